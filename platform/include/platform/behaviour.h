@@ -1,0 +1,37 @@
+#pragma once
+// Behaviour bound to a clip class: frame scripts and named methods.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class Clip;
+using Script = std::function<void(Clip&)>;
+
+struct Behaviour {
+    std::map<int, Script> frames;                           // frame number -> script
+    std::map<std::string, Script> labelScripts;             // label -> script, resolved at load
+    std::map<std::string, Script> methods;
+
+    // Chainable builders, so a class reads as a table of its frames.
+    Behaviour& frame(int f, Script s);
+    Behaviour& at(const std::string& label, Script s);  // the frame that carries `label`
+    Behaviour& method(const std::string& name, Script s);
+    // Appends the other behaviour's frames and methods; a frame set in both runs both, this one first.
+    Behaviour& merge(const Behaviour& other);
+};
+
+// Class symbol -> behaviour. Classes without a binding simply have no scripts.
+class Registry {
+public:
+    void bind(const std::string& symbol, Behaviour b);
+    const Behaviour* find(const std::string& symbol) const;
+    const std::map<std::string, Behaviour>& all() const { return map_; }
+
+private:
+    std::map<std::string, Behaviour> map_;
+};
+
+}  // namespace rt

@@ -1,0 +1,137 @@
+#pragma once
+// A display clip: a timeline of numbered frames, children created and removed by placement,
+// untyped members, pointer handlers. Every call runs at once, inside the caller.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/behaviour.h"
+#include "platform/value.h"
+
+namespace rt {
+
+class Runtime;
+
+enum class Pointer { Press, Release, Click, Over, Out };
+const char* pointerName(Pointer e);
+
+// Thrown when a script reaches a clip, label, method or sound that is not there: the running
+// script or handler ends silently (after a diagnostic), as the game expects.
+struct ScriptAbort {};
+
+class Clip {
+public:
+    Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* parent);
+    ~Clip();
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+    // Identity and tree.
+    const std::string& name() const;  // instance name; "" for the root or an unnamed child
+    const ClassDef& classDef() const { return *cls_; }
+    const std::string& symbol() const { return cls_->symbol; }
+    Runtime& runtime() const { return rt_; }
+    Clip* parent() const { return parent_; }
+    bool inTree() const { return inTree_; }
+    const std::vector<std::unique_ptr<Clip>>& children() const { return children_; }
+    const Placement* placement() const { return placement_; }
+
+    // `steps` parent steps up (1 = parent). Aborts the script if the chain is shorter.
+    Clip& up(int steps);
+    // A dot-separated path of instance names below this clip. Aborts the script if missing.
+    Clip& at(std::string_view path);
+    // The same, or nullptr without a diagnostic.
+    Clip* find(std::string_view path);
+    Clip* child(std::string_view name) const;
+
+    // Timeline.
+    int frame() const { return frame_; }
+    int totalFrames() const { return cls_->frames; }
+    bool playing() const { return playing_; }
+    const std::string& currentLabel() const;  // label on the current frame, "" where none
+    void gotoAndStop(int frame);
+    void gotoAndStop(const std::string& label);
+    void gotoAndPlay(int frame);
+    void gotoAndPlay(const std::string& label);
+    void stop();
+    void play();
+    void nextFrame();
+    void prevFrame();
+
+    // Members.
+    Value get(const std::string& name) const;
+    void set(const std::string& name, Value v);
+    bool isTrue(const std::string& name) const { return get(name).isTrue(); }
+    bool isFalse(const std::string& name) const { return get(name).isFalse(); }
+    const std::unordered_map<std::string, Value>& members() const { return members_; }
+    // Runs a method of this clip's class. Aborts the script if the class has none of that name.
+    void call(const std::string& method);
+
+    // Sound, through the runtime's audio (aborts the script on a sound the assets lack).
+    void playSound(const std::string& sound, int loops = 1);
+
+    // Display and pointer.
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool pointerEnabled() const { return pointerEnabled_; }
+    void setPointerEnabled(bool on);  // off: this clip and everything inside it ignore the pointer
+    bool handCursor() const { return handCursor_; }
+    void setHandCursor(bool on) { handCursor_ = on; }
+    // Attaches `fn` to `event` under `handler`; a second attach of the same name keeps one handler.
+    void on(Pointer event, const std::string& handler, Script fn);
+    bool hasHandlers() const { return !handlers_.empty(); }
+    bool listens(Pointer event) const;
+    // Runs every frame of the application, before clips advance, while this clip exists.
+    void onEveryFrame(const std::string& handler, Script fn);
+
+    // Geometry: this clip's shape on its current frame, and its transform to the screen.
+    const std::optional<Rect>& shape() const { return cls_->shapeAt(frame_); }
+    Transform screenTransform() const;
+    Transform localTransform() const;
+
+    // Position in the tree for ordering ticks: depth path from the root.
+    std::vector<std::pair<int, std::uint64_t>> treeKey() const;
+    std::uint64_t serial() const { return serial_; }
+
+    // Used by the runtime.
+    void enterFrame(int frame);
+    void advance();
+    void detach();
+    struct Handler {
+        Pointer event;
+        std::string name;
+        Script fn;
+    };
+    const std::vector<Handler>& handlers() const { return handlers_; }
+    std::string describe() const;  // symbol, instance name and frame, for messages
+
+private:
+    void goTo(int frame, bool play);
+    int resolveLabel(const std::string& label);
+    void setPlaying(bool on);
+    void removeChild(size_t index);
+    void createChild(const Placement& p);
+
+    Runtime& rt_;
+    const ClassDef* cls_;
+    const Placement* placement_;
+    const Behaviour* behaviour_;
+    Clip* parent_;
+    std::vector<std::unique_ptr<Clip>> children_;  // by depth
+    std::unordered_map<std::string, Value> members_;
+    std::vector<Handler> handlers_;
+    int frame_ = 0;
+    bool playing_ = true;
+    bool inTree_ = true;
+    bool visible_ = true;
+    bool pointerEnabled_ = true;
+    bool handCursor_ = false;
+    std::uint64_t serial_;
+};
+
+}  // namespace rt

@@ -1,0 +1,129 @@
+#pragma once
+// Headless services: they record what the game asked for, for tests and the script runner.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace rt {
+
+// What the game asked of its services, in order: the script runner's log.
+struct ServiceLog {
+    struct Entry {
+        enum Kind { Sound, StopAll, Volume, StoreWrite, Open, OptIn, AdReady, AdShow, Quit } kind;
+        std::string what;   // sound name, store name, address, network list
+        std::string field;  // store field
+        bool value = false;
+    };
+    std::vector<Entry> entries;
+    void add(Entry e) { entries.push_back(std::move(e)); }
+    void clear() { entries.clear(); }
+};
+
+// Channels that last their sound's length in game time.
+class HeadlessAudio : public Audio {
+public:
+    explicit HeadlessAudio(ServiceLog& log) : log_(log) {}
+    void play(const std::string& sound, double seconds, int loops) override;
+    void stopAll() override;
+    void setVolume(double volume) override;
+    double volume() const override { return volume_; }
+    void advance(double seconds) override;
+    bool sounding(const std::string& sound) const;
+    bool silent() const { return channels_.empty(); }
+    struct Channel {
+        std::string sound;
+        double remaining;
+    };
+    const std::vector<Channel>& channels() const { return channels_; }
+
+private:
+    ServiceLog& log_;
+    std::vector<Channel> channels_;
+    double volume_ = 1;
+};
+
+// One file per store in a data directory, replaced atomically on every write.
+class FileStores : public Stores {
+public:
+    // `log` may be null (the desktop records nothing).
+    FileStores(std::filesystem::path dir, ServiceLog* log = nullptr);
+    ~FileStores() override;
+    Store& open(const std::string& name) override;
+    // The file a store name maps to: names of letters, digits, '-' and '_' map to NAME.json,
+    // anything else to a hex spelling of the name, so a name can never leave the directory.
+    std::filesystem::path fileFor(const std::string& name) const;
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    class FileStore;
+    std::filesystem::path dir_;
+    ServiceLog* log_;
+    std::map<std::string, std::unique_ptr<FileStore>> open_;
+};
+
+// Reads what a store file holds now, as the runner's `expect store` checks it.
+std::optional<bool> readStoreField(const std::filesystem::path& file, const std::string& field);
+
+class RecordingBrowser : public Browser {
+public:
+    explicit RecordingBrowser(ServiceLog& log) : log_(log) {}
+    void open(const std::string& address) override;
+
+private:
+    ServiceLog& log_;
+};
+
+class RecordingApplication : public Application {
+public:
+    explicit RecordingApplication(ServiceLog& log) : log_(log) {}
+    void quit() override;
+    bool quitRequested() const { return quit_; }
+
+private:
+    ServiceLog& log_;
+    bool quit_ = false;
+};
+
+// The advertising service where the device has none: opt in and show do nothing, never ready.
+// With a log it records the calls (the runner's `expect adshown`, `expect optin`).
+class AbsentAdvertising : public Advertising {
+public:
+    explicit AbsentAdvertising(ServiceLog* log = nullptr) : log_(log) {}
+    void optIn(const std::vector<std::string>& networks) override;
+    bool interstitialReady() override;
+    void showInterstitial() override;
+
+private:
+    ServiceLog* log_;
+};
+
+// A test double that answers readiness as told and counts interstitials shown.
+class RecordingAdvertising : public Advertising {
+public:
+    void optIn(const std::vector<std::string>& networks) override { optIns.push_back(networks); }
+    bool interstitialReady() override { ++readyAsked; return ready; }
+    void showInterstitial() override { ++shown; }
+    bool ready = false;
+    int readyAsked = 0;
+    int shown = 0;
+    std::vector<std::vector<std::string>> optIns;
+};
+
+// A complete headless set of services around one log, for tests and the runner.
+struct HeadlessServices {
+    explicit HeadlessServices(std::filesystem::path dataDir);
+    ServiceLog log;
+    HeadlessAudio audio{log};
+    FileStores stores;
+    RecordingBrowser browser{log};
+    RecordingApplication app{log};
+    AbsentAdvertising ads{&log};
+    Services services() { return Services{audio, stores, browser, app, ads}; }
+};
+
+}  // namespace rt

@@ -1,0 +1,120 @@
+#pragma once
+// The runtime: owns the clip tree, runs ticks, dispatches the pointer, and reports diagnostics.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/behaviour.h"
+#include "platform/clip.h"
+#include "platform/services.h"
+
+namespace rt {
+
+// Where diagnostics and the trace go. The default prints diagnostics to standard error.
+struct Diagnostics {
+    std::function<void(const std::string&)> report;  // a clip, label, method or sound not there
+    std::function<void(const std::string&)> trace;   // frames entered, scripts, events (may be empty)
+};
+
+class Runtime {
+public:
+    // Checks the registry against the assets (throws AssetError) and creates nothing yet.
+    Runtime(const AssetLibrary& assets, const Registry& registry, Services services, Diagnostics diag = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Creates the root clip and enters its frame 1.
+    void start();
+    Clip& root() { return *root_; }
+    bool started() const { return root_ != nullptr; }
+
+    // One frame of the application: per-frame handlers, then every playing clip advances.
+    void tick();
+    std::uint64_t ticks() const { return ticks_; }
+    double secondsPerTick() const { return 1.0 / assets_.fps; }
+
+    // Pointer at screen coordinates.
+    void pointerMove(double x, double y);
+    void pointerDown(double x, double y);
+    void pointerUp(double x, double y);
+    // The event straight to `target` and its ancestors, whatever lies on top (tests and the runner).
+    void fire(Pointer event, Clip& target);
+    Clip* hitTest(double x, double y);
+    Clip* hovered() const { return hover_; }
+    bool handCursor() const;  // the cursor over what the pointer rests on
+    // Hears every release anywhere.
+    void onStageRelease(const std::string& handler, Script fn, Clip& owner);
+
+    // Services and assets.
+    const AssetLibrary& assets() const { return assets_; }
+    const Behaviour* behaviourOf(const std::string& symbol) const;
+    Services& services() { return services_; }
+    void playSound(const std::string& sound, int loops);
+    bool contextMenu() const { return contextMenu_; }
+    void setContextMenu(bool on) { contextMenu_ = on; }
+    bool pointerShown() const { return pointerShown_; }
+    void setPointerShown(bool on) { pointerShown_ = on; }
+
+    // Diagnostics: reports with the class and frame of the running script.
+    void report(const std::string& what);
+    void trace(const std::string& what);
+    bool tracing() const { return static_cast<bool>(diag_.trace); }
+    // Set while a script or handler runs, for messages.
+    struct Running {
+        const Clip* clip = nullptr;
+        int frame = 0;
+        const char* kind = "";
+    };
+
+    // Runs a script with the abort boundary: a ScriptAbort ends it silently.
+    void runScript(Clip& clip, const Script& s, const char* kind);
+
+    // Used by clips.
+    void setPlaying(Clip& c, bool on);
+    void retire(std::unique_ptr<Clip> c);  // removed from the tree; destroyed at the end of the event
+    std::uint64_t nextSerial() { return ++serial_; }
+    void addEveryFrame(Clip& owner, const std::string& name, Script fn);
+    void forget(Clip& c);  // a clip leaves the tree
+    // Changes that need a redraw (the window renders only when something changed).
+    void touch() { ++version_; }
+    std::uint64_t version() const { return version_; }
+    size_t playingCount() const { return playing_.size(); }
+
+private:
+    void flushRetired();
+    void dispatch(Pointer event, Clip* target);
+    void updateHover(Clip* target);
+
+    const AssetLibrary& assets_;
+    const Registry& registry_;
+    std::unordered_map<std::string, const Behaviour*> behaviours_;
+    Services services_;
+    Diagnostics diag_;
+    std::unique_ptr<Clip> root_;
+    std::unordered_set<Clip*> playing_;
+    struct EveryFrame {
+        Clip* owner;
+        std::string name;
+        Script fn;
+    };
+    std::vector<EveryFrame> everyFrame_;
+    std::vector<EveryFrame> stageRelease_;
+    std::vector<std::unique_ptr<Clip>> retired_;
+    int eventDepth_ = 0;
+    Clip* hover_ = nullptr;
+    Clip* pressed_ = nullptr;
+    std::vector<Running> running_;
+    std::uint64_t ticks_ = 0;
+    std::uint64_t serial_ = 0;
+    std::uint64_t version_ = 0;
+    bool contextMenu_ = true;
+    bool pointerShown_ = true;
+};
+
+}  // namespace rt

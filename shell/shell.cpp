@@ -1,0 +1,7 @@
+#include "shell/shell.h"
+
+namespace game {
+
+void registerShell(rt::Registry& r) { (void)r; }
+
+}  // namespace game

@@ -1,0 +1,10 @@
+# Copies CASE/data to a scratch directory and plays CASE/script.mks on it, so the prepared files stay as they are.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+if(EXISTS ${CASE}/data)
+  file(COPY ${CASE}/data/ DESTINATION ${WORK})
+endif()
+execute_process(COMMAND ${BIN} --script ${CASE}/script.mks --data ${WORK} --strict RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "script failed with status ${rc}")
+endif()
