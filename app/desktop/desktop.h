@@ -1,0 +1,28 @@
+#pragma once
+// The desktop front end: an SDL2 window that plays the game with the placeholder look and tones.
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/behaviour.h"
+#include "platform/runtime.h"
+
+namespace app {
+
+struct DesktopOptions {
+    std::string assetsDir;
+    std::string dataDir;
+    bool fullscreen = false;
+};
+
+// Opens the window and plays until the game quits or the window closes (returns 0).
+// Without a display it prints one line and returns non-zero.
+int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt::Registry& registry);
+
+// Renders the runtime's current screen to a PNG (same renderer as the window, no window, no audio).
+// Returns false on failure.
+bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath);
+
+// The per-user directory for the game's saves (created if missing); "" where SDL gives none.
+std::string defaultDataDir();
+
+}  // namespace app
