@@ -1,0 +1,22 @@
+#include "stages/common/counted_pickup.h"
+
+#include "stages/common/chain_steps.h"
+
+namespace game {
+
+rt::Behaviour countedPickup(const CountedPickup& p) {
+    rt::Behaviour b;
+    b.frame(1, [](rt::Clip& c) {
+        c.stop();
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
+    });
+    b.frame(2, [p](rt::Clip& c) {
+        c.stop();
+        StageReach reach{c, p.toContainer};
+        reach.flashInventory();
+        reach.icon(p.counter).nextFrame();
+    });
+    return b;
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "stages/common/movable_scenery.h"
+
+#include "stages/common/chain_steps.h"
+
+namespace game {
+
+rt::Behaviour movableScenery(const MovableScenery& p) {
+    rt::Behaviour b;
+    b.frame(1, [p](rt::Clip& c) {
+        c.stop();
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
+            if (p.guardSteps > 0) {
+                rt::Clip& root = self.up(p.guardSteps);
+                if (!(root.isFalse("busy") && root.isFalse("objectup"))) return;
+            }
+            self.play();
+            if (!p.clickSound.empty()) self.playSound(p.clickSound);
+        });
+    });
+    b.frame(2, [p](rt::Clip& c) { c.playSound(p.sound); });
+    b.frame(p.stopFrame, [](rt::Clip& c) { c.stop(); });
+    return b;
+}
+
+}  // namespace game

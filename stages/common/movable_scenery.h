@@ -1,0 +1,18 @@
+#pragma once
+// Movable scenery: a room object that a click moves once, uncovering what it holds; it sets no flag.
+#include <string>
+
+#include "platform/behaviour.h"
+
+namespace game {
+
+struct MovableScenery {
+    std::string sound{};        // played on frame 2, as the move starts
+    int stopFrame = 0;        // the moved state, kept for the rest of the visit
+    std::string clickSound{};   // played on the click itself, if any
+    int guardSteps = 0;       // parent steps to GameRoot for the click guard; 0 for none
+};
+
+rt::Behaviour movableScenery(const MovableScenery& p);
+
+}  // namespace game
