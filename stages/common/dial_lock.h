@@ -1,0 +1,24 @@
+#pragma once
+// A dial lock: the flags of a group of cycling pieces, tested together on one check frame. It is
+// open only while every flag equals true; an unset flag keeps it shut.
+#include <string>
+#include <vector>
+
+#include "platform/clip.h"
+
+namespace game {
+
+enum class FlagsOn {
+    GameRoot,
+    Container,  // the scene container
+};
+
+struct DialLock {
+    std::vector<std::string> flags{};
+    FlagsOn on = FlagsOn::GameRoot;
+};
+
+// `self` lies `toContainer` parent steps below the scene container.
+bool dialLockOpen(const DialLock& lock, rt::Clip& self, int toContainer);
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// A pickup: an item lying in a room. A release plays it on; on its picked frame it stops, flashes
+// the inventory and shows its icon in `inventoryg.objects`. It sets no flag.
+#include <map>
+#include <string>
+
+#include "platform/behaviour.h"
+#include "stages/common/guard.h"
+
+namespace game {
+
+enum class ShowIcon {
+    Play,        // the icon plays from its empty frame into frame 2, one tick later
+    GotoFrame2,  // the icon goes to frame 2 at once
+};
+
+struct Pickup {
+    Guard guard = Guard::GameRoot;
+    int toContainer = 2;                  // 2 in the room holder, 3 inside a room object
+    std::string hitArea = "playnowbutton";
+    std::string icon{};                   // instance in inventoryg.objects
+    ShowIcon show = ShowIcon::Play;
+    std::string clickSound{};             // played on the click itself, if any
+    int pickedFrame = 2;                  // later than 2 where a pick animation runs first
+    std::map<int, std::string> sounds{};  // sounds of the pick animation, by frame
+};
+
+rt::Behaviour pickup(const Pickup& p);
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// Tiny monkeys and the tiny-monkey counter `inventoryg.objects.objectminimonkey`. A tiny monkey
+// waits on frame 1; a release plays it into frame 2 (found), which steps the counter, flashes the
+// inventory and speaks; its wave or jump clip then plays it on to frame 3 (gone).
+#include <string>
+
+#include "platform/behaviour.h"
+#include "stages/common/guard.h"
+
+namespace game {
+
+enum class CounterStep {
+    NextFrame,  // the counter moves one frame on at once and stops
+    PlayOn,     // the counter plays on and stops on its next frame, one tick later
+};
+
+struct TinyMonkey {
+    std::string voice{};  // mm01..mm15
+    CounterStep step = CounterStep::NextFrame;
+    Guard guard = Guard::GameRoot;
+    int toContainer = 2;  // parent steps to the scene container
+};
+
+rt::Behaviour tinyMonkey(const TinyMonkey& p);
+
+// The counter: frames 1-10 count 0-9 finds, frame 11 (all ten) plays `sound` and calls `saveMethod`
+// on GameRoot (four steps up), frame 12 stops, 13 and 14 run on, frame 15 ends the tail.
+struct MonkeyCounter {
+    std::string sound{};       // mm09 or yey1
+    std::string saveMethod{};  // monkeyfoundsave1..
+    int tailEnd = 15;          // frame 15 goes to this frame and stops there (15: just stops)
+};
+
+rt::Behaviour monkeyCounter(const MonkeyCounter& p);
+
+}  // namespace game
