@@ -1,6 +1,7 @@
 #pragma once
 // The game's timelines as data: classes with frames, labels, child placements and shapes; sounds.
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,8 @@ struct ClassDef {
     const std::optional<Rect>& shapeAt(int frame) const { return shapes[static_cast<size_t>(frame - 1)]; }
 };
 
+struct AssetPending;  // what files said before all classes are known
+
 struct AssetLibrary {
     double screenWidth = 960, screenHeight = 640;
     double fps = 30;
@@ -45,6 +48,8 @@ struct AssetLibrary {
     std::map<std::string, double> sounds;  // name -> duration in seconds
 
     const ClassDef* find(const std::string& symbol) const;
+
+    std::shared_ptr<AssetPending> pending;  // between loadAssetText and finishAssets
 };
 
 // Reads every *.json file below `dir` (in name order) into one library. Throws AssetError.

@@ -23,6 +23,12 @@ struct Behaviour {
     Behaviour& merge(const Behaviour& other);
 };
 
+// A behaviour resolved against its class: a script slot per frame.
+struct BoundClass {
+    std::vector<Script> frames;  // index = frame number; empty where none
+    const std::map<std::string, Script>* methods = nullptr;
+};
+
 // Class symbol -> behaviour. Classes without a binding simply have no scripts.
 class Registry {
 public:

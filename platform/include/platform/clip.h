@@ -102,6 +102,8 @@ public:
     void enterFrame(int frame);
     void advance();
     void detach();
+    std::uint64_t movedTick() const { return movedTick_; }
+    void markEveryFrame() { listensEveryFrame_ = true; }
     struct Handler {
         Pointer event;
         std::string name;
@@ -120,7 +122,10 @@ private:
     Runtime& rt_;
     const ClassDef* cls_;
     const Placement* placement_;
-    const Behaviour* behaviour_;
+    const BoundClass* bound_;
+    std::uint64_t movedTick_ = 0;  // the tick on which it last entered a frame
+    unsigned generation_ = 0;      // counts frame entries, to notice a nested go-to
+    bool listensEveryFrame_ = false;
     Clip* parent_;
     std::vector<std::unique_ptr<Clip>> children_;  // by depth
     std::unordered_map<std::string, Value> members_;

@@ -1,6 +1,7 @@
 #pragma once
 // Headless services: they record what the game asked for, for tests and the script runner.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <memory>
@@ -58,6 +59,9 @@ public:
     // anything else to a hex spelling of the name, so a name can never leave the directory.
     std::filesystem::path fileFor(const std::string& name) const;
     const std::filesystem::path& dir() const { return dir_; }
+    // Test seam: runs after the new file is written and flushed, before it replaces the old one.
+    // Throwing from it stands for a crash at that moment.
+    std::function<void(const std::filesystem::path& temporary)> beforeRename;
 
 private:
     class FileStore;

@@ -37,6 +37,7 @@ public:
     // One frame of the application: per-frame handlers, then every playing clip advances.
     void tick();
     std::uint64_t ticks() const { return ticks_; }
+    bool inTick() const { return inTick_; }
     double secondsPerTick() const { return 1.0 / assets_.fps; }
 
     // Pointer at screen coordinates.
@@ -45,6 +46,8 @@ public:
     void pointerUp(double x, double y);
     // The event straight to `target` and its ancestors, whatever lies on top (tests and the runner).
     void fire(Pointer event, Clip& target);
+    // Runs `fn` on the root as an event from outside the game (a test or the runner's goto).
+    void perform(const Script& fn);
     Clip* hitTest(double x, double y);
     Clip* hovered() const { return hover_; }
     bool handCursor() const;  // the cursor over what the pointer rests on
@@ -53,7 +56,7 @@ public:
 
     // Services and assets.
     const AssetLibrary& assets() const { return assets_; }
-    const Behaviour* behaviourOf(const std::string& symbol) const;
+    const BoundClass* boundClass(const std::string& symbol) const;
     Services& services() { return services_; }
     void playSound(const std::string& sound, int loops);
     bool contextMenu() const { return contextMenu_; }
@@ -88,12 +91,13 @@ public:
 
 private:
     void flushRetired();
+    struct EventScope;
     void dispatch(Pointer event, Clip* target);
     void updateHover(Clip* target);
 
     const AssetLibrary& assets_;
     const Registry& registry_;
-    std::unordered_map<std::string, const Behaviour*> behaviours_;
+    std::unordered_map<std::string, BoundClass> bound_;
     Services services_;
     Diagnostics diag_;
     std::unique_ptr<Clip> root_;
@@ -113,6 +117,7 @@ private:
     std::uint64_t ticks_ = 0;
     std::uint64_t serial_ = 0;
     std::uint64_t version_ = 0;
+    bool inTick_ = false;
     bool contextMenu_ = true;
     bool pointerShown_ = true;
 };

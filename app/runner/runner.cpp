@@ -1,0 +1,522 @@
+#include "app/runner/runner.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "platform/headless.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> w;
+    std::istringstream in(line);
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+std::optional<int> toInt(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (*end != '\0') return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::optional<double> toNumber(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (*end != '\0') return std::nullopt;
+    return v;
+}
+
+// The K-th clip of `symbol` below `c` in tree order (parents before children, siblings by depth).
+rt::Clip* findBelow(rt::Clip& c, const std::string& symbol, int& k) {
+    for (const auto& ch : c.children()) {
+        if (ch->symbol() == symbol && --k == 0) return ch.get();
+        if (rt::Clip* hit = findBelow(*ch, symbol, k)) return hit;
+    }
+    return nullptr;
+}
+
+bool effectivelyVisible(const rt::Clip& c) {
+    for (const rt::Clip* p = &c; p; p = p->parent())
+        if (!p->visible()) return false;
+    return true;
+}
+
+// The union of the shapes of `c` and everything visible inside it, on screen.
+std::optional<rt::Rect> screenBounds(const rt::Clip& c) {
+    if (const auto& s = c.shape()) return c.screenTransform().apply(*s);
+    std::optional<rt::Rect> u;
+    for (const auto& ch : c.children()) {
+        if (!ch->visible()) continue;
+        if (auto r = screenBounds(*ch)) u = u ? rt::unite(*u, *r) : *r;
+    }
+    return u;
+}
+
+bool inside(const rt::Clip* c, const rt::Clip* ancestor) {
+    for (; c; c = c->parent())
+        if (c == ancestor) return true;
+    return false;
+}
+
+struct Failure {
+    int status;
+    std::string message;
+};
+
+// One run of the game, relaunched as the script asks.
+class Session {
+public:
+    Session(const rt::AssetLibrary& assets, const rt::Registry& registry, const RunnerOptions& opt, std::ostream& out,
+            fs::path dataDir)
+        : assets_(assets), registry_(registry), opt_(opt), out_(out), dataDir_(std::move(dataDir)) {}
+
+    void launch() {
+        runtime_.reset();
+        services_ = std::make_unique<rt::HeadlessServices>(dataDir_);
+        rt::Diagnostics d;
+        d.report = [this](const std::string& m) { diagnostics_.push_back(m); };
+        if (opt_.trace) d.trace = [this](const std::string& m) { out_ << "  " << m << "\n"; };
+        runtime_ = std::make_unique<rt::Runtime>(assets_, registry_, services_->services(), d);
+        runtime_->start();
+    }
+
+    rt::Runtime& runtime() { return *runtime_; }
+    bool launched() const { return runtime_ != nullptr; }
+    rt::HeadlessServices& services() { return *services_; }
+    std::vector<std::string>& diagnostics() { return diagnostics_; }
+    const fs::path& dataDir() const { return dataDir_; }
+
+    // Log entries printed so far (for --trace).
+    size_t traced = 0;
+
+private:
+    const rt::AssetLibrary& assets_;
+    const rt::Registry& registry_;
+    const RunnerOptions& opt_;
+    std::ostream& out_;
+    fs::path dataDir_;
+    std::unique_ptr<rt::HeadlessServices> services_;
+    std::unique_ptr<rt::Runtime> runtime_;
+    std::vector<std::string> diagnostics_;
+};
+
+std::optional<rt::Pointer> eventNamed(const std::string& s) {
+    if (s == "press") return rt::Pointer::Press;
+    if (s == "release") return rt::Pointer::Release;
+    if (s == "click") return rt::Pointer::Click;
+    if (s == "over") return rt::Pointer::Over;
+    if (s == "out") return rt::Pointer::Out;
+    return std::nullopt;
+}
+
+std::string describeEntry(const rt::ServiceLog::Entry& e) {
+    using K = rt::ServiceLog::Entry;
+    switch (e.kind) {
+        case K::Sound: return "sound " + e.what;
+        case K::StopAll: return "stop all sounds";
+        case K::Volume: return "volume " + e.what;
+        case K::StoreWrite: return "store " + e.what + " " + e.field + " = " + (e.value ? "true" : "false");
+        case K::Open: return "open " + e.what;
+        case K::OptIn: return "advertising opt-in " + e.what;
+        case K::AdReady: return "advertising ready?";
+        case K::AdShow: return "advertising interstitial";
+        case K::Quit: return "quit";
+    }
+    return "?";
+}
+
+class Interpreter {
+public:
+    Interpreter(Session& s, const RunnerOptions& opt, std::ostream& out) : s_(s), opt_(opt), out_(out) {}
+
+    // Runs one command; throws Failure.
+    void run(const std::vector<std::string>& w) {
+        const std::string& cmd = w[0];
+        auto need = [&](size_t n) {
+            if (w.size() != n) malformed("'" + cmd + "' takes " + std::to_string(n - 1) + " argument(s)");
+        };
+        rt::Runtime& r = s_.runtime();
+        if (cmd == "tick") {
+            if (w.size() > 2) malformed("'tick' takes at most one count");
+            int n = 1;
+            if (w.size() == 2) {
+                auto k = toInt(w[1]);
+                if (!k || *k < 0) malformed("'tick' needs a count");
+                n = *k;
+            }
+            for (int i = 0; i < n; ++i) {
+                r.tick();
+                checkDiagnostics();
+            }
+        } else if (cmd == "click" || cmd == "press" || cmd == "release" || cmd == "move") {
+            need(2);
+            rt::Clip& c = path(w[1]);
+            auto [x, y] = aim(c, w[1]);
+            r.pointerMove(x, y);
+            if (cmd == "click") {
+                r.pointerDown(x, y);
+                r.pointerUp(x, y);
+            } else if (cmd == "press") {
+                r.pointerDown(x, y);
+            } else if (cmd == "release") {
+                r.pointerUp(x, y);
+            }
+        } else if (cmd == "tap") {
+            need(3);
+            auto x = toNumber(w[1]), y = toNumber(w[2]);
+            if (!x || !y) malformed("'tap' needs two coordinates");
+            r.pointerMove(*x, *y);
+            r.pointerDown(*x, *y);
+            r.pointerUp(*x, *y);
+        } else if (cmd == "fire") {
+            need(3);
+            auto e = eventNamed(w[1]);
+            if (!e) malformed("unknown pointer event '" + w[1] + "'");
+            r.fire(*e, path(w[2]));
+        } else if (cmd == "goto") {
+            need(2);
+            if (!r.root().classDef().labelFrame(w[1])) malformed("GameRoot has no label \"" + w[1] + "\"");
+            std::string label = w[1];
+            r.perform([label](rt::Clip& root) { root.gotoAndStop(label); });
+        } else if (cmd == "relaunch") {
+            need(1);
+            s_.launch();
+            s_.traced = 0;
+        } else if (cmd == "mark") {
+            need(1);
+            s_.services().log.clear();
+            s_.traced = 0;
+        } else if (cmd == "expect") {
+            if (w.size() < 2) malformed("'expect' needs what to expect");
+            expect(w);
+            ++held;
+        } else {
+            malformed("unknown command '" + cmd + "'");
+        }
+        checkDiagnostics();
+        traceLog();
+    }
+
+    int held = 0;
+
+private:
+    [[noreturn]] void malformed(const std::string& m) { throw Failure{2, m}; }
+    [[noreturn]] void failed(const std::string& expected, const std::string& found) {
+        throw Failure{1, "expected " + expected + ", found " + found};
+    }
+
+    void checkDiagnostics() {
+        auto& d = s_.diagnostics();
+        if (d.empty()) return;
+        std::vector<std::string> pending;
+        pending.swap(d);
+        if (opt_.strict) throw Failure{1, "strict: " + pending.front()};
+        for (const auto& m : pending) std::cerr << "monkeystages: " << m << "\n";
+    }
+
+    void traceLog() {
+        if (!opt_.trace) return;
+        const auto& e = s_.services().log.entries;
+        for (; s_.traced < e.size(); ++s_.traced) {
+            auto k = e[s_.traced].kind;
+            if (k != rt::ServiceLog::Entry::Sound) out_ << "  " << describeEntry(e[s_.traced]) << "\n";
+        }
+    }
+
+    rt::Clip& path(const std::string& p) {
+        bool bad = false;
+        rt::Clip* c = resolvePath(s_.runtime(), p, &bad);
+        if (bad) malformed("cannot read PATH '" + p + "'");
+        if (!c) throw Failure{2, "no clip at '" + p + "'"};
+        return *c;
+    }
+
+    std::pair<double, double> aim(rt::Clip& c, const std::string& p) {
+        auto b = screenBounds(c);
+        if (!b) throw Failure{2, "'" + p + "' shows nothing to point at"};
+        double x = b->x + b->w / 2, y = b->y + b->h / 2;
+        const auto& a = s_.runtime().assets();
+        if (x < 0 || y < 0 || x >= a.screenWidth || y >= a.screenHeight)
+            throw Failure{1, "'" + p + "' is off the screen (its centre is at " + std::to_string(int(x)) + "," +
+                                 std::to_string(int(y)) + ")"};
+        rt::Clip* top = s_.runtime().hitTest(x, y);
+        if (!inside(top, &c))
+            throw Failure{1, "'" + p + "' is covered at its centre by " + (top ? top->describe() : std::string("nothing"))};
+        return {x, y};
+    }
+
+    int soundCount(const std::string& name) {
+        int n = 0;
+        for (const auto& e : s_.services().log.entries)
+            if (e.kind == rt::ServiceLog::Entry::Sound && e.what == name) ++n;
+        return n;
+    }
+
+    void expect(const std::vector<std::string>& w) {
+        const std::string& what = w[1];
+        auto need = [&](size_t n) {
+            if (w.size() != n) malformed("'expect " + what + "' takes " + std::to_string(n - 2) + " argument(s)");
+        };
+        using K = rt::ServiceLog::Entry;
+        const auto& log = s_.services().log.entries;
+        if (what == "frame") {
+            need(4);
+            auto n = toInt(w[3]);
+            if (!n) malformed("'expect frame' needs a frame number");
+            rt::Clip& c = path(w[2]);
+            if (c.frame() != *n) failed("frame " + w[3] + " of " + w[2], "frame " + std::to_string(c.frame()));
+        } else if (what == "label") {
+            need(4);
+            rt::Clip& c = path(w[2]);
+            if (c.currentLabel() != w[3])
+                failed("label \"" + w[3] + "\" on " + w[2],
+                       "frame " + std::to_string(c.frame()) +
+                           (c.currentLabel().empty() ? " without a label" : " labelled \"" + c.currentLabel() + "\""));
+        } else if (what == "exists" || what == "absent") {
+            need(3);
+            bool bad = false;
+            rt::Clip* c = resolvePath(s_.runtime(), w[2], &bad);
+            if (bad) malformed("cannot read PATH '" + w[2] + "'");
+            if (what == "exists" && !c) failed(w[2] + " to exist", "nothing there");
+            if (what == "absent" && c) failed(w[2] + " to be absent", c->describe());
+        } else if (what == "visible" || what == "hidden") {
+            need(3);
+            bool v = effectivelyVisible(path(w[2]));
+            if (v != (what == "visible")) failed(w[2] + " " + what, v ? "visible" : "hidden");
+        } else if (what == "member") {
+            need(5);
+            rt::Value v = path(w[2]).get(w[3]);
+            const std::string& want = w[4];
+            bool ok;
+            if (want == "true")
+                ok = v.isTrue();
+            else if (want == "false")
+                ok = v.isFalse();
+            else if (want == "unset")
+                ok = v.isUnset();
+            else if (auto n = toNumber(want))
+                ok = v.isNumber() && v.number() == *n;
+            else
+                ok = v.isString() && v.string() == want;
+            if (!ok) failed(w[2] + "." + w[3] + " = " + want, v.text());
+        } else if (what == "played") {
+            if (w.size() != 3 && w.size() != 4) malformed("'expect played' takes a sound and an optional count");
+            int n = soundCount(w[2]);
+            if (w.size() == 4) {
+                auto k = toInt(w[3]);
+                if (!k) malformed("'expect played' needs a count");
+                if (n != *k) failed(w[2] + " started " + w[3] + " time(s)", std::to_string(n));
+            } else if (n == 0) {
+                failed(w[2] + " started", "it was not");
+            }
+        } else if (what == "notplayed") {
+            need(3);
+            int n = soundCount(w[2]);
+            if (n != 0) failed(w[2] + " not started", "started " + std::to_string(n) + " time(s)");
+        } else if (what == "sounding") {
+            need(3);
+            if (!s_.services().audio.sounding(w[2])) failed(w[2] + " sounding", soundingNow());
+        } else if (what == "silent") {
+            need(2);
+            if (!s_.services().audio.silent()) failed("silence", soundingNow());
+        } else if (what == "volume") {
+            need(3);
+            auto v = toNumber(w[2]);
+            if (!v) malformed("'expect volume' needs a number");
+            double now = s_.services().audio.volume();
+            if (now != *v) failed("volume " + w[2], rt::Value(now).text());
+        } else if (what == "store") {
+            need(5);
+            const std::string& want = w[4];
+            if (want != "true" && want != "false" && want != "absent") malformed("a store value is true, false or absent");
+            auto v = rt::readStoreField(s_.services().stores.fileFor(w[2]), w[3]);
+            std::string found = v ? (*v ? "true" : "false") : "absent";
+            if (found != want) failed("store " + w[2] + " " + w[3] + " " + want, found);
+        } else if (what == "opened") {
+            need(3);
+            for (const auto& e : log)
+                if (e.kind == K::Open && e.what == w[2]) return;
+            std::string seen;
+            for (const auto& e : log)
+                if (e.kind == K::Open) seen += (seen.empty() ? "" : ", ") + e.what;
+            failed(w[2] + " opened", seen.empty() ? "no address opened" : seen);
+        } else if (what == "adshown") {
+            need(3);
+            auto k = toInt(w[2]);
+            if (!k) malformed("'expect adshown' needs a count");
+            int n = 0;
+            for (const auto& e : log) n += e.kind == K::AdShow;
+            if (n != *k) failed(w[2] + " interstitial(s)", std::to_string(n));
+        } else if (what == "optin") {
+            need(3);
+            for (const auto& e : log)
+                if (e.kind == K::OptIn) {
+                    std::istringstream in(e.what);
+                    for (std::string n; std::getline(in, n, ',');)
+                        if (n == w[2]) return;
+                }
+            failed("an opt-in for " + w[2], "none");
+        } else if (what == "quit") {
+            need(2);
+            if (!s_.services().app.quitRequested()) failed("a quit", "none");
+        } else {
+            malformed("unknown expectation '" + what + "'");
+        }
+    }
+
+    std::string soundingNow() {
+        std::string s;
+        for (const auto& c : s_.services().audio.channels()) s += (s.empty() ? "" : ", ") + c.sound;
+        return s.empty() ? "silence" : s;
+    }
+
+    Session& s_;
+    const RunnerOptions& opt_;
+    std::ostream& out_;
+};
+
+}  // namespace
+
+rt::Clip* resolvePath(rt::Runtime& runtime, const std::string& path, bool* malformed) {
+    if (malformed) *malformed = false;
+    auto bad = [&]() -> rt::Clip* {
+        if (malformed) *malformed = true;
+        return nullptr;
+    };
+    if (!runtime.started() || path.empty()) return bad();
+    rt::Clip* c = &runtime.root();
+    if (path == "root") return c;
+    std::istringstream in(path);
+    for (std::string seg; std::getline(in, seg, '.');) {
+        if (seg.empty()) return bad();
+        if (seg[0] != '@') {
+            c = c->child(seg);
+        } else {
+            bool deep = seg.size() > 1 && seg[1] == '@';
+            std::string sym = seg.substr(deep ? 2 : 1);
+            int k = 1;
+            if (auto colon = sym.find(':'); colon != std::string::npos) {
+                auto n = toInt(sym.substr(colon + 1));
+                if (!n || *n < 1) return bad();
+                k = *n;
+                sym = sym.substr(0, colon);
+            }
+            if (sym.empty()) return bad();
+            if (deep) {
+                c = findBelow(*c, sym, k);
+            } else {
+                rt::Clip* found = nullptr;
+                for (const auto& ch : c->children())
+                    if (ch->symbol() == sym && --k == 0) {
+                        found = ch.get();
+                        break;
+                    }
+                c = found;
+            }
+        }
+        if (!c) return nullptr;
+    }
+    return c;
+}
+
+int runScript(const rt::AssetLibrary& assets, const rt::Registry& registry, const std::string& text,
+              const std::string& name, const RunnerOptions& opt, std::ostream& out, std::ostream& err,
+              const Screenshooter& shoot) {
+    // Never touch a player's saves: without --data, a scratch directory that goes at the end.
+    fs::path data = opt.dataDir;
+    bool scratch = data.empty();
+    if (scratch) {
+        std::string tmpl = (fs::temp_directory_path() / "monkeystages-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) {
+            err << name << ": cannot make a temporary data directory\n";
+            return 2;
+        }
+        data = tmpl;
+    }
+    struct Cleanup {
+        fs::path dir;
+        bool on;
+        ~Cleanup() {
+            std::error_code ec;
+            if (on) fs::remove_all(dir, ec);
+        }
+    } cleanup{data, scratch};
+
+    // Read every line first: a malformed script fails before it plays.
+    std::vector<std::pair<int, std::vector<std::string>>> commands;
+    {
+        std::istringstream in(text);
+        int lineNo = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lineNo;
+            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+            auto w = words(line);
+            if (!w.empty()) commands.emplace_back(lineNo, std::move(w));
+        }
+    }
+
+    Session session(assets, registry, opt, out, data);
+    Interpreter interp(session, opt, out);
+    int status = 0;
+    int line = 0;
+    try {
+        session.launch();
+        if (!session.diagnostics().empty()) {
+            auto d = session.diagnostics();
+            session.diagnostics().clear();
+            if (opt.strict) throw Failure{1, "strict: " + d.front()};
+            for (const auto& m : d) err << "monkeystages: " << m << "\n";
+        }
+        for (const auto& [n, w] : commands) {
+            line = n;
+            if (opt.trace) out << name << ":" << n << ":";
+            if (opt.trace) {
+                for (const auto& x : w) out << " " << x;
+                out << "\n";
+            }
+            interp.run(w);
+        }
+        out << name << ": " << interp.held << " expectations held\n";
+    } catch (const Failure& f) {
+        err << name << ":" << line << ": " << f.message << "\n";
+        status = f.status;
+    } catch (const rt::AssetError& e) {
+        err << name << ": " << e.what() << "\n";
+        status = 2;
+    }
+    if (!opt.screenshot.empty()) {
+        if (!shoot || !session.launched() || !shoot(session.runtime(), opt.screenshot)) {
+            err << name << ": could not write the screenshot " << opt.screenshot << "\n";
+            if (status == 0) status = 2;
+        }
+    }
+    return status;
+}
+
+int runScriptFile(const rt::AssetLibrary& assets, const rt::Registry& registry, const std::string& file,
+                  const RunnerOptions& opt, std::ostream& out, std::ostream& err, const Screenshooter& shoot) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err << file << ": cannot read the script\n";
+        return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return runScript(assets, registry, ss.str(), file, opt, out, err, shoot);
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The headless script runner: plays the game from launch without a window and checks a script.
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/behaviour.h"
+#include "platform/runtime.h"
+
+namespace app {
+
+struct RunnerOptions {
+    std::string dataDir;     // "" for a fresh temporary directory, removed at the end
+    bool strict = false;     // every runtime diagnostic fails the script
+    bool trace = false;      // print what happens, tick by tick
+    std::string screenshot;  // PNG written after the script, through `shoot`
+};
+
+using Screenshooter = std::function<bool(rt::Runtime&, const std::string& png)>;
+
+// Exit status: 0 every expectation held, 1 an expectation (or, strict, a diagnostic) failed,
+// 2 a malformed script or a PATH that a command cannot act on.
+int runScript(const rt::AssetLibrary& assets, const rt::Registry& registry, const std::string& scriptText,
+              const std::string& scriptName, const RunnerOptions& options, std::ostream& out, std::ostream& err,
+              const Screenshooter& shoot = {});
+
+int runScriptFile(const rt::AssetLibrary& assets, const rt::Registry& registry, const std::string& file,
+                  const RunnerOptions& options, std::ostream& out, std::ostream& err, const Screenshooter& shoot = {});
+
+// Resolves a runner PATH below GameRoot (`root`, names, `@symbol[:K]`, `@@symbol[:K]`); nullptr if none.
+// Sets *malformed when the PATH itself cannot be read.
+rt::Clip* resolvePath(rt::Runtime& runtime, const std::string& path, bool* malformed = nullptr);
+
+}  // namespace app

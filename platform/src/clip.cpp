@@ -1,0 +1,243 @@
+#include "platform/clip.h"
+
+#include <algorithm>
+
+#include "platform/runtime.h"
+
+namespace rt {
+
+const char* pointerName(Pointer e) {
+    switch (e) {
+        case Pointer::Press: return "press";
+        case Pointer::Release: return "release";
+        case Pointer::Click: return "click";
+        case Pointer::Over: return "over";
+        case Pointer::Out: return "out";
+    }
+    return "?";
+}
+
+Clip::Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* parent)
+    : rt_(rt),
+      cls_(&cls),
+      placement_(placement),
+      bound_(rt.boundClass(cls.symbol)),
+      parent_(parent),
+      inTree_(parent ? parent->inTree_ : true),
+      serial_(rt.nextSerial()) {}
+
+Clip::~Clip() = default;
+
+const std::string& Clip::name() const {
+    static const std::string none;
+    return placement_ ? placement_->name : none;
+}
+
+std::string Clip::describe() const {
+    std::string s = cls_->symbol;
+    if (!name().empty()) s += " '" + name() + "'";
+    s += " frame " + std::to_string(frame_);
+    return s;
+}
+
+Clip& Clip::up(int steps) {
+    Clip* c = this;
+    for (int i = 0; i < steps; ++i) {
+        if (!c->parent_) {
+            rt_.report(std::to_string(steps) + " parent steps up from " + describe() + " lead past the top of the tree");
+            throw ScriptAbort{};
+        }
+        c = c->parent_;
+    }
+    return *c;
+}
+
+Clip* Clip::child(std::string_view n) const {
+    for (const auto& c : children_)
+        if (c->name() == n) return c.get();
+    return nullptr;
+}
+
+Clip* Clip::find(std::string_view path) {
+    Clip* c = this;
+    while (!path.empty()) {
+        size_t dot = path.find('.');
+        std::string_view seg = path.substr(0, dot);
+        c = c->child(seg);
+        if (!c) return nullptr;
+        if (dot == std::string_view::npos) break;
+        path.remove_prefix(dot + 1);
+    }
+    return c;
+}
+
+Clip& Clip::at(std::string_view path) {
+    if (Clip* c = find(path)) return *c;
+    rt_.report("no clip '" + std::string(path) + "' below " + describe());
+    throw ScriptAbort{};
+}
+
+const std::string& Clip::currentLabel() const {
+    static const std::string none;
+    if (frame_ < 1) return none;
+    return cls_->frameLabels[static_cast<size_t>(frame_ - 1)];
+}
+
+int Clip::resolveLabel(const std::string& label) {
+    if (auto f = cls_->labelFrame(label)) return *f;
+    rt_.report("no label \"" + label + "\" in " + describe());
+    throw ScriptAbort{};
+}
+
+void Clip::setPlaying(bool on) {
+    if (playing_ == on) return;
+    playing_ = on;
+    rt_.setPlaying(*this, on);
+}
+
+void Clip::goTo(int f, bool play) {
+    if (f < 1 || f > cls_->frames) {
+        rt_.report("frame " + std::to_string(f) + " is outside " + describe());
+        throw ScriptAbort{};
+    }
+    setPlaying(play);
+    if (f == frame_) return;  // the same frame runs nothing
+    enterFrame(f);
+}
+
+void Clip::gotoAndStop(int f) { goTo(f, false); }
+void Clip::gotoAndStop(const std::string& label) { goTo(resolveLabel(label), false); }
+void Clip::gotoAndPlay(int f) { goTo(f, true); }
+void Clip::gotoAndPlay(const std::string& label) { goTo(resolveLabel(label), true); }
+void Clip::stop() { setPlaying(false); }
+void Clip::play() { setPlaying(true); }
+
+void Clip::nextFrame() {
+    setPlaying(false);
+    if (frame_ < cls_->frames) enterFrame(frame_ + 1);
+}
+
+void Clip::prevFrame() {
+    setPlaying(false);
+    if (frame_ > 1) enterFrame(frame_ - 1);
+}
+
+void Clip::advance() {
+    if (cls_->frames == 1) return;  // a one-frame clip that plays stays where it is
+    enterFrame(frame_ < cls_->frames ? frame_ + 1 : 1);
+}
+
+void Clip::enterFrame(int f) {
+    frame_ = f;
+    unsigned gen = ++generation_;
+    if (rt_.inTick()) movedTick_ = rt_.ticks();
+    rt_.touch();
+    if (rt_.tracing()) rt_.trace("enter " + describe());
+
+    // 1. Children whose placement does not cover the frame leave.
+    for (size_t i = children_.size(); i-- > 0;)
+        if (!children_[i]->placement_->covers(f)) removeChild(i);
+
+    // 2. New placements are created in depth order, each built completely before the next.
+    for (const Placement& p : cls_->children) {
+        if (!p.covers(f)) continue;
+        bool present = std::any_of(children_.begin(), children_.end(),
+                                   [&](const auto& c) { return c->placement_ == &p; });
+        if (present) continue;
+        createChild(p);
+        if (generation_ != gen) return;  // a new child's script moved us on; that entry did the rest
+    }
+
+    // 3. The frame's script.
+    if (bound_ && static_cast<size_t>(f) < bound_->frames.size() && bound_->frames[static_cast<size_t>(f)])
+        rt_.runScript(*this, bound_->frames[static_cast<size_t>(f)], "frame script");
+}
+
+void Clip::createChild(const Placement& p) {
+    const ClassDef* cls = rt_.assets().find(p.className);
+    auto child = std::make_unique<Clip>(rt_, *cls, &p, this);
+    Clip* raw = child.get();
+    auto pos = std::upper_bound(children_.begin(), children_.end(), p.depth,
+                                [](int depth, const auto& c) { return depth < c->placement_->depth; });
+    children_.insert(pos, std::move(child));
+    if (raw->inTree_) rt_.setPlaying(*raw, true);
+    raw->enterFrame(1);
+}
+
+void Clip::removeChild(size_t index) {
+    std::unique_ptr<Clip> c = std::move(children_[index]);
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    c->detach();
+    c->parent_ = nullptr;
+    rt_.touch();
+    rt_.retire(std::move(c));
+}
+
+void Clip::detach() {
+    if (!inTree_) return;
+    inTree_ = false;
+    rt_.forget(*this);
+    for (auto& c : children_) c->detach();
+}
+
+Value Clip::get(const std::string& n) const {
+    auto it = members_.find(n);
+    return it == members_.end() ? Value{} : it->second;
+}
+
+void Clip::set(const std::string& n, Value v) { members_[n] = std::move(v); }
+
+void Clip::call(const std::string& method) {
+    if (bound_ && bound_->methods) {
+        auto it = bound_->methods->find(method);
+        if (it != bound_->methods->end()) {
+            it->second(*this);
+            return;
+        }
+    }
+    rt_.report("no method " + method + " on " + describe());
+    throw ScriptAbort{};
+}
+
+void Clip::playSound(const std::string& sound, int loops) { rt_.playSound(sound, loops); }
+
+void Clip::setVisible(bool v) {
+    if (visible_ != v) rt_.touch();
+    visible_ = v;
+}
+
+void Clip::setPointerEnabled(bool on) { pointerEnabled_ = on; }
+
+void Clip::on(Pointer event, const std::string& handler, Script fn) {
+    for (const auto& h : handlers_)
+        if (h.event == event && h.name == handler) return;  // attached once, whatever the repeats
+    handlers_.push_back({event, handler, std::move(fn)});
+    rt_.touch();
+}
+
+bool Clip::listens(Pointer event) const {
+    return std::any_of(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.event == event; });
+}
+
+void Clip::onEveryFrame(const std::string& handler, Script fn) { rt_.addEveryFrame(*this, handler, std::move(fn)); }
+
+Transform Clip::localTransform() const {
+    if (!placement_ || !parent_) return {};
+    const Rect& r = placement_->rectAt(parent_->frame_);
+    return {r.x, r.y, cls_->width > 0 ? r.w / cls_->width : 1, cls_->height > 0 ? r.h / cls_->height : 1};
+}
+
+Transform Clip::screenTransform() const {
+    Transform t = localTransform();
+    for (const Clip* p = parent_; p; p = p->parent_) t = p->localTransform().then(t);
+    return t;
+}
+
+std::vector<std::pair<int, std::uint64_t>> Clip::treeKey() const {
+    std::vector<std::pair<int, std::uint64_t>> key;
+    for (const Clip* c = this; c; c = c->parent_) key.emplace_back(c->placement_ ? c->placement_->depth : 0, c->serial_);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace rt

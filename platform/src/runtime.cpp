@@ -1,0 +1,280 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace rt {
+
+// Pointer events and ticks are events: clips removed while one runs are destroyed when it ends.
+struct Runtime::EventScope {
+    explicit EventScope(Runtime& r) : rt(r) { ++rt.eventDepth_; }
+    ~EventScope() {
+        if (--rt.eventDepth_ == 0) rt.flushRetired();
+    }
+    Runtime& rt;
+};
+
+Runtime::Runtime(const AssetLibrary& assets, const Registry& registry, Services services, Diagnostics diag)
+    : assets_(assets), registry_(registry), services_(services), diag_(std::move(diag)) {
+    // The code and the assets must agree before anything runs.
+    for (const auto& [symbol, b] : registry_.all()) {
+        const ClassDef* def = assets_.find(symbol);
+        if (!def) throw AssetError("class " + symbol + " is bound in code but missing from the assets");
+        BoundClass bc;
+        bc.frames.resize(static_cast<size_t>(def->frames) + 1);
+        bc.methods = &b.methods;
+        for (const auto& [f, s] : b.frames) {
+            if (f < 1 || f > def->frames)
+                throw AssetError("class " + symbol + " frame " + std::to_string(f) + ": a script on a frame the class lacks (it has " +
+                                 std::to_string(def->frames) + ")");
+            bc.frames[static_cast<size_t>(f)] = s;
+        }
+        for (const auto& [label, s] : b.labelScripts) {
+            auto f = def->labelFrame(label);
+            if (!f) throw AssetError("class " + symbol + ": a script on label \"" + label + "\", which the class lacks");
+            auto& slot = bc.frames[static_cast<size_t>(*f)];
+            if (slot) throw AssetError("class " + symbol + " frame " + std::to_string(*f) + ": two scripts on one frame");
+            slot = s;
+        }
+        bound_.emplace(symbol, std::move(bc));
+    }
+}
+
+Runtime::~Runtime() {
+    // Clips go first; their destructors touch nothing else.
+    root_.reset();
+    retired_.clear();
+}
+
+const BoundClass* Runtime::boundClass(const std::string& symbol) const {
+    auto it = bound_.find(symbol);
+    return it == bound_.end() ? nullptr : &it->second;
+}
+
+void Runtime::start() {
+    const ClassDef* def = assets_.find(assets_.rootClass);
+    if (!def) throw AssetError("the assets have no root class " + assets_.rootClass);
+    EventScope scope(*this);
+    root_ = std::make_unique<Clip>(*this, *def, nullptr, nullptr);
+    setPlaying(*root_, true);
+    root_->enterFrame(1);
+}
+
+void Runtime::tick() {
+    EventScope scope(*this);
+    ++ticks_;
+    inTick_ = true;
+    if (tracing()) trace("tick " + std::to_string(ticks_));
+
+    // 1. Per-frame handlers, in registration order; those added now run from the next tick.
+    size_t n = everyFrame_.size();
+    for (size_t i = 0; i < n && i < everyFrame_.size(); ++i) {
+        EveryFrame h = everyFrame_[i];
+        if (h.owner->inTree()) runScript(*h.owner, h.fn, "per-frame handler");
+    }
+
+    // 2. Clips that were playing when the tick began advance once, parents before children.
+    std::vector<std::pair<std::vector<std::pair<int, std::uint64_t>>, Clip*>> order;
+    order.reserve(playing_.size());
+    for (Clip* c : playing_) order.emplace_back(c->treeKey(), c);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [key, c] : order)
+        if (c->inTree() && c->playing() && c->movedTick() != ticks_) c->advance();
+
+    services_.audio.advance(secondsPerTick());
+    inTick_ = false;
+}
+
+void Runtime::setPlaying(Clip& c, bool on) {
+    if (on && c.inTree())
+        playing_.insert(&c);
+    else
+        playing_.erase(&c);
+}
+
+void Runtime::retire(std::unique_ptr<Clip> c) { retired_.push_back(std::move(c)); }
+
+void Runtime::flushRetired() {
+    // Destroying may not retire more (a removed clip is already out of the tree), but stay safe.
+    while (!retired_.empty()) {
+        auto batch = std::move(retired_);
+        retired_.clear();
+        batch.clear();
+    }
+}
+
+void Runtime::forget(Clip& c) {
+    playing_.erase(&c);
+    if (hover_ == &c) hover_ = nullptr;
+    if (pressed_ == &c) pressed_ = nullptr;
+    auto drop = [&](std::vector<EveryFrame>& v) {
+        v.erase(std::remove_if(v.begin(), v.end(), [&](const EveryFrame& h) { return h.owner == &c; }), v.end());
+    };
+    drop(everyFrame_);
+    drop(stageRelease_);
+}
+
+void Runtime::addEveryFrame(Clip& owner, const std::string& name, Script fn) {
+    for (const auto& h : everyFrame_)
+        if (h.owner == &owner && h.name == name) return;
+    everyFrame_.push_back({&owner, name, std::move(fn)});
+}
+
+void Runtime::onStageRelease(const std::string& name, Script fn, Clip& owner) {
+    for (const auto& h : stageRelease_)
+        if (h.name == name) return;
+    stageRelease_.push_back({&owner, name, std::move(fn)});
+}
+
+void Runtime::runScript(Clip& clip, const Script& s, const char* kind) {
+    running_.push_back({&clip, clip.frame(), kind});
+    try {
+        s(clip);
+    } catch (const ScriptAbort&) {
+        // The script ends here; the diagnostic was reported where it stopped.
+    }
+    running_.pop_back();
+}
+
+void Runtime::report(const std::string& what) {
+    std::string msg = what;
+    if (!running_.empty()) {
+        const Running& r = running_.back();
+        msg += " (in the " + std::string(r.kind) + " of " + r.clip->symbol();
+        if (!r.clip->name().empty()) msg += " '" + r.clip->name() + "'";
+        msg += " frame " + std::to_string(r.frame) + ")";
+    }
+    if (diag_.report)
+        diag_.report(msg);
+    else
+        std::cerr << "monkeystages: " << msg << "\n";
+}
+
+void Runtime::trace(const std::string& what) {
+    if (diag_.trace) diag_.trace(what);
+}
+
+void Runtime::playSound(const std::string& sound, int loops) {
+    auto it = assets_.sounds.find(sound);
+    if (it == assets_.sounds.end()) {
+        report("no sound " + sound + " in the assets");
+        throw ScriptAbort{};
+    }
+    if (tracing()) trace("sound " + sound + (loops > 1 ? " x" + std::to_string(loops) : ""));
+    services_.audio.play(sound, it->second, std::max(1, loops));
+}
+
+// ---- Pointer ----
+
+namespace {
+Clip* hitIn(Clip& c, const Transform& outer, double x, double y) {
+    if (!c.visible() || !c.pointerEnabled()) return nullptr;
+    Transform t = outer.then(c.localTransform());
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (Clip* hit = hitIn(**it, t, x, y)) return hit;
+    if (const auto& s = c.shape(); s && t.apply(*s).contains(x, y)) return &c;
+    return nullptr;
+}
+
+std::vector<Clip*> chainOf(Clip* c) {
+    std::vector<Clip*> chain;
+    for (; c; c = c->parent()) chain.push_back(c);
+    return chain;
+}
+}  // namespace
+
+Clip* Runtime::hitTest(double x, double y) {
+    if (!root_ || x < 0 || y < 0 || x >= assets_.screenWidth || y >= assets_.screenHeight) return nullptr;
+    return hitIn(*root_, {}, x, y);
+}
+
+bool Runtime::handCursor() const {
+    for (Clip* c = hover_; c; c = c->parent())
+        if (c->handCursor()) return true;
+    return false;
+}
+
+void Runtime::dispatch(Pointer event, Clip* target) {
+    if (!target) return;
+    if (tracing()) trace(std::string(pointerName(event)) + " " + target->describe());
+    for (Clip* c : chainOf(target)) {
+        // Handlers attached while this runs wait for the next event.
+        size_t n = c->handlers().size();
+        for (size_t i = 0; i < n; ++i) {
+            const Clip::Handler& h = c->handlers()[i];
+            if (h.event != event) continue;
+            Script fn = h.fn;  // the list may grow while it runs
+            runScript(*c, fn, "pointer handler");
+        }
+    }
+}
+
+void Runtime::updateHover(Clip* target) {
+    if (target == hover_) return;
+    std::vector<Clip*> before = chainOf(hover_), after = chainOf(target);
+    hover_ = target;
+    touch();
+    auto has = [](const std::vector<Clip*>& v, Clip* c) { return std::find(v.begin(), v.end(), c) != v.end(); };
+    // Roll out of what the pointer left (innermost first), then over what it entered (outermost first).
+    for (Clip* c : before)
+        if (!has(after, c)) {
+            size_t n = c->handlers().size();
+            for (size_t i = 0; i < n; ++i)
+                if (c->handlers()[i].event == Pointer::Out) {
+                    Script fn = c->handlers()[i].fn;
+                    runScript(*c, fn, "pointer handler");
+                }
+        }
+    for (auto it = after.rbegin(); it != after.rend(); ++it)
+        if (!has(before, *it)) {
+            Clip* c = *it;
+            size_t n = c->handlers().size();
+            for (size_t i = 0; i < n; ++i)
+                if (c->handlers()[i].event == Pointer::Over) {
+                    Script fn = c->handlers()[i].fn;
+                    runScript(*c, fn, "pointer handler");
+                }
+        }
+}
+
+void Runtime::pointerMove(double x, double y) {
+    EventScope scope(*this);
+    updateHover(hitTest(x, y));
+}
+
+void Runtime::pointerDown(double x, double y) {
+    EventScope scope(*this);
+    updateHover(hitTest(x, y));
+    pressed_ = hover_;
+    dispatch(Pointer::Press, pressed_);
+}
+
+void Runtime::pointerUp(double x, double y) {
+    EventScope scope(*this);
+    updateHover(hitTest(x, y));
+    Clip* target = hover_;
+    Clip* pressed = pressed_;
+    pressed_ = nullptr;
+    dispatch(Pointer::Release, target);
+    // The stage hears every release, wherever it lands.
+    size_t n = stageRelease_.size();
+    for (size_t i = 0; i < n && i < stageRelease_.size(); ++i) {
+        EveryFrame h = stageRelease_[i];
+        runScript(*h.owner, h.fn, "stage release handler");
+    }
+    // A click needs the press and the release on one target, still in the tree.
+    if (target && target == pressed && target->inTree()) dispatch(Pointer::Click, target);
+}
+
+void Runtime::perform(const Script& fn) {
+    EventScope scope(*this);
+    runScript(*root_, fn, "outside call");
+}
+
+void Runtime::fire(Pointer event, Clip& target) {
+    EventScope scope(*this);
+    dispatch(event, &target);
+}
+
+}  // namespace rt

@@ -1,0 +1,143 @@
+// The script runner on a small fixture game.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/runner/runner.h"
+#include "test_game.h"
+
+namespace {
+
+const char* kGame = R"({
+  "sounds": {"tune": 2.0, "ding": 0.1},
+  "classes": {
+    "GameRoot": {"frames": 3, "size": [960, 640], "labels": {"title": 2, "done": 3}, "children": [
+      {"name": "button", "class": "Button", "frame": 2, "depth": 1, "rect": [100, 100, 200, 100]},
+      {"name": "cover", "class": "Cover", "frame": 2, "depth": 2, "rect": [600, 0, 100, 100]},
+      {"name": "under", "class": "Button", "frame": 2, "depth": 0, "rect": [600, 0, 100, 100]}]},
+    "Button": {"children": [{"name": "playnowbutton", "class": "hitarea", "frame": 1, "depth": 1}]},
+    "Cover": {"shape": [0, 0, 100, 100]},
+    "hitarea": {"shape": [0, 0, 100, 100]}
+  }})";
+
+rt::Registry registry() {
+    rt::Registry r;
+    r.bind("GameRoot", rt::Behaviour{}
+                           .frame(1, [](rt::Clip& c) { c.runtime().services().ads.optIn({"admob"}); })
+                           .frame(2, [](rt::Clip& c) {
+                               c.stop();
+                               c.playSound("tune");
+                           })
+                           .frame(3, [](rt::Clip& c) {
+                               c.stop();
+                               c.runtime().services().stores.open("tql01").set("tql01done", true);
+                           }));
+    r.bind("Button", rt::Behaviour{}.frame(1, [](rt::Clip& c) {
+        c.stop();
+        rt::Clip& hit = c.at("playnowbutton");
+        hit.setHandCursor(true);
+        hit.on(rt::Pointer::Release, "playNow", [](rt::Clip& h) {
+            h.playSound("ding");
+            h.up(2).set("pressed", true);
+            h.up(2).gotoAndStop("done");
+        });
+    }));
+    r.bind("Cover", rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.at("ghost"); }));
+    return r;
+}
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome run(const std::string& script, app::RunnerOptions opt = {}) {
+    static rt::AssetLibrary lib = [] {
+        rt::AssetLibrary l;
+        rt::loadAssetText(l, kGame, "fixture");
+        rt::finishAssets(l);
+        return l;
+    }();
+    static rt::Registry reg = registry();
+    std::ostringstream out, err;
+    int status = app::runScript(lib, reg, script, "case.mks", opt, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(Runner, APassingScriptCountsItsExpectations) {
+    Outcome r = run(R"(# a comment
+expect optin admob
+tick
+expect frame root 2
+expect label root title
+expect played tune 1
+expect sounding tune
+click button.playnowbutton
+expect member root pressed true
+expect member root missing unset
+expect store tql01 tql01done true
+expect absent button
+tick 61
+expect silent
+)");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("10 expectations held"), std::string::npos) << r.out;
+}
+
+TEST(Runner, StatusAndMessageForEachKindOfFailure) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tick\nexpect frame root 3\n", 1, "case.mks:2: expected frame 3"},
+        {"tick\n\nfrobnicate\n", 2, "case.mks:3: unknown command"},
+        {"tick\nclick nothing.here\n", 2, "case.mks:2: no clip"},
+        {"tick\nclick under.playnowbutton\n", 1, "covered"},
+        {"expect frame @@Button:x 1\n", 2, "cannot read"},
+        {"tick 2 3\n", 2, "case.mks:1"},
+        {"expect played ding\n", 1, "ding"},
+    };
+    for (const auto& c : cases) {
+        Outcome r = run(c.script);
+        EXPECT_EQ(r.status, c.status) << c.script << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+TEST(Runner, StrictTurnsADiagnosticIntoAFailure) {
+    app::RunnerOptions strict;
+    strict.strict = true;
+    EXPECT_EQ(run("tick\n").status, 0);
+    Outcome r = run("tick\n", strict);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("ghost"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Cover"), std::string::npos) << r.err;
+}
+
+TEST(Runner, PathsByClassAndRelaunchKeepsTheStores) {
+    std::string dir = testing_game::scratchDir().string();
+    app::RunnerOptions opt;
+    opt.dataDir = dir;
+    Outcome r = run(R"(tick
+expect exists @Button
+expect exists @Button:2
+expect absent @Button:3
+expect exists @@hitarea:2
+fire release @Button:2.playnowbutton
+expect frame root 3
+relaunch
+expect frame root 1
+expect store tql01 tql01done true
+expect notplayed tune
+mark
+tick
+expect played tune
+)",
+                opt);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
