@@ -1,0 +1,161 @@
+#include "app/desktop/desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include <SDL.h>
+
+#include "app/desktop/desktop_services.h"
+#include "app/desktop/game_clock.h"
+#include "app/desktop/placeholder_look.h"
+#include "app/desktop/pointer_input.h"
+#include "app/desktop/tone_audio.h"
+#include "platform/headless.h"
+
+namespace app {
+namespace {
+
+using Clock = GameClock::Clock;
+
+// SDL's state for one run, released in reverse order of creation.
+struct Sdl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Cursor* arrow = nullptr;
+    SDL_Cursor* hand = nullptr;
+    ~Sdl() {
+        if (hand) SDL_FreeCursor(hand);
+        if (arrow) SDL_FreeCursor(arrow);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+int noDisplay() {
+    std::fprintf(stderr, "monkeystages: no display available (%s)\n", SDL_GetError());
+    return 1;
+}
+
+Clock::duration displayPeriod(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    int hz = 60;
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 && mode.refresh_rate > 0)
+        hz = mode.refresh_rate;
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+}
+
+void toggleFullscreen(SDL_Window* window) {
+    bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace
+
+std::string defaultDataDir() {
+    char* path = SDL_GetPrefPath("", "monkeystages");
+    if (!path) return "";
+    std::string dir = path;
+    SDL_free(path);
+    return dir;
+}
+
+int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt::Registry& registry) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay();
+    Sdl sdl;
+    const int w = static_cast<int>(assets.screenWidth), h = static_cast<int>(assets.screenHeight);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    sdl.window = SDL_CreateWindow("monkeystages", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!sdl.window) return noDisplay();
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+    if (!sdl.renderer) return noDisplay();
+    SDL_RenderSetLogicalSize(sdl.renderer, w, h);  // letterboxing, and pointer events in logical pixels
+    sdl.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    sdl.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) std::fprintf(stderr, "monkeystages: no sound: %s\n", SDL_GetError());
+
+    std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+
+    try {
+        ToneAudio audio;
+        rt::FileStores stores(dataDir);
+        SystemBrowser browser;
+        LoopApplication application;
+        rt::AbsentAdvertising ads;
+        rt::Runtime runtime(assets, registry, rt::Services{audio, stores, browser, application, ads});
+        PlaceholderLook look(sdl.renderer);
+        PointerInput input;
+
+        const Clock::duration frameGap = displayPeriod(sdl.window);
+        GameClock clock(assets.fps, Clock::now());
+        Clock::time_point lastPresent = Clock::now() - frameGap;
+        std::uint64_t drawnVersion = 0;
+        bool exposed = true, hand = false, shown = true;
+
+        runtime.start();
+        for (;;) {
+            for (int n = clock.due(Clock::now()); n > 0 && !application.quitRequested(); --n) {
+                runtime.tick();
+                audio.advance(runtime.secondsPerTick());
+            }
+            if (application.quitRequested()) return 0;
+
+            if (runtime.handCursor() != hand) {
+                hand = !hand;
+                SDL_SetCursor(hand ? sdl.hand : sdl.arrow);
+            }
+            if (runtime.pointerShown() != shown) {
+                shown = !shown;
+                SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+            }
+
+            // Draw what changed, at most once per display frame.
+            Clock::time_point now = Clock::now();
+            bool dirty = exposed || runtime.version() != drawnVersion;
+            if (dirty && now - lastPresent >= frameGap) {
+                float sx = 1, sy = 1;
+                SDL_RenderGetScale(sdl.renderer, &sx, &sy);
+                look.draw(runtime, sx);
+                SDL_RenderPresent(sdl.renderer);
+                drawnVersion = runtime.version();
+                exposed = dirty = false;
+                lastPresent = now;
+            }
+
+            // Sleep in the event queue until the next tick or the next allowed frame.
+            Clock::time_point wake = clock.next();
+            if (dirty) wake = std::min(wake, lastPresent + frameGap);
+            auto ms = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
+            SDL_Event e;
+            bool got = ms > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(ms)) : SDL_PollEvent(&e);
+            while (got) {
+                switch (e.type) {
+                    case SDL_QUIT:
+                        return 0;
+                    case SDL_WINDOWEVENT:
+                        exposed = true;
+                        break;
+                    case SDL_KEYDOWN:
+                        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen(sdl.window);
+                        break;
+                    default:
+                        input.feed(runtime, e);
+                        break;
+                }
+                if (application.quitRequested()) return 0;
+                got = SDL_PollEvent(&e);
+            }
+        }
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "monkeystages: %s\n", ex.what());
+        return 1;
+    }
+}
+
+}  // namespace app

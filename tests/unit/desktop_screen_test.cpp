@@ -1,0 +1,234 @@
+// The placeholder look and the pointer on a small fixture game: what is drawn where a hit area is must
+// be that hit area, and a tap in a letterboxed window must land on what is drawn under it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "app/desktop/desktop.h"
+#include "app/desktop/pointer_input.h"
+#include "app/desktop/screenshot.h"
+#include "platform/clip.h"
+#include "tests/unit/test_game.h"
+
+namespace {
+
+const char* kFixture = R"({
+  "screen": {"width": 960, "height": 640, "fps": 30},
+  "classes": {
+    "GameRoot": {"frames": 2, "size": [960, 640], "labels": {"title": 1},
+      "children": [
+        {"name": "backdrop", "class": "backdrop_1", "frames": [1, 2], "depth": 1, "rect": [0, 0, 960, 640]},
+        {"name": "playnowbutton", "class": "hitarea", "frames": [1, 2], "depth": 5, "rect": [100, 100, 200, 120]},
+        {"name": "tiny", "class": "hitarea", "frames": [1, 2], "depth": 6, "rect": [700, 80, 20, 20]},
+        {"name": "panel", "class": "panel_2", "frames": [1, 2], "depth": 7, "rect": [400, 300, 400, 200]},
+        {"name": "ghost", "class": "ghost_3", "frames": [1, 2], "depth": 9, "rect": [100, 100, 200, 120]}
+      ]},
+    "backdrop_1": {"size": [960, 640], "shape": [0, 0, 960, 640]},
+    "hitarea": {"shape": [0, 0, 100, 100]},
+    "panel_2": {"size": [200, 100], "shape": [0, 0, 200, 100],
+      "children": [{"name": "knob", "class": "knob_4", "frame": 1, "depth": 1, "rect": [150, 50, 40, 40]}]},
+    "knob_4": {"size": [10, 10], "shape": [0, 0, 10, 10]},
+    "ghost_3": {"shape": [0, 0, 100, 100]}
+  }
+})";
+
+// The fixture with every hit area logging its pointer events; the ghost on top is hidden.
+struct Fixture : testing_game::TestGame {
+    Fixture() : TestGame(kFixture) {
+        rt::Behaviour root;
+        root.frame(1, [this](rt::Clip& c) {
+            c.stop();
+            c.at("ghost").setVisible(false);
+            for (const char* path : {"playnowbutton", "tiny", "panel.knob"}) {
+                rt::Clip& hit = c.at(path);
+                hit.setHandCursor(true);
+                for (rt::Pointer p : {rt::Pointer::Over, rt::Pointer::Press, rt::Pointer::Release})
+                    hit.on(p, "log", [this, p, path](rt::Clip&) { events.push_back(std::string(rt::pointerName(p)) + " " + path); });
+            }
+        });
+        registry.bind("GameRoot", root);
+        start();
+    }
+    std::vector<std::string> events;
+};
+
+rt::Rect onScreen(const rt::Clip& c) { return c.screenTransform().apply(*c.shape()); }
+
+std::vector<const rt::Clip*> hitAreas(const rt::Clip& c) {
+    std::vector<const rt::Clip*> out;
+    std::function<void(const rt::Clip&)> walk = [&](const rt::Clip& k) {
+        if (!k.visible()) return;
+        if (k.hasHandlers() && k.shape()) out.push_back(&k);
+        for (const auto& child : k.children()) walk(*child);
+    };
+    walk(c);
+    return out;
+}
+
+TEST(DesktopScreen, TheMiddleOfEveryHitAreaShowsItsClassAndItsEdgeIsMarked) {
+    Fixture g;
+    std::optional<app::Image> img = app::renderImage(*g.runtime);
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->width, 960);
+    ASSERT_EQ(img->height, 640);
+
+    std::vector<const rt::Clip*> hits = hitAreas(g.root());
+    ASSERT_EQ(hits.size(), 3u);
+    app::Rgb mark = img->at(static_cast<int>(onScreen(*hits[0]).x) + 1, static_cast<int>(onScreen(*hits[0]).y) + 1);
+    for (const rt::Clip* hit : hits) {
+        rt::Rect r = onScreen(*hit);
+        int cx = static_cast<int>(r.x + r.w / 2), cy = static_cast<int>(r.y + r.h / 2);
+        ASSERT_EQ(g.runtime->hitTest(cx, cy), hit) << hit->describe();
+        EXPECT_EQ(img->at(cx, cy), app::classColour(hit->symbol())) << hit->describe() << " at its middle";
+        EXPECT_EQ(img->at(static_cast<int>(r.x) + 1, static_cast<int>(r.y) + 1), mark) << hit->describe() << " unmarked";
+        EXPECT_NE(mark, app::classColour(hit->symbol()));
+    }
+    // A box that is no hit area has an outline of its own, not the mark.
+    rt::Rect panel = onScreen(g.at("panel"));
+    EXPECT_NE(img->at(static_cast<int>(panel.x), static_cast<int>(panel.y) + 60), mark);
+    EXPECT_EQ(img->at(static_cast<int>(panel.x) + 60, static_cast<int>(panel.y) + 100), app::classColour("panel_2"));
+    EXPECT_EQ(img->at(480, 600), app::classColour("backdrop_1"));
+}
+
+TEST(DesktopScreen, CaptionsAndTheRootLabelAreDrawn) {
+    Fixture g;
+    SDL_FRect corner{};
+    std::optional<app::Image> img = app::renderImage(*g.runtime, &corner);
+    ASSERT_TRUE(img);
+    auto inkIn = [&](int x0, int y0, int x1, int y1, app::Rgb ground) {
+        int ink = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) ink += !(img->at(x, y) == ground);
+        return ink;
+    };
+    // "backdrop 1" along the top of the backdrop; the tiny hit area is too small for a caption.
+    EXPECT_GT(inkIn(2, 1, 90, 18, app::classColour("backdrop_1")), 40);
+    rt::Rect tiny = onScreen(g.at("tiny"));
+    EXPECT_EQ(inkIn(static_cast<int>(tiny.x) + 3, static_cast<int>(tiny.y) + 3, static_cast<int>(tiny.x + tiny.w) - 3,
+                    static_cast<int>(tiny.y + tiny.h) - 3, app::classColour("hitarea")),
+              0);
+    // GameRoot's label, small, in a corner.
+    EXPECT_GT(corner.w, 40);
+    EXPECT_LT(corner.w, 200);
+    EXPECT_LT(corner.h, 30);
+    EXPECT_GT(inkIn(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(corner.x + corner.w),
+                    static_cast<int>(corner.y + corner.h), app::classColour("backdrop_1")),
+              100);
+}
+
+TEST(DesktopScreen, TheScreenshotIsAPngOfTheLogicalScreen) {
+    Fixture g;
+    std::string png = (g.dir / "shot.png").string();
+    ASSERT_TRUE(app::renderScreenshot(*g.runtime, png));
+    std::ifstream f(png, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    f.read(reinterpret_cast<char*>(head.data()), 24);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(std::string(head.begin() + 1, head.begin() + 4), "PNG");
+    EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 960);
+    EXPECT_EQ((head[20] << 24) | (head[21] << 16) | (head[22] << 8) | head[23], 640);
+    EXPECT_FALSE(app::renderScreenshot(*g.runtime, (g.dir / "missing" / "shot.png").string()));
+}
+
+// Windows on SDL's headless video driver, with the renderer's logical size as in the game's window.
+class DesktopPointer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+    void TearDown() override { SDL_Quit(); }
+};
+
+TEST_F(DesktopPointer, TapsInALetterboxedWindowLandOnWhatIsDrawnUnderThem) {
+    struct Case {
+        int windowW, windowH;
+        double offsetX, offsetY, scale;  // where the logical screen lies in the window
+    } cases[] = {{960, 640, 0, 0, 1}, {1200, 640, 120, 0, 1}, {960, 960, 0, 160, 1}, {2000, 1280, 40, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.windowW) + "x" + std::to_string(c.windowH));
+        SDL_Window* window = SDL_CreateWindow("t", 0, 0, c.windowW, c.windowH, 0);
+        ASSERT_TRUE(window) << SDL_GetError();
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        SDL_RenderSetLogicalSize(renderer, 960, 640);
+
+        Fixture g;
+        app::PointerInput input;
+        auto deliver = [&](SDL_Event e) {
+            SDL_PushEvent(&e);
+            SDL_Event got;
+            while (SDL_PollEvent(&got)) input.feed(*g.runtime, got);
+        };
+        auto windowX = [&](double x) { return static_cast<int>(c.offsetX + x * c.scale); };
+        auto windowY = [&](double y) { return static_cast<int>(c.offsetY + y * c.scale); };
+        auto click = [&](double x, double y) {
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.windowID = SDL_GetWindowID(window);
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.x = windowX(x);
+                e.button.y = windowY(y);
+                deliver(e);
+            }
+        };
+        auto touch = [&](double x, double y) {
+            for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.tfinger.windowID = SDL_GetWindowID(window);
+                e.tfinger.fingerId = 3;
+                e.tfinger.x = static_cast<float>((windowX(x) + 0.5) / c.windowW);
+                e.tfinger.y = static_cast<float>((windowY(y) + 0.5) / c.windowH);
+                deliver(e);
+            }
+        };
+
+        click(200, 160);  // middle of playnowbutton
+        touch(740, 440);  // middle of the knob inside the scaled panel
+        click(705, 85);   // the tiny hit area
+        touch(30, 620);   // the backdrop: nothing listens there
+        EXPECT_EQ(g.events, (std::vector<std::string>{"over playnowbutton", "press playnowbutton", "release playnowbutton",
+                                                      "over panel.knob", "press panel.knob", "release panel.knob",
+                                                      "over tiny", "press tiny", "release tiny"}));
+        EXPECT_TRUE(g.diagnostics.empty());
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+    }
+}
+
+TEST(DesktopPointerInput, ASecondFingerAndTouchMadeMouseEventsAreIgnored) {
+    Fixture g;
+    app::PointerInput input;
+    auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return input.feed(*g.runtime, e);
+    };
+    SDL_Event fromTouch{};
+    fromTouch.type = SDL_MOUSEBUTTONDOWN;
+    fromTouch.button.which = SDL_TOUCH_MOUSEID;
+    fromTouch.button.button = SDL_BUTTON_LEFT;
+    fromTouch.button.x = 200;
+    fromTouch.button.y = 160;
+
+    EXPECT_TRUE(finger(SDL_FINGERDOWN, 1, 200.0f / 960, 160.0f / 640));
+    EXPECT_FALSE(input.feed(*g.runtime, fromTouch));
+    EXPECT_FALSE(finger(SDL_FINGERDOWN, 2, 740.0f / 960, 440.0f / 640));
+    EXPECT_FALSE(finger(SDL_FINGERUP, 2, 740.0f / 960, 440.0f / 640));
+    EXPECT_TRUE(finger(SDL_FINGERUP, 1, 200.0f / 960, 160.0f / 640));
+    EXPECT_EQ(g.events, (std::vector<std::string>{"over playnowbutton", "press playnowbutton", "release playnowbutton"}));
+}
+
+}  // namespace
