@@ -1,6 +1,16 @@
 #pragma once
+#include "menus/links.h"
 #include "platform/behaviour.h"
 
 namespace game {
+// Binds the menus and the stage HUD, with the addresses from the player's settings.
 void registerMenus(rt::Registry& r);
+void registerMenus(rt::Registry& r, const Links& links);
+
+namespace menus {
+void registerTitle(rt::Registry& r);
+void registerStageSelect(rt::Registry& r);
+void registerScreens(rt::Registry& r, const Links& links);
+void registerHud(rt::Registry& r, const Links& links);
+}  // namespace menus
 }  // namespace game

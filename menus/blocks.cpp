@@ -1,0 +1,45 @@
+#include "menus/blocks.h"
+
+#include "platform/runtime.h"
+
+namespace game::menus {
+
+void showPressed(rt::Clip& button) { button.at("stagebutton").gotoAndStop(3); }
+
+rt::Behaviour lookButton(LookButton spec) {
+    return rt::Behaviour{}.frame(1, [spec](rt::Clip& c) {
+        if (spec.stops) c.stop();
+        rt::Clip& look = c.at("stagebutton");
+        look.setHandCursor(true);
+        if (spec.hover) {
+            look.on(rt::Pointer::Over, "manageMouseOver", [](rt::Clip& l) { l.gotoAndStop(2); });
+            look.on(rt::Pointer::Out, "manageMouseOut", [](rt::Clip& l) { l.gotoAndStop(1); });
+        }
+        look.on(spec.trigger, spec.handler, [spec](rt::Clip& l) {
+            rt::Clip& button = l.up(1);
+            if (spec.pressed == LookButton::Pressed::Before) l.gotoAndStop(3);
+            if (spec.action) spec.action(button);
+            if (spec.pressed == LookButton::Pressed::After) l.gotoAndStop(3);
+        });
+    });
+}
+
+void armPlayOn(rt::Clip& c, const std::string& hitArea, const std::string& handler) {
+    rt::Clip& hit = c.at(hitArea);
+    hit.setHandCursor(true);
+    hit.on(rt::Pointer::Release, handler, [](rt::Clip& h) { h.up(1).play(); });
+}
+
+rt::Behaviour restingLook(int frames, const std::string& pressedSound) {
+    rt::Behaviour b;
+    for (int f = 1; f <= frames; ++f)
+        b.frame(f, [f, pressedSound](rt::Clip& c) {
+            c.stop();
+            if (f == 3 && !pressedSound.empty()) c.playSound(pressedSound);
+        });
+    return b;
+}
+
+void stopAllSounds(rt::Clip& c) { c.runtime().services().audio.stopAll(); }
+
+}  // namespace game::menus
