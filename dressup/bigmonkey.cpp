@@ -1,0 +1,56 @@
+#include "dressup/bigmonkey.h"
+
+#include <string>
+
+#include "dressup/kinds.h"
+#include "platform/clip.h"
+#include "shell/numbering.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kHats = 30;
+// GameRoot seen from the hat clip: hatpin, brow, head, hatlayer, mastermonkey, GameRoot.
+constexpr int kHatToRoot = 6;
+constexpr const char* kHatLayer = "mastermonkey.hatlayer";
+
+void stopHere(rt::Clip& c) { c.stop(); }
+
+rt::Behaviour bigMonkey() {
+    rt::Behaviour b;
+    b.frame(1, [](rt::Clip& c) {
+        c.stop();
+        for (const Kind& k : kKinds)
+            if (c.up(1).isTrue(k.flag)) c.gotoAndStop(k.monkeyFrame);
+    });
+    for (int f = 2; f <= 7; ++f) b.frame(f, stopHere);
+    return b;
+}
+
+rt::Behaviour hatClip() {
+    rt::Behaviour b;
+    b.frame(1, [](rt::Clip& c) {
+        c.stop();
+        for (int k = 1; k <= kHats; ++k)
+            if (c.up(kHatToRoot).isTrue("hat" + padded(k, 2))) c.gotoAndStop(k + 1);
+    });
+    for (int f = 2; f <= kHats + 1; ++f) b.frame(f, stopHere);
+    return b;
+}
+
+}  // namespace
+
+void registerBigMonkey(rt::Registry& r) {
+    r.bind("MasterMonkey_8", bigMonkey());
+    // Poses are only ever sent to a frame and stopped; a new pose clip rests on pose 1.
+    r.bind("sadmonkey_9", rt::Behaviour{}.frame(1, stopHere));
+    // Frame 1 wears the hat clip, frame 2 is bare.
+    r.bind("masterhatlayer_14", rt::Behaviour{}.frame(1, stopHere).frame(2, stopHere));
+    r.bind("MASTERHAT_18", hatClip());
+}
+
+void takeHatOff(rt::Clip& root) { root.at(kHatLayer).gotoAndStop(2); }
+void putHatOn(rt::Clip& root) { root.at(kHatLayer).gotoAndStop(1); }
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#include <array>
+#include <string>
+
+#include "dressup/button_look.h"
+#include "dressup/dressup_parts.h"
+#include "dressup/kinds.h"
+#include "platform/clip.h"
+
+namespace game {
+
+namespace {
+
+// A frame of the monkey choice circle: its hit area, its click handler and the kind it chooses.
+struct CircleFrame {
+    const char* button;
+    const char* handler;
+    const char* flag;
+    int monkeyFrame;
+};
+
+constexpr std::array<CircleFrame, 7> kCircle{{
+    {"button", "playNow", "largemonkey", 1},
+    {"button2", "playNow2", "girlmonkey", 5},
+    {"button3", "playNow3", "oldmonkey", 4},
+    {"button4", "playNow4", "toddlermonkey", 2},
+    {"button5", "playNow5", "babymonkey", 3},
+    {"button6", "playNow6", "boymonkey", 6},
+    {"button7", "playNow7", "grandmamonkey", 7},
+}};
+
+int circleFrameOf(const char* flag) {
+    for (size_t i = 0; i < kCircle.size(); ++i)
+        if (std::string(kCircle[i].flag) == flag) return static_cast<int>(i) + 1;
+    return 1;
+}
+
+// Exactly one kind flag true.
+void setKind(rt::Clip& root, const CircleFrame& chosen) {
+    for (const Kind& k : kKinds) root.set(k.flag, std::string(k.flag) == chosen.flag);
+}
+
+void showKind(rt::Clip& root, const CircleFrame& chosen) { root.at("mastermonkey").gotoAndStop(chosen.monkeyFrame); }
+
+void restore(rt::Clip& circle) {
+    rt::Clip& root = circle.up(1);
+    for (const Kind& k : kKinds)
+        if (root.isTrue(k.flag)) circle.gotoAndStop(circleFrameOf(k.flag));
+}
+
+rt::Behaviour circle() {
+    rt::Behaviour b;
+    b.frame(1, [](rt::Clip& c) {
+        c.stop();
+        for (size_t i = 0; i < kCircle.size(); ++i) {
+            rt::Clip& hit = c.at(kCircle[i].button);
+            hit.setHandCursor(true);
+            const int frame = static_cast<int>(i) + 1;
+            hit.on(rt::Pointer::Click, kCircle[i].handler, [frame](rt::Clip& h) {
+                rt::Clip& circleClip = h.up(1);
+                rt::Clip& root = h.up(2);
+                if (!root.isFalse("busy")) return;
+                if (frame > 1) {
+                    circleClip.gotoAndStop(frame);
+                    return;
+                }
+                setKind(root, kCircle[0]);
+                circleClip.gotoAndStop(1);
+                showKind(root, kCircle[0]);
+            });
+        }
+        restore(c);
+    });
+    for (size_t i = 1; i < kCircle.size(); ++i) {
+        const CircleFrame& f = kCircle[i];
+        b.frame(static_cast<int>(i) + 1, [&f](rt::Clip& c) {
+            c.stop();
+            setKind(c.up(1), f);
+            showKind(c.up(1), f);
+        });
+    }
+    return b;
+}
+
+// The monkey choice's next button: on to the hat choice.
+rt::Behaviour nextToHats() {
+    rt::Behaviour b;
+    b.frame(1, [](rt::Clip& c) {
+        c.stop();
+        rt::Clip& look = armLook(c, "mainmenubutton");
+        look.on(rt::Pointer::Release, "Gotomenu", [](rt::Clip& l) {
+            l.up(2).gotoAndStop("hatchoice");
+            l.gotoAndStop(3);
+        });
+    });
+    return b;
+}
+
+// The menu's monkey-choice button, inside a holder on the menu frame.
+rt::Behaviour menuToMonkeys() {
+    rt::Behaviour b;
+    b.frame(1, [](rt::Clip& c) {
+        c.stop();
+        rt::Clip& look = armLook(c, "stagebutton");
+        look.on(rt::Pointer::Release, "goThere", [](rt::Clip& l) {
+            l.gotoAndStop(3);
+            l.up(3).gotoAndPlay("monkeychoice");
+        });
+    });
+    return b;
+}
+
+}  // namespace
+
+void registerMonkeyChoice(rt::Registry& r) {
+    r.bind("monkeychoicecirle_850", circle());
+    r.bind("Nextbuttonall2_846", nextToHats());
+    bindLook(r, {.symbol = "Nextbuttonall2look_847", .frames = 3});
+    r.bind("Monkeychoicebutton_472", menuToMonkeys());
+    bindLook(r, {.symbol = "Monkeychoicebuttonall_473", .frames = 3});
+}
+
+}  // namespace game

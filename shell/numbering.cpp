@@ -1,0 +1,29 @@
+#include "shell/numbering.h"
+
+namespace game {
+
+std::string padded(int n, int width) {
+    std::string s = std::to_string(n);
+    if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), '0');
+    return s;
+}
+
+int stageFrame(int n) {
+    if (n <= 6) return 45 + 8 * (n - 1);
+    if (n <= 17) return 92 + 7 * (n - 7);
+    return 170 + 7 * (n - 18);
+}
+
+std::string stageLabel(int n) { return "scene" + padded(n, 2); }
+
+int safeOf(int n) { return (n + 3) / 4; }
+
+int circleOf(int n) { return n - 4 * (safeOf(n) - 1); }
+
+std::string circlePath(int n) {
+    return "menubuttons.safe" + padded(safeOf(n), 2) + ".circle" + padded(circleOf(n), 2);
+}
+
+std::string stageButtonPath(int n) { return "menubuttons.buttons.button" + padded(n, 3); }
+
+}  // namespace game

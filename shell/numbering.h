@@ -1,0 +1,27 @@
+#pragma once
+// How a stage number is written in the frame map, the stores and the stage select.
+#include <string>
+
+namespace game {
+
+constexpr int kStages = 44;     // stages that can be played
+constexpr int kSlots = 50;      // progress slots in each store family
+constexpr int kLastFrame = 352; // GameRoot's frame count
+
+// n with at least `width` digits ("07", "007").
+std::string padded(int n, int width);
+
+// GameRoot's stage frame of stage n: 8 apart up to stage 6, then 7 apart with one gap of 8 before stage 18.
+int stageFrame(int n);
+// "scene01".."scene44".
+std::string stageLabel(int n);
+
+// Where the menu shows that all tiny monkeys of stage n were found: circle J of safe K, four stages a safe.
+int safeOf(int n);
+int circleOf(int n);
+// "menubuttons.safe02.circle01" for stage 5.
+std::string circlePath(int n);
+// "menubuttons.buttons.button007" for stage 7.
+std::string stageButtonPath(int n);
+
+}  // namespace game

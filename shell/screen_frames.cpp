@@ -1,0 +1,70 @@
+#include "dressup/bigmonkey.h"
+#include "platform/clip.h"
+#include "platform/runtime.h"
+#include "shell/gameroot.h"
+#include "shell/numbering.h"
+#include "shell/progress.h"
+#include "shell/tracks.h"
+
+namespace game {
+
+namespace {
+
+void startUp(rt::Clip& c) {
+    auto& ads = c.runtime().services().ads;
+    ads.optIn({"admob"});
+    c.set("isReady", ads.interstitialReady());
+    c.set("adplay", false);
+    c.set("gameplayed", false);
+    createTracks(c);
+    c.runtime().setContextMenu(false);
+    c.runtime().setPointerShown(true);
+    openProgress(c);
+    // No stop: GameRoot plays on into the title.
+}
+
+void title(rt::Clip& c) {
+    c.stop();
+    c.runtime().services().audio.stopAll();
+    playTrack(c, "myMylost", 1);
+}
+
+void splashReset(rt::Clip& c) {
+    c.stop();
+    c.set("busy", false);
+    c.set("objectup", false);
+    c.at("mastermonkey.sadmonkey").gotoAndStop(1);
+    c.at("mastermonkey").setPointerEnabled(false);
+    rt::Clip& inventory = c.at("inventory");
+    inventory.setVisible(false);
+    inventory.setPointerEnabled(false);
+    for (const char* kind : {"largemonkey", "babymonkey", "toddlermonkey", "oldmonkey", "girlmonkey", "boymonkey",
+                             "grandmamonkey"})
+        c.set(kind, false);
+    for (int k = 1; k <= 16; ++k) c.set("hat" + padded(k, 2), false);
+}
+
+}  // namespace
+
+void addScreenFrames(rt::Behaviour& b) {
+    b.frame(1, startUp);
+    b.frame(2, title);
+    b.at("splash", splashReset);
+    b.at("monkeychoice", [](rt::Clip& c) {
+        c.stop();
+        c.set("busy", false);
+    });
+    // The hat choice replays 35 to 36 after every hat button; the hat comes off on the way and goes back
+    // on at 36, so the big monkey wears the hat just chosen.
+    b.at("hatchoice", [](rt::Clip& c) {
+        c.play();
+        takeHatOff(c);
+    });
+    b.frame(36, [](rt::Clip& c) {
+        c.stop();
+        c.set("busy", false);
+        putHatOn(c);
+    });
+}
+
+}  // namespace game

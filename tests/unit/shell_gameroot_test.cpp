@@ -1,0 +1,168 @@
+// GameRoot: start-up, stage frames with their tracks, the progress store and the advertising check.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/numbering.h"
+#include "shell/progress.h"
+#include "shell/tracks.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using Entry = rt::ServiceLog::Entry;
+using shell_test::WholeGame;
+
+std::vector<Entry> entriesOf(const rt::ServiceLog& log, Entry::Kind kind) {
+    std::vector<Entry> out;
+    for (const Entry& e : log.entries)
+        if (e.kind == kind) out.push_back(e);
+    return out;
+}
+
+TEST(StartUp, AsksForAdsOnceCreatesTracksOpensStoresAndRestsOnTheTitle) {
+    WholeGame g;
+    rt::Clip& root = g.launch();
+    EXPECT_EQ(root.frame(), 2);
+    EXPECT_FALSE(root.playing());
+
+    const auto& log = g.svc->log.entries;
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0].kind, Entry::OptIn);
+    EXPECT_EQ(log[0].what, "admob");
+    EXPECT_EQ(log[1].kind, Entry::AdReady);
+    EXPECT_EQ(entriesOf(g.svc->log, Entry::AdReady).size(), 1u);
+    EXPECT_TRUE(root.isFalse("isReady"));
+    EXPECT_TRUE(entriesOf(g.svc->log, Entry::StoreWrite).empty());
+
+    // The title: everything stopped, then the title track once.
+    auto sounds = entriesOf(g.svc->log, Entry::Sound);
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].what, "MyLost");
+    EXPECT_TRUE(g.svc->audio.sounding("MyLost"));
+
+    for (const game::Track& t : game::kTracks) EXPECT_EQ(root.get(t.member).string(), t.sound) << t.member;
+    for (int s = 1; s <= game::kSlots; ++s) {
+        EXPECT_TRUE(root.isFalse(game::completionField(s))) << s;
+        EXPECT_TRUE(root.isFalse(game::monkeyField(s))) << s;
+        EXPECT_EQ(root.get(game::completionHandle(s)).string(), game::completionStore(s));
+        EXPECT_EQ(root.get(game::monkeyHandle(s)).string(), game::monkeyStore(s));
+    }
+    EXPECT_TRUE(root.isFalse("gameplayed"));
+    EXPECT_TRUE(root.isFalse("adplay"));
+    EXPECT_TRUE(root.get("busy").isUnset());
+    EXPECT_FALSE(g.runtime->contextMenu());
+    EXPECT_TRUE(g.runtime->pointerShown());
+}
+
+TEST(StageFrames, EveryStageLoopsItsTrackAndMarksThePlay) {
+    WholeGame g;
+    rt::Clip& root = g.launch();
+    for (int n = 1; n <= game::kStages; ++n) {
+        g.svc->audio.stopAll();
+        root.set("gameplayed", false);
+        root.gotoAndStop(game::stageLabel(n));
+        EXPECT_EQ(root.frame(), game::stageFrame(n)) << n;
+        EXPECT_FALSE(root.playing()) << n;
+        EXPECT_TRUE(root.isTrue("gameplayed")) << n;
+        const std::string sound = root.get(game::stageTrack(n)).string();
+        const double length = g.assets.sounds.at(sound);
+        bool looped = false;
+        for (const auto& ch : g.svc->audio.channels()) looped |= ch.sound == sound && ch.remaining > 998 * length;
+        EXPECT_TRUE(looped) << "stage " << n << " track " << sound;
+    }
+}
+
+TEST(StageFrames, StagesOneToFourClearTheirFlagsOnGameRoot) {
+    struct Case {
+        int stage;
+        std::vector<const char*> cleared;
+        std::vector<const char*> kept;
+    };
+    const Case cases[] = {
+        {1, {"color01done", "color06done", "antennaup", "floorkeyup", "handleup", "leverup"}, {}},
+        {2, {"torchup", "pendulumup", "draculagarlicup", "keyup", "square01", "square03"}, {"grandclockdone"}},
+        {3, {"boneup", "machetteup", "plantsup", "bonesdone"}, {}},
+        {4, {"bigboneup", "cocoplaced", "tabup", "coconutup", "circle01", "circle08"}, {}},
+        {5, {}, {"torchup", "busy"}},
+    };
+    WholeGame g;
+    rt::Clip& root = g.launch();
+    for (const Case& c : cases) {
+        root.gotoAndStop("menu");
+        for (const char* f : c.cleared) root.set(f, true);
+        for (const char* f : c.kept) root.set(f, true);
+        root.gotoAndStop(game::stageLabel(c.stage));
+        for (const char* f : c.cleared) EXPECT_TRUE(root.isFalse(f)) << "stage " << c.stage << " " << f;
+        for (const char* f : c.kept) EXPECT_TRUE(root.isTrue(f)) << "stage " << c.stage << " " << f;
+        if (c.stage <= 4) {
+            EXPECT_TRUE(root.isFalse("busy")) << c.stage;
+        }
+    }
+}
+
+TEST(Progress, SavesWriteTheirStoreAndLastAcrossLaunches) {
+    WholeGame g;
+    rt::Clip& root = g.launch();
+    root.call("save7");
+    root.call("monkeyfoundsave44");
+    root.call("save7");
+    EXPECT_EQ(g.onDisk("tql07", "tql07done"), true);
+    EXPECT_EQ(g.onDisk("tqlmonkeyfound44", "tqlmonkeyfound44done"), true);
+    EXPECT_EQ(g.onDisk("tql08", "tql08done"), std::nullopt);
+    // A save changes no member of GameRoot; the menu raises the copies.
+    EXPECT_TRUE(root.isFalse("tql07done"));
+
+    rt::Clip& again = g.launch();
+    EXPECT_EQ(g.onDisk("tql07", "tql07done"), true);
+    EXPECT_EQ(g.svc->stores.open("tql07").get("tql07done"), true);
+    EXPECT_TRUE(again.isFalse("tql07done"));
+}
+
+TEST(Progress, ResetsClearEveryStoreOfTheirFamilyAndItsCopies) {
+    WholeGame g;
+    rt::Clip& root = g.launch();
+    root.call("save3");
+    root.call("monkeyfoundsave3");
+    root.set("tql03done", true);
+    root.set("tqlmonkeyfound03done", true);
+    g.svc->log.clear();
+
+    root.call("destroysaves");
+    EXPECT_TRUE(root.isFalse("tql03done"));
+    EXPECT_TRUE(root.isTrue("tqlmonkeyfound03done")) << "each reset lowers only its own family";
+    root.call("monkeysfounddestroysaves");
+    EXPECT_TRUE(root.isFalse("tqlmonkeyfound03done"));
+
+    auto writes = entriesOf(g.svc->log, Entry::StoreWrite);
+    ASSERT_EQ(writes.size(), 100u);
+    for (int s = 1; s <= game::kSlots; ++s) {
+        const Entry& c = writes[static_cast<size_t>(s - 1)];
+        const Entry& m = writes[static_cast<size_t>(s + 49)];
+        EXPECT_EQ(c.what, game::completionStore(s));
+        EXPECT_EQ(c.field, game::completionField(s));
+        EXPECT_FALSE(c.value);
+        EXPECT_EQ(m.what, game::monkeyStore(s));
+        EXPECT_EQ(m.field, game::monkeyField(s));
+        EXPECT_FALSE(m.value);
+        EXPECT_EQ(g.onDisk(game::completionStore(s), game::completionField(s)), false);
+        EXPECT_EQ(g.onDisk(game::monkeyStore(s), game::monkeyField(s)), false);
+    }
+}
+
+TEST(AdvertisingCheck, OneInterstitialPerRequestHoweverOftenTheMenuIsEntered) {
+    WholeGame g;
+    rt::Clip& root = g.launch();
+    for (int i = 0; i < 3; ++i) {
+        root.gotoAndStop("monkeychoice");
+        root.gotoAndStop("menu");
+    }
+    root.gotoAndStop("scene05");  // the check runs on every frame, on stages too
+    g.svc->log.clear();
+    root.set("adplay", true);
+    g.tick(3);
+    EXPECT_EQ(entriesOf(g.svc->log, Entry::AdShow).size(), 1u);
+    EXPECT_TRUE(root.isFalse("adplay"));
+}
+
+}  // namespace
