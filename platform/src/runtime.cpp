@@ -128,6 +128,7 @@ void Runtime::onStageRelease(const std::string& name, Script fn, Clip& owner) {
 
 void Runtime::runScript(Clip& clip, const Script& s, const char* kind) {
     running_.push_back({&clip, clip.frame(), kind});
+    if (tracing()) trace(std::string(kind) + " of " + clip.describe());
     try {
         s(clip);
     } catch (const ScriptAbort&) {
