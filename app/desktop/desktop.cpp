@@ -100,10 +100,7 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
 
         runtime.start();
         for (;;) {
-            for (int n = clock.due(Clock::now()); n > 0 && !application.quitRequested(); --n) {
-                runtime.tick();
-                audio.advance(runtime.secondsPerTick());
-            }
+            for (int n = clock.due(Clock::now()); n > 0 && !application.quitRequested(); --n) runtime.tick();
             if (application.quitRequested()) return 0;
 
             if (runtime.handCursor() != hand) {

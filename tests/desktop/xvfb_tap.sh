@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: taps through the title's intro puzzle with synthetic pointer events in a
+# letterboxed window and checks, at each step, that the window shows what the script runner says the
+# game shows. Also: without a display the window fails at once in one line; an idle screen costs next
+# to no processor time; a quit event ends the process with status 0.
+# Usage: xvfb_tap.sh PATH/TO/monkeystages
+set -u
+BIN=${1:?usage: xvfb_tap.sh MONKEYSTAGES}
+HERE=$(cd "$(dirname "$0")" && pwd)
+WORK=$(mktemp -d)
+XVFB_PID="" GAME_PID=""
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    [ -f "$WORK/game.log" ] && sed 's/^/  game: /' "$WORK/game.log"
+    exit 1
+}
+
+# Without a display: one line, a non-zero status, no hang.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$BIN" --data "$WORK/nodisplay" 2>&1)
+rc=$?
+[ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || fail "without a display the window exited with status $rc"
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] || fail "without a display it said more than one line: $out"
+echo "no display: $out"
+
+for tool in Xvfb xdotool xwd python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 0; }
+done
+
+# The runner's view of each step: the same taps at the same logical points, with its expectations.
+TAPS_HELD='tap 180 450
+tick
+expect frame @titleintro.gopickup 2
+tick 10
+tap 690 585
+expect frame @titleintro.inventoryg 2
+tick 10
+tap 345 565
+expect member @titleintro goup true
+expect frame @titleintro.inventoryg 3'
+printf 'tick 30\nexpect frame root 2\n' >"$WORK/title.mks"
+printf 'tick 30\n%s\ntick 30\n' "$TAPS_HELD" >"$WORK/held.mks"
+printf 'tick 30\n%s\ntick 10\ntap 480 210\ntick\nexpect label @titleintro.logo unlock\ntick 250\nexpect label root monkeychoice\n' \
+    "$TAPS_HELD" >"$WORK/choice.mks"
+for step in title held choice; do
+    "$BIN" --script "$WORK/$step.mks" --strict --data "$WORK/runner-$step" --screenshot "$WORK/$step.png" \
+        >"$WORK/runner.log" 2>&1 || { cat "$WORK/runner.log"; fail "the runner's $step script failed"; }
+done
+
+# A display of our own.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.2; done
+[ -s "$WORK/display" ] || { echo "skipped: Xvfb cannot start"; exit 0; }
+export DISPLAY=":$(head -1 "$WORK/display")"
+
+# The software renderer draws the window just as the screenshot is drawn.
+SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "$BIN" --data "$WORK/data" >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+WID=""
+for _ in $(seq 100); do
+    WID=$(xdotool search --onlyvisible --name '^monkeystages$' 2>/dev/null | head -1)
+    [ -n "$WID" ] && break
+    sleep 0.1
+done
+[ -n "$WID" ] || fail "no window appeared"
+
+# Letterboxed: 1440x800 shows the 960x640 screen at 1.25 times, 120 pixels in from the left.
+xdotool windowsize "$WID" 1440 800
+sleep 1
+tap() {
+    xdotool mousemove --window "$WID" $(($1 * 5 / 4 + 120)) $(($2 * 5 / 4)) click 1
+    sleep 0.4
+}
+capture() { xwd -silent -id "$WID" -out "$WORK/$1.xwd" || fail "cannot capture the window"; }
+same() {
+    local d
+    d=$(python3 "$HERE/screen_diff.py" "$WORK/$1.xwd" "$WORK/$1.png") || fail "cannot compare $1"
+    echo "$1: window and runner differ at $d of the screen"
+    python3 -c "import sys; sys.exit(0 if $d < 0.03 else 1)" || fail "the window does not show the runner's $1 screen"
+}
+changed() {
+    local d
+    d=$(python3 "$HERE/screen_diff.py" "$WORK/$1.xwd" "$WORK/$2.xwd") || fail "cannot compare $1 and $2"
+    echo "$1 -> $2: the window changed at $d of the screen"
+    python3 -c "import sys; sys.exit(0 if $d > 0.05 else 1)" || fail "the window did not change from $1 to $2"
+}
+cpu() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
+
+capture title
+same title
+
+# Idle on the title for ten seconds: under 2% of one core.
+hz=$(getconf CLK_TCK)
+before=$(cpu)
+sleep 10
+used=$(($(cpu) - before))
+echo "idle: $used ticks of $((hz * 10)) in ten seconds"
+[ "$used" -lt $((hz * 10 * 2 / 100)) ] || fail "an idle screen used $used of $((hz * 10)) clock ticks"
+
+tap 180 450
+tap 690 585
+tap 345 565
+sleep 1
+capture held
+same held
+changed title held
+
+tap 480 210
+sleep 8
+capture choice
+same choice
+changed held choice
+
+# A quit event (SDL turns SIGTERM into one, as it does a closed window) ends the game with status 0.
+kill -TERM "$GAME_PID"
+for _ in $(seq 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+wait "$GAME_PID"
+rc=$?
+GAME_PID=""
+[ "$rc" -eq 0 ] || fail "quit ended the game with status $rc"
+echo "passed"
