@@ -1,0 +1,111 @@
+// The outbound addresses: where the settings file is looked for, what it may override, and
+// what reaches the browser.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "menus/links.h"
+#include "platform/headless.h"
+#include "test_game.h"
+
+namespace {
+
+game::Environment envOf(std::map<std::string, std::string> vars) {
+    return [vars = std::move(vars)](const char* name) -> const char* {
+        auto it = vars.find(name);
+        return it == vars.end() ? nullptr : it->second.c_str();
+    };
+}
+
+TEST(MenusLinks, SettingsFileFollowsTheConfigurationDirectory) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/home/p"}}, "/cfg/monkeystages/links.json"},
+        {{{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/p"}}, "/home/p/.config/monkeystages/links.json"},
+        {{{"HOME", "/home/p"}}, "/home/p/.config/monkeystages/links.json"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::linksFile(envOf(c.env)).string(), c.file);
+}
+
+TEST(MenusLinks, FileOverridesSomeAddressesAndReportsWhatItCannotUse) {
+    const auto dir = testing_game::scratchDir();
+    struct Case {
+        const char* text;  // nullptr: no file at all
+        std::string site, video;
+        bool reported;
+    };
+    const game::Links d = game::defaultLinks();
+    const Case cases[] = {
+        {nullptr, d.site, d.video, false},
+        {R"({"site": "https://hints.example/walk", "video": "http://v.example/c"})", "https://hints.example/walk",
+         "http://v.example/c", false},
+        {R"({"video": 7})", d.site, d.video, true},
+        {R"({"site": )", d.site, d.video, true},
+        {R"(["https://x.example/"])", d.site, d.video, true},
+    };
+    for (const auto& c : cases) {
+        const auto file = dir / "links.json";
+        std::filesystem::remove(file);
+        if (c.text) std::ofstream(file) << c.text;
+        std::ostringstream err;
+        const game::Links links = game::loadLinks(file, err);
+        EXPECT_EQ(links.site, c.site) << (c.text ? c.text : "no file");
+        EXPECT_EQ(links.video, c.video);
+        EXPECT_EQ(links.contact, d.contact);
+        EXPECT_EQ(!err.str().empty(), c.reported) << err.str();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MenusLinks, HintPagesLieAtTheRootOfTheSite) {
+    struct Case {
+        std::string site;
+        int stage;
+        std::string page;
+    };
+    const Case cases[] = {
+        {"https://a.example/", 1, "https://a.example/0001.html"},
+        {"https://a.example/", 10, "https://a.example/0010.html"},
+        {"https://a.example/", 44, "https://a.example/0044.html"},
+        {"https://a.example/walk", 7, "https://a.example/walk/0007.html"},
+    };
+    for (const auto& c : cases) {
+        game::Links links = game::defaultLinks();
+        links.site = c.site;
+        EXPECT_EQ(game::hintAddress(links, c.stage), c.page);
+    }
+}
+
+TEST(MenusLinks, OnlyWebAddressesReachTheBrowserUnchanged) {
+    struct Case {
+        std::string address;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://monkeystages.example/0007.html?x=1#top", true},
+        {"http://monkeystages.example/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://monkeystages.example/", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        rt::ServiceLog log;
+        rt::RecordingBrowser browser(log);
+        std::ostringstream err;
+        game::openAddress(browser, c.address, err);
+        ASSERT_EQ(log.entries.size(), c.opened ? 1u : 0u) << c.address;
+        if (c.opened) {
+            EXPECT_EQ(log.entries[0].what, c.address);
+        }
+        EXPECT_EQ(err.str().empty(), c.opened) << c.address;
+    }
+}
+
+}  // namespace
