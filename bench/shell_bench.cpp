@@ -66,6 +66,8 @@ void BM_MenuArrivalAllSet(benchmark::State& state) {
         state.ResumeTiming();
         runtime.root().gotoAndStop("menu");
     }
+    rt::Clip* last = runtime.root().find(game::stageButtonPath(game::kStages));
+    if (!last || last->frame() != 2) state.SkipWithError("the menu did not mark stage 44");
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MenuArrivalAllSet)->Unit(benchmark::kMicrosecond);
