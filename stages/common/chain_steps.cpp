@@ -1,5 +1,7 @@
 #include "stages/common/chain_steps.h"
 
+#include "stages/common/stage_reach.h"
+
 namespace game {
 
 rt::Clip& StageReach::icon(const std::string& name) const {
@@ -24,10 +26,8 @@ rt::Script handlerItemStep(HandlerItemStep step, int toContainer) {
         if (!step.enterSound.empty()) c.playSound(step.enterSound);
         arm(c, step.hitArea, rt::Pointer::Release, step.hitArea == "playnowbutton" ? "playNow" : "playNow2",
             [step, toContainer](rt::Clip& self) {
-                StageReach reach{self, toContainer};
-                if (!reach.root().isTrue(step.flag)) return;
-                reach.emptyIcon(step.icon);
-                reach.closeInventory();
+                if (!StageReach{self, toContainer}.root().isTrue(step.flag)) return;
+                takeItem(self, toContainer, step.icon);
                 if (!step.useSound.empty()) self.playSound(step.useSound);
                 self.play();
             });

@@ -1,6 +1,7 @@
 #pragma once
 // Small steps shared by the room-object mechanics of the jungle and cave stages: reaching the
 // stage inventory through the scene container, and an item used straight from a release handler.
+// Taking an item (icon emptied, inventory closed) is `takeItem` of stage_reach.h.
 #include <functional>
 #include <string>
 

@@ -43,4 +43,8 @@ rt::Behaviour striker(const Striker& p) {
     return b;
 }
 
+rt::Behaviour holderSettle(int frame, const std::string& label) {
+    return rt::Behaviour{}.frame(frame, [label](rt::Clip& c) { c.up(1).gotoAndStop(label); });
+}
+
 }  // namespace game

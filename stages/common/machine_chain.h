@@ -35,5 +35,7 @@ struct Striker {
 
 rt::Behaviour anvil(const Anvil& p);
 rt::Behaviour striker(const Striker& p);
+// Another clip of the striker's holder: at its own `frame` it sends the holder to `label`, stopped.
+rt::Behaviour holderSettle(int frame, const std::string& label);
 
 }  // namespace game

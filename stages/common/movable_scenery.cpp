@@ -9,10 +9,7 @@ rt::Behaviour movableScenery(const MovableScenery& p) {
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (p.guardSteps > 0) {
-                rt::Clip& root = self.up(p.guardSteps);
-                if (!(root.isFalse("busy") && root.isFalse("objectup"))) return;
-            }
+            if (!guardLets(p.guard, self.up(p.toContainer + 1))) return;
             self.play();
             if (!p.clickSound.empty()) self.playSound(p.clickSound);
         });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "stages/common/guard.h"
 
 namespace game {
 
@@ -10,7 +11,8 @@ struct MovableScenery {
     std::string sound{};        // played on frame 2, as the move starts
     int stopFrame = 0;        // the moved state, kept for the rest of the visit
     std::string clickSound{};   // played on the click itself, if any
-    int guardSteps = 0;       // parent steps to GameRoot for the click guard; 0 for none
+    Guard guard = Guard::None;
+    int toContainer = 2;      // parent steps to the scene container; GameRoot is one more
 };
 
 rt::Behaviour movableScenery(const MovableScenery& p);

@@ -11,9 +11,7 @@ rt::Behaviour pullLever(const PullLever& p) {
     });
     b.frame(p.pullSoundFrame, [p](rt::Clip& c) { c.playSound(p.pullSound); });
     b.frame(p.checkFrame, [p](rt::Clip& c) {
-        rt::Clip& root = StageReach{c, p.toContainer}.root();
-        for (const std::string& flag : p.lock)
-            if (!root.isTrue(flag)) return;
+        if (!dialLockOpen(p.lock, c, p.toContainer)) return;
         c.stop();
         c.up(1).at(p.opens).play();
     });

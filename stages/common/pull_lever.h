@@ -7,6 +7,7 @@
 
 #include "platform/behaviour.h"
 #include "stages/common/chain_steps.h"
+#include "stages/common/dial_lock.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ struct PullLever {
     int pullSoundFrame = 3;
     std::string pullSound = "lever";
     int checkFrame = 0;
-    std::vector<std::string> lock{};           // flags on GameRoot that must all be true
+    DialLock lock{};                         // tested on the check frame
     std::string opens{};                       // sibling played on the right code
     int returnFrame = 0;                     // back to the fitted frame after a wrong code
     int toContainer = 2;

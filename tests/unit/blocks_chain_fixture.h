@@ -1,0 +1,77 @@
+#pragma once
+// A one-room stage for the room-object mechanics: GameRoot > box (scene container) > scene1 (room
+// holder) with the objects under test, and an inventory `inventoryg` whose `objects` holds two icons
+// and a counter icon. The inventory's frame 1 clears the held-item flags, as a stage inventory does.
+#include <string>
+
+#include "platform/clip.h"
+#include "test_game.h"
+
+namespace chain_fixture {
+
+// `classes`: extra class definitions (JSON members); `room`: placements in scene1 (JSON array items).
+inline std::string stageJson(const std::string& classes, const std::string& room) {
+    return R"({
+ "sounds": {"branch": 1, "swordswing": 1, "fallin": 1, "splat": 1, "gravel": 1, "eggcrack": 1,
+            "screw": 1, "lever": 1, "unlock": 1, "rubbingrock": 1, "opendrawer": 1},
+ "classes": {
+  "hitarea": {"shape": [0, 0, 100, 100]},
+  "GameRoot": {"children": [{"name": "box", "class": "box", "frame": 1, "depth": 1, "rect": [0, 0]}]},
+  "box": {"children": [
+    {"name": "scene1", "class": "holder", "frame": 1, "depth": 1, "rect": [0, 0]},
+    {"name": "inventoryg", "class": "bag", "frame": 1, "depth": 2, "rect": [0, 540]}]},
+  "bag": {"frames": 3, "children": [
+    {"name": "objects", "class": "shelf", "frames": [1, 3], "depth": 1, "rect": [0, 0]},
+    {"name": "circleflash", "class": "flash", "frames": [1, 3], "depth": 2, "rect": [800, 0]}]},
+  "shelf": {"children": [
+    {"name": "tool", "class": "icon", "frame": 1, "depth": 1, "rect": [0, 0]},
+    {"name": "item", "class": "icon", "frame": 1, "depth": 2, "rect": [100, 0]},
+    {"name": "gift", "class": "icon", "frame": 1, "depth": 3, "rect": [200, 0]},
+    {"name": "counter", "class": "counter", "frame": 1, "depth": 4, "rect": [300, 0]}]},
+  "icon": {"frames": 2},
+  "counter": {"frames": 13},
+  "flash": {"frames": 10},
+  "holder": {"size": [960, 640], "children": [)" + room + R"(]})" + (classes.empty() ? "" : ",\n") + classes +
+           R"(
+ }
+})";
+}
+
+inline void stopEveryFrame(rt::Behaviour& b, int frames) {
+    for (int f = 1; f <= frames; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
+}
+
+// The fixture's own inventory: frame 1 clears the held-item flags; icons, counter and flash stop.
+inline void bindStage(rt::Registry& r) {
+    rt::Behaviour bag;
+    stopEveryFrame(bag, 3);
+    bag.frames[1] = [](rt::Clip& c) {
+        c.stop();
+        for (const char* f : {"toolup", "itemup", "giftup"}) c.up(2).set(f, false);
+    };
+    r.bind("bag", bag);
+    rt::Behaviour icon;
+    stopEveryFrame(icon, 2);
+    r.bind("icon", icon);
+    rt::Behaviour counter;
+    stopEveryFrame(counter, 13);
+    counter.frames[11] = [](rt::Clip& c) {
+        c.stop();
+        c.up(4).set("bonesdone", true);
+    };
+    r.bind("counter", counter);
+    r.bind("flash", rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.stop(); }));
+}
+
+// Starts the game with every held-item flag false and the click guard open.
+inline rt::Runtime& startStage(testing_game::TestGame& g) {
+    rt::Runtime& rt = g.start();
+    for (const char* f : {"busy", "objectup"}) g.root().set(f, false);
+    return rt;
+}
+
+inline void release(testing_game::TestGame& g, const std::string& path) {
+    g.runtime->fire(rt::Pointer::Release, g.at(path));
+}
+
+}  // namespace chain_fixture
