@@ -1,7 +1,9 @@
 #include "stages/stages05_08/stages05_08.h"
 
+#include "stages/stages05_08/stage05.h"
+
 namespace game {
 
-void registerStages05_08(rt::Registry& r) { (void)r; }
+void registerStages05_08(rt::Registry& r) { registerStage05(r); }
 
 }  // namespace game

@@ -1,0 +1,32 @@
+#include "stages/common/closeup_view.h"
+
+#include "stages/common/chain_steps.h"
+
+namespace game {
+
+rt::Behaviour closeupPanel(const CloseupPanel& p) {
+    rt::Behaviour b;
+    b.frame(1, [p](rt::Clip& c) {
+        c.stop();
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
+            if (p.playOnReturn)
+                self.up(1).gotoAndPlay(p.returnFrame);
+            else
+                self.up(1).gotoAndStop(p.returnFrame);
+        });
+    });
+    return b;
+}
+
+rt::Behaviour viewOpener(const ViewOpener& p) {
+    rt::Behaviour b;
+    addFrame(b, 1, [p](rt::Clip& c) {
+        c.stop();
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow",
+            [p](rt::Clip& self) { self.up(p.toContainer).gotoAndStop(p.view); });
+    });
+    addRun(b, p.run);
+    return b;
+}
+
+}  // namespace game

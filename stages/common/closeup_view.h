@@ -1,0 +1,27 @@
+#pragma once
+// A close-up view: a labelled container frame showing the panel `puzzle` over the room. The panel's
+// own hit area closes it; a view opener in the room holder opens it.
+#include <map>
+#include <string>
+
+#include "platform/behaviour.h"
+#include "stages/common/container_run.h"
+
+namespace game {
+
+struct CloseupPanel {
+    int returnFrame = 3;     // the room of the view's opener
+    bool playOnReturn = false;  // go there and play; the room frame's own stop holds it
+};
+
+rt::Behaviour closeupPanel(const CloseupPanel& p);
+
+struct ViewOpener {
+    std::string view{};        // label of the container's view frame
+    int toContainer = 2;
+    Run run{};                 // the opened run that the view's check starts
+};
+
+rt::Behaviour viewOpener(const ViewOpener& p);
+
+}  // namespace game

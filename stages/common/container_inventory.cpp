@@ -1,0 +1,39 @@
+#include "stages/common/container_inventory.h"
+
+#include "stages/common/chain_steps.h"
+#include "stages/common/container_scene.h"
+
+namespace game {
+
+rt::Behaviour containerInventory(const ContainerInventory& p) {
+    rt::Behaviour b;
+    b.frame(1, [p](rt::Clip& c) {
+        c.stop();
+        rt::Clip& container = c.up(1);
+        for (const auto& f : p.heldFlags) container.set(f, false);
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
+            if (p.guardOpen && !containerGuardOpen(self.up(1))) return;
+            if (p.open == InventoryOpen::StepOn)
+                self.nextFrame();
+            else
+                self.gotoAndStop(2);
+        });
+    });
+    b.frame(2, [p](rt::Clip& c) {
+        c.stop();
+        arm(c, "playnowbutton2", rt::Pointer::Release, "playNow2", [p](rt::Clip& self) {
+            if (p.guardClose && !containerGuardOpen(self.up(1))) return;
+            self.prevFrame();
+        });
+        c.set("myPop", true);  // the pop sound exists from here on
+        c.playSound("pop");
+    });
+    b.frame(3, [](rt::Clip& c) {
+        c.stop();
+        // The item-held frame replays the pop that the open frame created; before that there is none.
+        if (c.isTrue("myPop")) c.playSound("pop");
+    });
+    return b;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "stages/common/container_run.h"
+
+#include "platform/clip.h"
+
+#include "stages/common/chain_steps.h"
+
+namespace game {
+
+void addRun(rt::Behaviour& b, const Run& r) {
+    for (int f : r.stops) addFrame(b, f, [](rt::Clip& c) { c.stop(); });
+    for (const auto& [f, s] : r.sounds) addFrame(b, f, [s](rt::Clip& c) { c.playSound(s); });
+    for (const auto& [f, to] : r.back) addFrame(b, f, [to](rt::Clip& c) { c.gotoAndStop(to); });
+    for (const auto& [f, l] : r.backLabel) addFrame(b, f, [l](rt::Clip& c) { c.gotoAndStop(l); });
+}
+
+}  // namespace game

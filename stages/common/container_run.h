@@ -1,0 +1,22 @@
+#pragma once
+// The plain frame steps that most room objects carry besides their logic: stops, sounds, and
+// frames that send the clip back and stop it there.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+
+namespace game {
+
+struct Run {
+    std::vector<int> stops{};                   // frames that stop the clip
+    std::map<int, std::string> sounds{};        // frames that create and play a sound once
+    std::map<int, int> back{};                  // frame -> go to that frame and stop
+    std::map<int, std::string> backLabel{};     // frame -> go to that label and stop
+};
+
+// Appends the steps of `r` to the frames of `b`.
+void addRun(rt::Behaviour& b, const Run& r);
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "stages/common/container_socket.h"
+
+#include "stages/common/chain_steps.h"
+#include "stages/common/container_target.h"
+
+namespace game {
+
+rt::Behaviour fittedSocket(const FittedSocket& p) {
+    rt::Behaviour b;
+    auto fit = [p](rt::Clip& c) {
+        takeHeldItem(c.up(p.toContainer), p.icon, p.iconFirst, "");
+        if (p.fitPlays)
+            c.gotoAndPlay(p.fittedLabel);
+        else
+            c.gotoAndStop(p.fittedLabel);
+    };
+    addFrame(b, 1, [p](rt::Clip& c) {
+        c.stop();
+        arm(c, "playnowbutton", p.fitEvent, p.fitEvent == rt::Pointer::Press ? "pressNow" : "playNow",
+            [](rt::Clip& self) { self.play(); });
+    });
+    addFrame(b, 2, [p, fit](rt::Clip& c) {
+        if (!p.fitSound.empty() && !p.fitSoundAfterTest) c.playSound(p.fitSound);
+        if (c.up(p.toContainer).isTrue(p.flag)) fit(c);
+        if (!p.fitSound.empty() && p.fitSoundAfterTest) c.playSound(p.fitSound);
+    });
+    if (p.lateTest > 0)
+        addFrame(b, p.lateTest, [p, fit](rt::Clip& c) {
+            if (c.up(p.toContainer).isTrue(p.flag))
+                fit(c);
+            else
+                c.gotoAndStop(1);
+        });
+    auto armPull = [p](rt::Clip& c) {
+        arm(c, p.pullHit, rt::Pointer::Release, p.pullHit == "playnowbutton" ? "playNow" : "playNow2",
+            [](rt::Clip& self) { self.play(); });
+    };
+    addFrame(b, p.fittedFrame, [armPull](rt::Clip& c) {
+        c.stop();
+        armPull(c);
+    });
+    for (int f : p.pullFrames) addFrame(b, f, armPull);
+    addFrame(b, p.pullSoundFrame, [p](rt::Clip& c) { c.playSound(p.pullSound); });
+    addFrame(b, p.testFrame, [p](rt::Clip& c) {
+        if (!codeRight(c.up(p.toContainer), p.flags)) return;
+        c.stop();
+        openTarget(c, p.opens, p.toContainer);
+    });
+    addFrame(b, p.pullBack, [p](rt::Clip& c) { c.gotoAndStop(p.fittedLabel); });
+    addRun(b, p.run);
+    return b;
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// A ride clip: a long clip in the room holder that runs in legs between stop frames, each leg
+// started by another object's success; one frame of the last leg runs the stage finale. Also the
+// reaction clips that run from the moment they are shown and, on one frame, drive other clips.
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "stages/common/container_run.h"
+#include "stages/common/container_target.h"
+
+namespace game {
+
+struct RideClip {
+    std::vector<int> stops{};            // the stop frames where a leg ends
+    std::vector<int> playsOn{};          // frames that start a leg by their own script
+    Run run{};                           // the legs' sounds
+    GoalFinale finale{};                     // runs on its frame without stopping the ride
+};
+
+rt::Behaviour rideClip(const RideClip& p);
+
+// Sends the clip `steps` up, then `path` below it, to `frame` and stops it there.
+struct Drive {
+    int steps = 1;
+    std::string path{};
+    int frame = 0;
+};
+
+struct DrivingClip {
+    int frame = 0;                     // the frame that acts
+    bool stops = false;                // it stops itself there
+    std::vector<Drive> drives{};         // then these clips are sent to their frames
+    bool playsParent = false;          // then its parent plays on
+    std::string sound{};                 // then this sound plays
+    Run run{};                           // its other sounds and its last stop
+};
+
+rt::Behaviour drivingClip(const DrivingClip& p);
+
+}  // namespace game

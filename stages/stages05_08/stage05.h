@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/behaviour.h"
+
+namespace game {
+void registerStage05(rt::Registry& r);
+}  // namespace game

@@ -1,0 +1,219 @@
+// The mechanics first met in stages 5 to 8: dial pieces with several codes, check buttons, the
+// close-up view, step controls, the fitted socket, the locked door and the ride clip.
+#include <gtest/gtest.h>
+
+#include "blocks5_fixture.h"
+#include "stages/common/closeup_view.h"
+#include "stages/common/container_icon.h"
+#include "stages/common/container_inventory.h"
+#include "stages/common/container_scene.h"
+#include "stages/common/container_socket.h"
+#include "stages/common/locked_door.h"
+#include "stages/common/multicode_lock.h"
+#include "stages/common/ride_clip.h"
+#include "stages/common/step_control.h"
+
+namespace {
+
+using blocks5::Stage;
+using namespace game;
+
+void bindBase(Stage& s) {
+    s.reg.bind("ctr", containerScene({.frames = 4, .guard = true, .flagsFalse = {"a1", "b1", "c1"}}));
+    s.reg.bind("inv", containerInventory({.heldFlags = {"keyup"}}));
+    s.reg.bind("icon", containerIcon({.flag = "keyup"}));
+}
+
+// A tile of two codes: code a wants frame 2, code b frame 4; frame 6 passes in the click that leaves 5.
+void bindTile(Stage& s) {
+    s.reg.bind("tile", dialPiece({.positions = 5,
+                                  .marks = {{2, "a1", true}, {3, "a1", false}, {4, "b1", true}, {5, "b1", false},
+                                            {6, "c1", false}},
+                                  .sound = "screwwav",
+                                  .press = "butt"}));
+    s.reg.bind("press", pressAnimation("screw"));
+}
+
+TEST(DialPiece, EachCodesFlagIsTrueOnlyOnItsFrameAndFiveClicksComeRound) {
+    Stage s;
+    bindBase(s);
+    bindTile(s);
+    s.start();
+    struct Step {
+        int frame;
+        const char *a1, *b1;
+    } steps[] = {{2, "true", "false"}, {3, "false", "false"}, {4, "false", "true"}, {5, "false", "false"}, {1, "false", "false"}};
+    for (const auto& st : steps) {
+        s.release("scene1.tile.playnowbutton");
+        s.tick(4);
+        EXPECT_EQ(s.at("scene1.tile").frame(), st.frame);
+        EXPECT_EQ(s.ctr().get("a1").text(), st.a1) << st.frame;
+        EXPECT_EQ(s.ctr().get("b1").text(), st.b1) << st.frame;
+    }
+    EXPECT_EQ(s.played("screwwav"), 5);
+    EXPECT_EQ(s.played("screw"), 5);  // the press look on each click
+    EXPECT_EQ(s.at("scene1.tile.butt").frame(), 1);
+}
+
+TEST(CheckButton, RightCodeOpensAndLeavesTheViewWrongCodeRunsBack) {
+    for (bool right : {false, true}) {
+        Stage s;
+        bindBase(s);
+        s.reg.bind("panel", closeupPanel({.returnFrame = 3}));
+        s.reg.bind("box", viewOpener({.view = "view", .run = {.stops = {6}}}));
+        s.reg.bind("check", codeCheck({.flags = {"a1", "b1"},
+                                          .opens = {.from = From::Container, .path = "scene1.box", .containerFrame = 3},
+                                          .testSound = "screwwav",
+                                          .run = {.back = {{6, 1}}}}));
+        s.start();
+        s.release("scene1.box.playnowbutton");
+        EXPECT_EQ(s.ctr().frame(), 4);
+        s.ctr().set("a1", true);
+        s.ctr().set("b1", right);
+        s.release("puzzle.check.playnowbutton");
+        s.tick(10);
+        EXPECT_EQ(s.ctr().frame(), right ? 3 : 4);
+        EXPECT_EQ(s.at("scene1.box").frame(), right ? 6 : 1);
+        if (!right) {
+            EXPECT_EQ(s.at("puzzle.check").frame(), 1);
+        }
+        EXPECT_EQ(s.played("screwwav"), 1);
+    }
+}
+
+TEST(CloseupView, PanelClosesToTheOpenersRoomAndEachOpeningStartsAfresh) {
+    Stage s;
+    bindBase(s);
+    s.reg.bind("panel", closeupPanel({.returnFrame = 3}));
+    s.reg.bind("box", viewOpener({.view = "view"}));
+    s.reg.bind("ring", dialPiece({.positions = 4, .marks = {{3, "c1", true}, {4, "c1", false}}, .clickable = false}));
+    s.reg.bind("star", stepControl({.sibling = "ring"}));
+    s.start();
+    s.release("scene1.box.playnowbutton");
+    for (int i = 0; i < 2; ++i) {
+        s.release("puzzle.star.playnowbutton");
+        s.tick(6);
+    }
+    EXPECT_EQ(s.at("puzzle.ring").frame(), 3);
+    EXPECT_TRUE(s.ctr().isTrue("c1"));
+    s.release("puzzle.playnowbutton");
+    EXPECT_EQ(s.ctr().frame(), 3);
+    EXPECT_EQ(s.ctr().find("puzzle"), nullptr);
+    s.release("scene1.box.playnowbutton");
+    EXPECT_EQ(s.at("puzzle.ring").frame(), 1);  // shown afresh, while its flag keeps its value
+    EXPECT_TRUE(s.ctr().isTrue("c1"));
+}
+
+TEST(StepControl, TurnsItsRingOncePerRunEvenWhenReleasedAgainMeanwhile) {
+    Stage s;
+    bindBase(s);
+    s.reg.bind("panel", closeupPanel({}));
+    s.reg.bind("ring", dialPiece({.positions = 4, .clickable = false}));
+    s.reg.bind("star", stepControl({.sibling = "ring"}));
+    s.start();
+    s.ctr().gotoAndStop("view");
+    struct Step {
+        int ticks;
+        bool release;
+    } steps[] = {{0, true}, {1, false}, {0, true}, {6, false}};
+    for (const auto& st : steps) {
+        if (st.release) s.release("puzzle.star.playnowbutton");
+        s.tick(st.ticks);
+    }
+    EXPECT_EQ(s.at("puzzle.ring").frame(), 2);
+    EXPECT_EQ(s.played("screwwav"), 2);
+    // From its last frame a turn brings the ring back to frame 1.
+    s.at("puzzle.ring").gotoAndStop(4);
+    s.release("puzzle.star.playnowbutton");
+    s.tick(6);
+    EXPECT_EQ(s.at("puzzle.ring").frame(), 1);
+}
+
+// A socket that takes the key on frame 2 (or late, on frame 5) and whose pull tests a1 on frame 14.
+void bindSocket(Stage& s) {
+    s.reg.bind("socket", fittedSocket({.flag = "keyup",
+                                       .icon = "objectkey",
+                                       .fitSound = "rattlewav",
+                                       .fittedLabel = "on",
+                                       .lateTest = 5,
+                                       .fittedFrame = 8,
+                                       .pullHit = "playnowbutton2",
+                                       .pullSoundFrame = 9,
+                                       .testFrame = 14,
+                                       .flags = {"a1"},
+                                       .opens = {.path = "gate", .label = "unlock"},
+                                       .pullBack = 18}));
+    s.reg.bind("gate", lockedDoor({.rattleEnd = 10, .opening = {.stops = {20}, .sounds = {{12, "unlock"}}}}));
+}
+
+TEST(FittedSocket, FitsTheItemOnItsTestFramesAndAWrongCodeReturnsToFitted) {
+    struct Case {
+        const char* name;
+        int selectAfterTicks;  // -1: never selected
+        bool code;
+        int socket, gate;
+    } cases[] = {
+        {"no item", -1, true, 1, 1},
+        {"item held", 0, false, 8, 1},
+        {"item selected while it rattles", 2, true, 14, 20},
+        {"right code", 0, true, 14, 20},
+    };
+    for (const auto& k : cases) {
+        Stage s;
+        bindBase(s);
+        bindSocket(s);
+        s.start();
+        s.at("inventoryg.objects.objectkey").gotoAndStop(2);
+        s.ctr().set("a1", k.code);
+        if (k.selectAfterTicks == 0) s.ctr().set("keyup", true);
+        s.release("scene1.socket.playnowbutton");
+        s.tick(k.selectAfterTicks > 0 ? k.selectAfterTicks : 1);
+        if (k.selectAfterTicks > 0) s.ctr().set("keyup", true);
+        s.tick(10);
+        if (rt::Clip* pull = s.ctr().find("scene1.socket.playnowbutton2")) {
+            (void)pull;
+            s.release("scene1.socket.playnowbutton2");
+        }
+        s.tick(30);
+        EXPECT_EQ(s.at("scene1.socket").frame(), k.socket) << k.name;
+        EXPECT_EQ(s.at("scene1.gate").frame(), k.gate) << k.name;
+        EXPECT_EQ(s.played("LEVERfadeoutwav"), k.socket == 1 ? 0 : 1) << k.name;
+    }
+}
+
+TEST(LockedDoor, ItsOwnClickOnlyRattles) {
+    Stage s;
+    bindBase(s);
+    bindSocket(s);
+    s.start();
+    s.release("scene1.gate.playnowbutton");
+    s.tick(15);
+    EXPECT_EQ(s.at("scene1.gate").frame(), 1);
+    EXPECT_EQ(s.played("rattlewav"), 1);
+    EXPECT_EQ(s.played("unlock"), 0);
+}
+
+TEST(RideClip, LegsWaitForTheirStartersAndTheFinaleRunsWithoutStopping) {
+    Stage s;
+    bindBase(s);
+    s.reg.bind("ride", rideClip({.stops = {1, 5, 12},
+                                 .playsOn = {2},
+                                 .run = {.sounds = {{2, "unlock"}}},
+                                 .finale = {.frame = 8, .finale = {.pose = 8, .save = "save5"}, .stop = false}}));
+    s.reg.bind("rider", drivingClip({.frame = 3, .playsParent = true, .sound = "screw", .run = {.stops = {6}}}));
+    s.start();
+    s.tick(5);
+    EXPECT_EQ(s.at("scene1.ride").frame(), 1);  // waits for its starter
+    s.at("scene1.ride").gotoAndStop(2);
+    s.tick(3);
+    EXPECT_EQ(s.at("scene1.ride").frame(), 5);  // the first leg ends; the rider shown there starts the next
+    EXPECT_FALSE(s.at("scene1.ride").playing());
+    s.tick(20);
+    EXPECT_EQ(s.at("scene1.ride").frame(), 12);
+    EXPECT_EQ(s.root().get("save5").number(), 1);
+    EXPECT_EQ(s.root().at("mastermonkey.sadmonkey").frame(), 8);
+    EXPECT_EQ(s.played("unlock"), 1);
+    EXPECT_EQ(s.played("screw"), 1);
+}
+
+}  // namespace

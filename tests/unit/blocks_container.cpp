@@ -1,0 +1,204 @@
+// The container-flag blocks: init frame, inventory, icons, counter, targets, characters, tiny monkeys.
+#include <gtest/gtest.h>
+
+#include "blocks5_fixture.h"
+#include "stages/common/container_counter.h"
+#include "stages/common/container_icon.h"
+#include "stages/common/container_inventory.h"
+#include "stages/common/container_pickup.h"
+#include "stages/common/container_scene.h"
+#include "stages/common/container_target.h"
+#include "stages/common/tiny_monkey.h"
+
+namespace {
+
+using blocks5::Stage;
+using namespace game;
+
+void bindStage(Stage& s, bool guard = true) {
+    s.reg.bind("ctr", containerScene({.frames = 4, .guard = guard, .flagsFalse = {"square1", "keyup"},
+                                      .roomSounds = {{3, "unlock"}}}));
+    s.reg.bind("inv", containerInventory({.heldFlags = {"keyup", "applesup"}, .guardClose = true}));
+    s.reg.bind("icon", containerIcon({.flag = "keyup"}));
+    s.reg.bind("apples", containerIcon({.flag = "applesup", .frames = 5, .pieces = 3, .doneFlag = "applesdone"}));
+    s.reg.bind("counter", containerCounter({.saveMethod = "monkeyfoundsave5"}));
+}
+
+TEST(ContainerScene, InitFrameSetsFlagsOnceAndPlaysIntoTheFirstRoom) {
+    Stage s;
+    bindStage(s);
+    s.start();
+    EXPECT_EQ(s.ctr().frame(), 2);
+    EXPECT_FALSE(s.ctr().playing());
+    for (const char* f : {"busy", "objectup", "square1", "keyup", "applesup"}) EXPECT_TRUE(s.ctr().isFalse(f)) << f;
+    EXPECT_EQ(s.played("gong"), 1);
+    // Every entry into a room with an ambience plays it again; the init frame never comes back.
+    s.ctr().gotoAndStop(3);
+    s.ctr().gotoAndStop(2);
+    s.ctr().gotoAndStop(3);
+    EXPECT_EQ(s.played("unlock"), 2);
+    EXPECT_EQ(s.played("gong"), 1);
+}
+
+TEST(ContainerInventory, CloseStepsBackAndOnlyAFullCloseClearsTheHeldFlags) {
+    Stage s;
+    bindStage(s);
+    s.start();
+    s.at("inventoryg.objects.objectkey").gotoAndStop(2);
+    s.at("inventoryg.objects.objectapples").gotoAndStop(2);
+    struct Step {
+        const char* click;
+        int inventory;
+        bool keyup, applesup;
+    } steps[] = {
+        {"inventoryg.playnowbutton", 2, false, false},
+        {"inventoryg.objects.objectkey.playnowbutton", 3, true, false},
+        {"inventoryg.playnowbutton2", 2, true, false},  // the selection survives a partial close
+        {"inventoryg.objects.objectapples.playnowbutton", 3, true, true},  // two items selected at once
+        {"inventoryg.playnowbutton2", 2, true, true},
+        {"inventoryg.playnowbutton2", 1, false, false},
+    };
+    for (const auto& st : steps) {
+        s.release(st.click);
+        EXPECT_EQ(s.at("inventoryg").frame(), st.inventory) << st.click;
+        EXPECT_EQ(s.ctr().isTrue("keyup"), st.keyup) << st.click;
+        EXPECT_EQ(s.ctr().isTrue("applesup"), st.applesup) << st.click;
+    }
+    EXPECT_EQ(s.played("pop"), 5);  // every entry into frames 2 and 3
+}
+
+TEST(ContainerInventory, ItemHeldFrameIsSilentBeforeTheInventoryWasOpened) {
+    Stage s;
+    bindStage(s);
+    s.start();
+    s.at("inventoryg").gotoAndStop(3);
+    EXPECT_EQ(s.played("pop"), 0);
+    EXPECT_TRUE(s.reports.empty());
+}
+
+TEST(ContainerIcon, GuardVariants) {
+    struct Case {
+        IconGuard guard;
+        bool stageSetsGuard;
+        bool flag;
+        int inventory;
+    } cases[] = {
+        {IconGuard::FlagOnly, true, true, 3},
+        {IconGuard::FlagOnly, false, false, 3},  // unset guard: only the inventory moves
+        {IconGuard::Both, true, true, 3},
+        {IconGuard::Both, false, false, 2},
+        {IconGuard::None, false, true, 3},
+    };
+    for (const auto& k : cases) {
+        Stage s;
+        s.reg.bind("ctr", containerScene({.frames = 4, .guard = k.stageSetsGuard}));
+        s.reg.bind("inv", containerInventory({.heldFlags = {"keyup"}}));
+        s.reg.bind("icon", containerIcon({.flag = "keyup", .guard = k.guard}));
+        s.start();
+        s.at("inventoryg").gotoAndStop(2);
+        s.at("inventoryg.objects.objectkey").gotoAndStop(2);
+        s.release("inventoryg.objects.objectkey.playnowbutton");
+        EXPECT_EQ(s.ctr().isTrue("keyup"), k.flag) << static_cast<int>(k.guard) << k.stageSetsGuard;
+        EXPECT_EQ(s.at("inventoryg").frame(), k.inventory) << static_cast<int>(k.guard) << k.stageSetsGuard;
+    }
+}
+
+TEST(ContainerIcon, CounterIconSetsItsDoneFlagOnTheLastPiece) {
+    Stage s;
+    bindStage(s);
+    s.start();
+    rt::Clip& apples = s.at("inventoryg.objects.objectapples");
+    const char* doneAfter[] = {"unset", "unset", "true", "true"};  // after one to four pieces
+    for (int piece = 1; piece <= 4; ++piece) {
+        apples.nextFrame();
+        EXPECT_EQ(s.ctr().get("applesdone").text(), doneAfter[piece - 1]) << piece;
+    }
+    EXPECT_FALSE(apples.playing());
+}
+
+TEST(MonkeyCounter, TenthFindSavesOnceAndTheTailCyclesWithoutSaving) {
+    Stage s;
+    bindStage(s);
+    s.start();
+    rt::Clip& counter = s.at("inventoryg.objects.objectminimonkey");
+    // Frames after each step, from the first find to the eighteenth.
+    int frames[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 14, 15, 16};
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        counter.nextFrame();
+        EXPECT_EQ(counter.frame(), frames[i]) << "step " << i + 1;
+    }
+    EXPECT_EQ(s.root().get("monkeyfoundsave5").number(), 1);
+    EXPECT_EQ(s.played("yey1"), 1);
+}
+
+TEST(ContainerTarget, TakesOnlyItsOwnItemAndRattlesBackOtherwise) {
+    for (bool held : {false, true}) {
+        Stage s;
+        bindStage(s);
+        s.reg.bind("door", containerTarget({.flag = "keyup",
+                                             .icon = "objectkey",
+                                             .testSound = "rattlewav",
+                                             .clearFlag = true,
+                                             .successLabel = "unlock",
+                                             .run = {.stops = {20}, .back = {{8, 1}}}}));
+        s.start();
+        s.at("inventoryg.objects.objectkey").gotoAndStop(2);
+        s.at("inventoryg").gotoAndStop(3);
+        s.ctr().set("applesup", true);
+        if (held) s.ctr().set("keyup", true);
+        s.release("scene1.door.playnowbutton");
+        s.tick(30);
+        EXPECT_EQ(s.at("scene1.door").frame(), held ? 20 : 1);
+        EXPECT_EQ(s.at("inventoryg.objects.objectkey").frame(), held ? 1 : 2);
+        EXPECT_EQ(s.at("inventoryg").frame(), held ? 1 : 3);
+        EXPECT_EQ(s.ctr().isTrue("applesup"), !held);  // closing the inventory clears every listed flag
+        EXPECT_EQ(s.played("rattlewav"), 1);
+    }
+}
+
+TEST(WantingCharacter, AFailedGiveReturnsToWaitingAndTheItemIsTakenLater) {
+    Stage s;
+    bindStage(s);
+    s.reg.bind("kid", containerCharacter({.flag = "keyup",
+                                         .doneFlag = "applesdone",
+                                         .icon = "objectkey",
+                                         .clearFlag = true,
+                                         .happyPlays = false,
+                                         .finale = {.frame = 3, .finale = {.pose = 5, .save = "save5"}}}));
+    s.start();
+    struct Try {
+        bool keyup, done;
+        int frame;
+    } tries[] = {{false, false, 1}, {true, false, 1}, {false, true, 1}, {true, true, 3}};
+    for (const auto& t : tries) {
+        s.ctr().set("keyup", t.keyup);
+        s.ctr().set("applesdone", t.done);
+        s.release("scene1.kid.playnowbutton");
+        s.tick(2);
+        EXPECT_EQ(s.at("scene1.kid").frame(), t.frame) << t.keyup << t.done;
+    }
+    EXPECT_EQ(s.root().at("mastermonkey.sadmonkey").frame(), 5);
+    EXPECT_EQ(s.root().at("celebrations").frame(), 2);
+    EXPECT_EQ(s.root().get("save5").number(), 1);
+    EXPECT_TRUE(s.ctr().isFalse("keyup"));
+}
+
+TEST(TinyMonkey, FindStepsTheCounterFlashesAndLeavesThroughItsWave) {
+    Stage s;
+    bindStage(s);
+    s.reg.bind("tm", tinyMonkey({.voice = "mm12", .guard = Guard::None}));
+    s.reg.bind("wave", waveStep(5));
+    s.start();
+    s.release("scene1.tm.playnowbutton");
+    s.tick();
+    EXPECT_EQ(s.at("scene1.tm").frame(), 2);
+    EXPECT_EQ(s.at("inventoryg.objects.objectminimonkey").frame(), 2);
+    EXPECT_TRUE(s.at("inventoryg.circleflash").playing());
+    EXPECT_EQ(s.played("mm12"), 1);
+    s.tick(5);
+    EXPECT_EQ(s.at("scene1.tm").frame(), 3);
+    EXPECT_FALSE(s.at("scene1.tm").playing());
+    EXPECT_EQ(s.at("inventoryg.objects.objectminimonkey").frame(), 2);
+}
+
+}  // namespace
