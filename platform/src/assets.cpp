@@ -139,7 +139,10 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
     if (doc.contains("sounds"))
         for (const auto& [name, secs] : doc["sounds"].items()) {
             if (!secs.is_number() || secs.get<double>() <= 0) fail(file + ": sound " + name, "needs a positive length");
-            if (lib.sounds.count(name)) fail(file + ": sound " + name, "is listed twice");
+            // Units may list a shared sound each; they must agree on its length.
+            auto known = lib.sounds.find(name);
+            if (known != lib.sounds.end() && known->second != secs.get<double>())
+                fail(file + ": sound " + name, "is listed again with another length");
             lib.sounds[name] = secs.get<double>();
         }
     if (doc.contains("classes"))
