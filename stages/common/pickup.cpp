@@ -1,0 +1,36 @@
+#include "stages/common/pickup.h"
+
+#include "stages/common/chain_steps.h"
+
+namespace game {
+
+rt::Behaviour pickup(const Pickup& p) {
+    rt::Behaviour b;
+    b.frame(1, [p](rt::Clip& c) {
+        c.stop();
+        arm(c, p.hitArea, rt::Pointer::Release, p.hitArea == "playnowbutton" ? "playNow" : "playNow2",
+            [p](rt::Clip& self) {
+                if (!guardLets(p.guard, self.up(p.toContainer + 1))) return;
+                self.play();
+                if (!p.clickSound.empty()) self.playSound(p.clickSound);
+            });
+    });
+    for (const auto& [f, sound] : p.sounds)
+        if (f != p.pickedFrame) b.frame(f, [sound](rt::Clip& c) { c.playSound(sound); });
+    std::string pickedSound;
+    if (auto it = p.sounds.find(p.pickedFrame); it != p.sounds.end()) pickedSound = it->second;
+    b.frame(p.pickedFrame, [p, pickedSound](rt::Clip& c) {
+        c.stop();
+        if (!pickedSound.empty()) c.playSound(pickedSound);
+        rt::Clip& container = c.up(p.toContainer);
+        container.at("inventoryg.circleflash").gotoAndPlay(2);
+        rt::Clip& icon = container.at("inventoryg.objects." + p.icon);
+        if (p.show == ShowIcon::Play)
+            icon.play();
+        else
+            icon.gotoAndStop(2);
+    });
+    return b;
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// Stage 2, the haunted house: Dracula waits upstairs for garlic. Room 1 holds the loose brick, the
+// clock with its hand and the torch; room 2, downstairs, the door, the wall bricks, the wall lever
+// and the rock door to the stairs; room 3, upstairs, Dracula.
+#include "stages/common/check_button.h"
+#include "stages/common/cycling_piece.h"
+#include "stages/common/driven_clip.h"
+#include "stages/common/fitted_lever.h"
+#include "stages/common/inventory.h"
+#include "stages/common/item_icon.h"
+#include "stages/common/item_target.h"
+#include "stages/common/movable_scenery.h"
+#include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
+#include "stages/common/reaction_clip.h"
+#include "stages/common/scene_container.h"
+#include "stages/common/tiny_monkey.h"
+#include "stages/common/wanting_character.h"
+#include "stages/stages01_04/stages.h"
+
+namespace game {
+
+namespace {
+
+CyclingPiece wallBrick(int frames, bool passThrough, int wanted, const char* flag) {
+    return {.frames = frames, .passThrough = passThrough, .wanted = wanted, .flag = flag, .sound = "screw"};
+}
+
+}  // namespace
+
+void registerStage02(rt::Registry& r) {
+    r.bind("scene2_1034",
+           sceneContainer({.rooms = 3, .roomSounds = {{1, {"scaryfadeout"}}, {3, {"scaryfadeout"}}}}));
+    r.bind("arrowdirectiondraculadownstairs_1125", navArrow({.target = 2, .stepSound = "footstep"}));
+    r.bind("arrowdirectionupstairsdracula_1052", navArrow({.target = 3, .toContainer = 3, .stepSound = "footstep"}));
+    r.bind("arrowdirectionback1_s2", navArrow({.target = 1, .stepSound = "footstep"}));
+    r.bind("arrowdirectionback2_s2", navArrow({.target = 2, .stepSound = "footstep"}));
+
+    r.bind("inventorycopy_1087",
+           stageInventory({.heldFlags = {"torchup", "pendulumup", "keyup", "draculagarlicup"}}));
+    r.bind("objectkey_1095", itemIcon({.flag = "keyup"}));
+    r.bind("objectpendulum_1091", itemIcon({.flag = "pendulumup"}));
+    r.bind("objecttorch_1102", itemIcon({.flag = "torchup"}));
+    r.bind("objectgaric_1097", itemIcon({.flag = "draculagarlicup"}));
+    r.bind("objectminimonkey_1108", monkeyCounter({.sound = "mm09", .saveMethod = "monkeyfoundsave2"}));
+
+    r.bind("pendulumpickup_1086", pickup({.guard = Guard::None, .toContainer = 3, .icon = "objectpendulum",
+                                          .show = ShowIcon::GotoFrame2}));
+    r.bind("torckpickup_1049", pickup({.icon = "objecttorch", .show = ShowIcon::GotoFrame2, .clickSound = "screw"}));
+    r.bind("keypickup_1057",
+           pickup({.guard = Guard::None, .toContainer = 3, .icon = "objectkey", .show = ShowIcon::GotoFrame2}));
+    r.bind("garllicpickup_1045", pickup({.toContainer = 3, .hitArea = "playnowbutton2", .icon = "objectgarlic",
+                                         .show = ShowIcon::GotoFrame2}));
+
+    r.bind("brickout_1084", movableScenery({.sound = "rubbingrock", .stopFrame = 17, .clickSound = "screw",
+                                            .guard = Guard::GameRoot}));
+
+    r.bind("clockhandmove_1059", cyclingPiece({.frames = 12, .wanted = 10, .flag = "grandclockdone",
+                                               .clearOnFrame1 = true, .input = rt::Pointer::Press}));
+    r.bind("clockpendulum_1053",
+           fittedLever({.flag = "pendulumup", .icon = "objectpendulum", .clearFlag = true, .failEnd = 11,
+                        .fittedLabel = "penon", .pull = rt::Pointer::Press, .checkFrame = 19,
+                        .lock = {.flags = {"grandclockdone"}}, .openLabel = "done", .failBack = 35, .openFrame = 51,
+                        .sounds = {{18, "screw"}, {41, "unlock"}}}));
+
+    r.bind("doorg_1041", twoItemDoor({.firstFlag = "keyup", .firstIcon = "objectkey", .firstFailEnd = 15,
+                                      .openFrame = 38, .secondFlag = "torchup", .secondIcon = "objecttorch"}));
+
+    r.bind("brick1_1038", cyclingPiece(wallBrick(4, false, 3, "square01")));
+    r.bind("brick2_1039", cyclingPiece(wallBrick(4, false, 2, "square02")));
+    r.bind("rick3_1040", cyclingPiece(wallBrick(5, true, 4, "square03")));
+    r.bind("lever_1036", checkButton({.sounds = {{2, "lever"}}, .checkFrame = 7,
+                                      .lock = {.flags = {"square01", "square02", "square03"}},
+                                      .sibling = "rockdoor"}));
+    r.bind("dooropen_1050", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 17}));
+
+    r.bind("draculastand_1061",
+           wantingCharacter({.flag = "draculagarlicup", .icon = "objectgarlic", .successLabel = "done",
+                             .finaleFrame = 12, .finale = Finale{.pose = 2, .save = "save2"}}));
+    r.bind("draculaall_1070", refusalClip({.sounds = {{2, "parachuteopen"}, {5, "draculashout"}}, .endFrame = 32}));
+    r.bind("draculaallpuff_1077", drivenClip({.waitOnFrame1 = false,
+                                              .sounds = {{7, "parachuteopen"}, {10, "draculashout"}, {62, "bats"}},
+                                              .stopFrame = 92}));
+}
+
+}  // namespace game

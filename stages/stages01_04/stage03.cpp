@@ -1,0 +1,7 @@
+#include "stages/stages01_04/stages.h"
+
+namespace game {
+
+void registerStage03(rt::Registry&) {}
+
+}  // namespace game
