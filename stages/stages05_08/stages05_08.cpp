@@ -1,9 +1,13 @@
 #include "stages/stages05_08/stages05_08.h"
 
 #include "stages/stages05_08/stage05.h"
+#include "stages/stages05_08/stage06.h"
 
 namespace game {
 
-void registerStages05_08(rt::Registry& r) { registerStage05(r); }
+void registerStages05_08(rt::Registry& r) {
+    registerStage05(r);
+    registerStage06(r);
+}
 
 }  // namespace game
