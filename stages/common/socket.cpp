@@ -1,0 +1,61 @@
+#include "stages/common/socket.h"
+
+#include "stages/common/chain_steps.h"
+
+namespace game {
+
+namespace {
+
+// Goes through the items in order; each one selected is taken. The inventory's frame 1 clears the
+// other flags at once, so the later comparisons of the same call find them false.
+void takeItems(const Socket& s, rt::Clip& self) {
+    StageReach reach{self, s.toContainer};
+    for (const SocketItem& item : s.items) {
+        if (!reach.container().isTrue(item.flag)) continue;
+        reach.emptyIcon(item.icon);
+        reach.closeInventory();
+        if (!item.done.empty()) reach.container().set(item.done, true);
+        if (!item.shows.empty()) self.at(item.shows).gotoAndStop(2);
+        if (!s.counter.empty()) self.up(1).at(s.counter).play();
+        if (s.stepSelf) self.play();
+        if (s.takenFrame > 0) self.gotoAndStop(s.takenFrame);
+    }
+    if (s.runFrame == 0) return;
+    for (const SocketItem& item : s.items)
+        if (!reach.container().isTrue(item.done)) return;
+    self.gotoAndPlay(s.runFrame);
+}
+
+}  // namespace
+
+rt::Behaviour socket(const Socket& s) {
+    rt::Behaviour b;
+    b.frame(1, [s](rt::Clip& c) {
+        c.stop();
+        arm(c, "playnowbutton", s.event, "playNow", [s](rt::Clip& self) {
+            if (s.testFrame == 0)
+                takeItems(s, self);
+            else
+                self.play();
+        });
+    });
+    if (s.testFrame > 0)
+        b.frame(s.testFrame, [s](rt::Clip& c) {
+            c.stop();
+            takeItems(s, c);
+        });
+    if (s.takenFrame > 0)
+        addFrame(b, s.takenFrame, [s](rt::Clip& c) {
+            c.stop();
+            if (!s.takenSound.empty()) c.playSound(s.takenSound);
+        });
+    return b;
+}
+
+rt::Behaviour stepCounter(const StepCounter& s) {
+    rt::Behaviour b;
+    for (int f = 1; f <= s.waiting; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
+    return b;
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+// A socket taking N items: a target that takes its items one per click, in any order, and acts
+// once the last one is in. Each take empties the item's icon and closes the inventory, which clears
+// every held-item flag, so one click takes at most one item: the first selected one in test order.
+// The count lives in a step counter beside the socket, in the socket's own stopped frames, or in one
+// done flag per item on the scene container.
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/clip.h"
+
+namespace game {
+
+struct SocketItem {
+    std::string flag{};   // held-item flag on the scene container
+    std::string icon{};   // icon under inventoryg.objects, emptied when the item is taken
+    std::string done{};   // done-flag form: set true on the scene container when taken
+    std::string shows{};  // done-flag form: child of the socket sent to frame 2 when taken
+};
+
+struct Socket {
+    std::vector<SocketItem> items{};  // in test order
+    int toContainer = 2;
+    rt::Pointer event = rt::Pointer::Release;  // on `playnowbutton`, armed on frame 1
+    int testFrame = 0;  // 0: the click handler takes; otherwise the click plays on to this frame,
+                        // which stops and takes
+    // What a take does besides emptying the icon and closing the inventory:
+    std::string counter{};     // step-counter form: the sibling played one frame on
+    bool stepSelf = false;   // own-frames form: the socket plays itself on to its next stopped frame
+    int takenFrame = 0;      // the socket shows a take by going to this frame and stopping there
+    std::string takenSound{};  // played on entering `takenFrame`
+    int runFrame = 0;        // done-flag form: with every done flag true the socket plays from here
+};
+
+rt::Behaviour socket(const Socket& s);
+
+// A step counter: a clip without a hit area whose frames 1..`waiting` stop, one per item taken so
+// far; each socket plays it one frame on, and the play from the last waiting frame runs on into
+// the frames that act (the stage's own scripts on those frames).
+struct StepCounter {
+    int waiting = 1;
+};
+
+rt::Behaviour stepCounter(const StepCounter& s);
+
+}  // namespace game

@@ -1,0 +1,130 @@
+// Stage 9, the dragon and the shaped keys: a lever slot over three roman dials opens the floor
+// door, three keyholes open their shape doors, the reptile takes the teapot, and the wheel socket
+// sets the dragon going.
+#include "stages/common/chain_steps.h"
+#include "stages/common/container_counter.h"
+#include "stages/common/container_icon.h"
+#include "stages/common/container_inventory.h"
+#include "stages/common/container_pickup.h"
+#include "stages/common/nav_arrow.h"
+#include "stages/common/tiny_monkey.h"
+#include "stages/common/container_run.h"
+#include "stages/common/container_scene.h"
+#include "stages/common/container_socket.h"
+#include "stages/common/container_target.h"
+#include "stages/common/keyhole.h"
+#include "stages/common/locked_door.h"
+#include "stages/common/multicode_lock.h"
+#include "stages/stages09_12/units.h"
+
+namespace game {
+
+namespace {
+
+rt::Behaviour run(const Run& r) {
+    rt::Behaviour b;
+    addRun(b, r);
+    return b;
+}
+
+}  // namespace
+
+void registerStage09(rt::Registry& r) {
+    r.bind("scene09_1908", containerScene({.frames = 5, .guard = true, .flagsFalse = {"square1", "square2", "square3"}}));
+    r.bind("inventorycopy8_2004",
+           containerInventory({.heldFlags = {"wheelup", "teapotup", "trianglekeyup", "squarekeyup", "roundkeyup", "leverup"},
+                               .guardClose = true}));
+    r.bind("objectroundkey_2013", containerIcon({.flag = "roundkeyup"}));
+    r.bind("objectsquarekey_2008", containerIcon({.flag = "squarekeyup"}));
+    r.bind("objecttrianglekey_2014", containerIcon({.flag = "trianglekeyup"}));
+    r.bind("objectteapot_2015", containerIcon({.flag = "teapotup"}));
+    r.bind("objectwheel_2018", containerIcon({.flag = "wheelup"}));
+    r.bind("objectminimonkeycopy8_2019", containerCounter({.saveMethod = "monkeyfoundsave9"}));
+
+    r.bind("arrowdirection1copy3_2028", navArrow({.target = 2, .guard = Guard::None, .stepSound = "footstep"}));
+    r.bind("arrowdirection2copy4_2001", navArrow({.target = 3, .guard = Guard::None, .stepSound = "footstep"}));
+    r.bind("arrowdirection3copy3_2029", navArrow({.target = 4, .guard = Guard::None, .stepSound = "footstep"}));
+
+    r.bind("leverpicukkup_1915", containerPickup({.icon = "objectlever", .lastFrame = 7, .flash = Flash::FromFrame2}));
+    r.bind("roundkeypickup_1994",
+           containerPickup({.icon = "objectroundkey", .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = 3}));
+    r.bind("squarekeypickup_1943",
+           containerPickup({.icon = "objectsquarekey", .lastFrame = 5, .flash = Flash::FromFrame2, .toContainer = 3}));
+    r.bind("trianglekeypickup_1939",
+           containerPickup({.icon = "objecttrianglekey", .lastFrame = 5, .flash = Flash::FromFrame2, .toContainer = 3}));
+    r.bind("teapotpickup_1936",
+           containerPickup({.icon = "objectteapot", .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = 3}));
+    r.bind("wheelpickup_1983",
+           containerPickup({.icon = "objectwheel", .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = 3}));
+
+    // The roman dials: five positions each; the first also sounds on entering each later position.
+    rt::Behaviour dial1 = dialPiece({.positions = 5,
+                                     .marks = {{3, "square1", true}, {4, "square1", false}},
+                                     .sound = "screwwav",
+                                     .toContainer = 3});
+    addRun(dial1, {.sounds = {{2, "screwwav"}, {3, "screwwav"}, {4, "screwwav"}, {5, "screwwav"}}});
+    r.bind("romn1_1989", dial1);
+    r.bind("romn2_1990", dialPiece({.positions = 5,
+                                    .marks = {{2, "square2", true}, {3, "square2", false}},
+                                    .sound = "screwwav",
+                                    .toContainer = 3}));
+    r.bind("romn3_1991", dialPiece({.positions = 5,
+                                    .marks = {{5, "square3", true}, {6, "square3", false}},
+                                    .sound = "screwwav",
+                                    .toContainer = 3}));
+
+    // The lever slot takes the lever on a press and is pulled on a release.
+    r.bind("leverall_1995", fittedSocket({.flag = "leverup",
+                                          .icon = "objectlever",
+                                          .fitEvent = rt::Pointer::Press,
+                                          .fitSound = "rattlewav",
+                                          .fitSoundAfterTest = true,
+                                          .fittedLabel = "unlock",
+                                          .fittedFrame = 13,
+                                          .pullHit = "playnowbutton2",
+                                          .pullSoundFrame = 14,
+                                          .pullSound = "LEVERfadeoutwav",
+                                          .testFrame = 22,
+                                          .flags = {"square1", "square2", "square3"},
+                                          .opens = {.path = "floordoor"},
+                                          .pullBack = 32,
+                                          .run = {.back = {{9, 1}}}}));
+    r.bind("doorcopy_1992", run({.stops = {1, 17}, .sounds = {{2, "unlock"}}}));
+
+    r.bind("keyhole1_1911", keyhole({.flag = "trianglekeyup", .icon = "objecttrianglekey", .door = "triangledoor"}));
+    r.bind("keyhole2_1914", keyhole({.flag = "squarekeyup", .icon = "objectsquarekey", .door = "squaredoor"}));
+    r.bind("keyhole3_1987", keyhole({.flag = "roundkeyup", .icon = "objectroundkey", .door = "rounddoor"}));
+    r.bind("walldoor_1917", lockedDoor({.rattleEnd = 12, .opening = {.stops = {30}, .sounds = {{19, "unlock"}}}}));
+
+    // Without the teapot the reptile goes back to waiting, so the teapot can be brought later.
+    r.bind("reptileg_1967", containerCharacter({.flag = "teapotup", .icon = "objectteapot", .run = {.stops = {77}}}));
+
+    // The wheel socket takes the wheel on a release and is pulled on a press; it has no code.
+    rt::Behaviour wheel = fittedSocket({.flag = "wheelup",
+                                        .icon = "objectwheel",
+                                        .fitSound = "screwwav",
+                                        .fitSoundAfterTest = true,
+                                        .fittedLabel = "wheelin",
+                                        .fittedFrame = 8,
+                                        .pullHit = "playnowbutton2",
+                                        .pullSoundFrame = 9,
+                                        .pullSound = "platformmovingwav",
+                                        .testFrame = 25,
+                                        .opens = {.path = "dragon"},
+                                        .run = {.back = {{5, 1}}}});
+    wheel.frames.erase(0);  // no wrong code to come back from
+    wheel.frames[8] = [](rt::Clip& c) {
+        c.stop();
+        c.playSound("splatsoftwav");
+        arm(c, "playnowbutton2", rt::Pointer::Press, "pressNow2", [](rt::Clip& self) { self.play(); });
+    };
+    r.bind("walwheel_1945", wheel);
+
+    rt::Behaviour dragon = run({.stops = {1}});
+    addFinale(dragon, {.frame = 124, .finale = {.pose = 9, .save = "save9"}});
+    r.bind("dragon_1947", dragon);
+
+    r.bind("tinymonkeyallscene2copy4_1996", tinyMonkey({.voice = "mm01", .guard = Guard::None}));
+}
+
+}  // namespace game
