@@ -1,7 +1,95 @@
+// Stage 3, the jungle: a dude wants ten bones; the machete cuts a branch and the tall grass, the grass
+// gives the plants that the rhino eats, and a bush, a roof piece and a window hide the other bones.
+#include "platform/clip.h"
+#include "stages/common/chain_steps.h"
+#include "stages/common/counted_pickup.h"
+#include "stages/common/driven_clip.h"
+#include "stages/common/finale.h"
+#include "stages/common/inventory.h"
+#include "stages/common/item_icon.h"
+#include "stages/common/movable_scenery.h"
+#include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
+#include "stages/common/reaction_clip.h"
+#include "stages/common/scene_container.h"
+#include "stages/common/stage_reach.h"
+#include "stages/common/tiny_monkey.h"
+#include "stages/common/tool_target.h"
+#include "stages/common/wanting_character.h"
 #include "stages/stages01_04/stages.h"
 
 namespace game {
 
-void registerStage03(rt::Registry&) {}
+namespace {
+
+// The dude wants the bone counter selected and all ten bones found. He has no refusal clip, so a
+// failed test sends him straight back to waiting; otherwise he would stand on his test frame with
+// nothing left to click and the stage could not be finished in this visit.
+rt::Behaviour dude() {
+    return rt::Behaviour{}
+        .frame(1,
+               [](rt::Clip& c) {
+                   c.stop();
+                   arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
+               })
+        .frame(2,
+               [](rt::Clip& c) {
+                   c.stop();
+                   rt::Clip& root = c.up(3);
+                   if (!(root.isTrue("boneup") && root.isTrue("bonesdone"))) {
+                       c.gotoAndStop(1);
+                       return;
+                   }
+                   takeItem(c, 2, "objectbone");
+                   root.set("boneup", false);
+                   c.gotoAndStop(3);
+               })
+        .frame(3, [](rt::Clip& c) {
+            finaleFrame({.pose = 3, .save = "save3"}, 3)(c);
+            StageReach{c, 2}.emptyIcon("objectmachette");
+        });
+}
+
+rt::Behaviour rhino() {
+    return wantingCharacter({.flag = "plantsup", .icon = "objectplants", .successFrame = 3,
+                             .sounds = {{3, "rhinoeat"}}, .guard = Guard::None})
+        .merge(rt::Behaviour{}.frame(175, [](rt::Clip& c) { c.stop(); }));
+}
+
+}  // namespace
+
+void registerStage03(rt::Registry& r) {
+    r.bind("scene3_1128", sceneContainer({.rooms = 3,
+                                          .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}}, {3, {"gravel"}}}}));
+    r.bind("arrowdirectiontorhino3_1197", navArrow({.target = 3}));
+    r.bind("arrowdirectionjungle2_s3", navArrow({.target = 2}));
+    r.bind("arrowdirectionjungle1_s3", navArrow({.target = 1}));
+
+    r.bind("inventorycopy2_1198", stageInventory({.heldFlags = {"boneup", "machetteup", "plantsup"}}));
+    r.bind("objectmachette_1202", itemIcon({.flag = "machetteup"}));
+    r.bind("objectplants_1206", itemIcon({.flag = "plantsup"}));
+    r.bind("objectbone_1209", counterIcon({.flag = "boneup", .doneFlag = "bonesdone", .pieces = 10}));
+    r.bind("objectminimonkeycopy_1212", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave3", .tailEnd = 13}));
+
+    r.bind("machettepickup_1188", pickup({.guard = Guard::None, .icon = "objectmachette", .show = ShowIcon::Play}));
+    r.bind("movebranch_1130", toolTarget({.flag = "machetteup", .toolIcon = "objectmachette", .failEnd = 14,
+                                          .swingFrame = 27, .cutFrame = 40}));
+    r.bind("grassbits_1159", toolTarget({.flag = "machetteup", .toolIcon = "objectmachette", .failEnd = 15,
+                                         .swingFrame = 24, .cutFrame = 38,
+                                         .exchange = Exchange{.soundFrame = 39, .sound = "fallin", .giveFrame = 46,
+                                                              .icon = "objectplants"}}));
+    r.bind("rhineallscene_1164", rhino());
+    r.bind("rhinoallwhat_1174", refusalClip({.endFrame = 13}));
+    r.bind("rhinoalleat_1176", reactionClip(21));
+    r.bind("bushmove_1189", movableScenery({.sound = "branch", .stopFrame = 15}));
+    r.bind("roofbitmove_1135", movableScenery({.sound = "fallin", .stopFrame = 19}));
+    r.bind("windowopem_1193", movableScenery({.sound = "opendrawer", .stopFrame = 15}));
+    r.bind("bonepickup3_1192", countedPickup({.counter = "objectbone", .toContainer = 2}));
+    r.bind("bonepickupcopy_1195", countedPickup({.counter = "objectbone", .toContainer = 3}));
+    r.bind("dudesceneall_1139", dude());
+
+    r.bind("tinymonkeyallscene_4_1158", tinyMonkey({.voice = "mm04", .step = CounterStep::NextFrame,
+                                                    .guard = Guard::None, .toContainer = 4}));
+}
 
 }  // namespace game
