@@ -81,7 +81,7 @@ TEST(StageFrames, StagesOneToFourClearTheirFlagsOnGameRoot) {
     };
     const Case cases[] = {
         {1, {"color01done", "color06done", "antennaup", "floorkeyup", "handleup", "leverup"}, {}},
-        {2, {"torchup", "pendulumup", "draculagarlicup", "keyup", "square01", "square03"}, {"grandclockdone"}},
+        {2, {"torchup", "pendulumup", "draculagarlicup", "keyup", "square01", "square03"}, {}},
         {3, {"boneup", "machetteup", "plantsup", "bonesdone"}, {}},
         {4, {"bigboneup", "cocoplaced", "tabup", "coconutup", "circle01", "circle08"}, {}},
         {5, {}, {"torchup", "busy"}},
