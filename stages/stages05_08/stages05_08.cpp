@@ -2,12 +2,14 @@
 
 #include "stages/stages05_08/stage05.h"
 #include "stages/stages05_08/stage06.h"
+#include "stages/stages05_08/stage07.h"
 
 namespace game {
 
 void registerStages05_08(rt::Registry& r) {
     registerStage05(r);
     registerStage06(r);
+    registerStage07(r);
 }
 
 }  // namespace game

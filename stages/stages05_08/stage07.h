@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/behaviour.h"
+
+namespace game {
+void registerStage07(rt::Registry& r);
+}  // namespace game
