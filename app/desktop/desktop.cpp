@@ -36,9 +36,19 @@ struct Sdl {
     }
 };
 
-int noDisplay() {
-    std::fprintf(stderr, "monkeystages: no display available (%s)\n", SDL_GetError());
+int noDisplay(const char* why) {
+    std::fprintf(stderr, "monkeystages: no display available (%s)\n", why);
     return 1;
+}
+
+// Only the display servers that the environment names are tried: otherwise SDL would fall back to drawing
+// off screen, leaving the game running where nobody can see it.
+bool chooseVideoDriver() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return true;  // the user's choice
+    bool x11 = SDL_getenv("DISPLAY"), wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    return true;
 }
 
 Clock::duration displayPeriod(SDL_Window* window) {
@@ -65,14 +75,15 @@ std::string defaultDataDir() {
 }
 
 int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt::Registry& registry) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay();
+    if (!chooseVideoDriver()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
     Sdl sdl;
     const int w = static_cast<int>(assets.screenWidth), h = static_cast<int>(assets.screenHeight);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     sdl.window = SDL_CreateWindow("monkeystages", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
-    if (!sdl.window) return noDisplay();
+    if (!sdl.window) return noDisplay(SDL_GetError());
     sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
-    if (!sdl.renderer) return noDisplay();
+    if (!sdl.renderer) return noDisplay(SDL_GetError());
     SDL_RenderSetLogicalSize(sdl.renderer, w, h);  // letterboxing, and pointer events in logical pixels
     sdl.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     sdl.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
