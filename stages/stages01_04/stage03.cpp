@@ -44,8 +44,8 @@ rt::Behaviour dude() {
                    root.set("boneup", false);
                    c.gotoAndStop(3);
                })
-        .frame(3, [](rt::Clip& c) {
-            finaleFrame({.pose = 3, .save = "save3"}, 3)(c);
+        .frame(3, [finale = finaleFrame({.pose = 3, .save = "save3"}, 3)](rt::Clip& c) {
+            finale(c);
             StageReach{c, 2}.emptyIcon("objectmachette");
         });
 }
