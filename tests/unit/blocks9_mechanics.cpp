@@ -1,0 +1,323 @@
+// The mechanics first met in stages 9 to 12: the socket taking several items in its three count
+// forms with the step counter, the item hotspot, the fitted piece and the keyhole.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/behaviour.h"
+#include "platform/clip.h"
+#include "platform/headless.h"
+#include "platform/runtime.h"
+#include "stages/common/container_icon.h"
+#include "stages/common/container_inventory.h"
+#include "stages/common/container_run.h"
+#include "stages/common/container_scene.h"
+#include "stages/common/fitted_piece.h"
+#include "stages/common/item_hotspot.h"
+#include "stages/common/keyhole.h"
+#include "stages/common/socket.h"
+
+namespace {
+
+using namespace game;
+
+const char* kStage = R"({
+ "sounds": {"gong": 1, "pop": 0.2, "screwwav": 0.3, "rattlewav": 0.5, "unlock": 0.5},
+ "classes": {
+  "hit": {"size": [10, 10], "shape": [0, 0, 10, 10]},
+  "GameRoot": {"frames": 2, "children": [{"name": "scene", "class": "ctr", "frame": 2, "depth": 1}]},
+  "ctr": {"frames": 2, "children": [
+    {"name": "scene1", "class": "holder", "frames": [1, 2], "depth": 1},
+    {"name": "inventoryg", "class": "inv", "frames": [1, 2], "depth": 2}]},
+  "inv": {"frames": 3, "children": [
+    {"name": "objects", "class": "obj", "frames": [1, 3], "depth": 1},
+    {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 3},
+    {"name": "playnowbutton2", "class": "hit", "frames": [2, 3], "depth": 4}]},
+  "obj": {"children": [
+    {"name": "objecta", "class": "icon", "frame": 1, "depth": 1},
+    {"name": "objectb", "class": "icon", "frame": 1, "depth": 2},
+    {"name": "objectc", "class": "icon", "frame": 1, "depth": 3}]},
+  "icon": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frame": 2, "depth": 1}]},
+  "holder": {"children": [
+    {"name": "place", "class": "place", "frame": 1, "depth": 1},
+    {"name": "place2", "class": "place", "frame": 1, "depth": 2},
+    {"name": "door", "class": "door", "frame": 1, "depth": 3},
+    {"name": "pile", "class": "pile", "frame": 1, "depth": 4},
+    {"name": "man", "class": "man", "frame": 1, "depth": 5},
+    {"name": "lock", "class": "lock", "frame": 1, "depth": 6},
+    {"name": "piece", "class": "piece", "frame": 1, "depth": 7},
+    {"name": "keyhole", "class": "keyhole", "frame": 1, "depth": 8},
+    {"name": "wall", "class": "wall", "frame": 1, "depth": 9}]},
+  "place": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 2], "depth": 1}]},
+  "door": {"frames": 6},
+  "pile": {"frames": 4, "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 4], "depth": 1}]},
+  "man": {"frames": 5, "children": [
+    {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1},
+    {"name": "ta", "class": "tool", "frames": [1, 2], "depth": 2},
+    {"name": "tb", "class": "tool", "frames": [1, 2], "depth": 3}]},
+  "tool": {"frames": 2},
+  "lock": {"frames": 2, "children": [{"name": "spot", "class": "spot", "frame": 1, "depth": 1}]},
+  "spot": {"children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "piece": {"frames": 5, "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 5], "depth": 1}]},
+  "keyhole": {"frames": 13, "labels": {"unlock": 13},
+              "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "wall": {"frames": 20, "labels": {"unlock": 12}}
+ }
+})";
+
+const std::vector<SocketItem> kItems = {{.flag = "aup", .icon = "objecta"},
+                                        {.flag = "bup", .icon = "objectb"},
+                                        {.flag = "cup", .icon = "objectc"}};
+// The done-flag form: each tool taken raises its done flag and shows in the taker's hands.
+const std::vector<SocketItem> kTools = {{.flag = "aup", .icon = "objecta", .done = "adone", .shows = "ta"},
+                                        {.flag = "bup", .icon = "objectb", .done = "bdone", .shows = "tb"}};
+
+struct Stage {
+    rt::AssetLibrary lib;
+    rt::Registry reg;
+    std::filesystem::path dir;
+    std::unique_ptr<rt::HeadlessServices> svc;
+    std::unique_ptr<rt::Runtime> rt;
+    std::vector<std::string> reports;
+
+    Stage() {
+        rt::loadAssetText(lib, kStage, "fixture");
+        rt::finishAssets(lib);
+        rt::Behaviour root;
+        root.frame(1, [](rt::Clip& c) { c.stop(); });
+        reg.bind("GameRoot", root);
+        reg.bind("ctr", containerScene({.frames = 2, .flagsFalse = {"adone", "bdone"}}));
+        reg.bind("inv", containerInventory({.heldFlags = {"aup", "bup", "cup"}}));
+        reg.bind("icon", containerIcon({.flag = "unused", .guard = IconGuard::None}));
+        reg.bind("place", socket({.items = kItems, .counter = "door", .takenFrame = 2, .takenSound = "screwwav"}));
+        rt::Behaviour door = stepCounter({.waiting = 3});
+        addRun(door, {.stops = {6}, .sounds = {{5, "unlock"}}});
+        reg.bind("door", door);
+        rt::Behaviour pile = socket({.items = kItems, .stepSelf = true});
+        addRun(pile, {.stops = {2, 3, 4}});
+        reg.bind("pile", pile);
+        rt::Behaviour man = socket({.items = kTools, .testFrame = 2, .runFrame = 3});
+        addRun(man, {.stops = {5}, .back = {{4, 1}}});
+        reg.bind("man", man);
+        reg.bind("tool", [] {
+            rt::Behaviour b;
+            addRun(b, {.stops = {1, 2}});
+            return b;
+        }());
+        reg.bind("lock", [] {
+            rt::Behaviour b;
+            addRun(b, {.stops = {1, 2}});
+            return b;
+        }());
+        reg.bind("spot", itemHotspot({.items = {{"aup", "objecta"}, {"bup", "objectb"}}, .toContainer = 3}));
+        reg.bind("piece", fittedPiece({.flag = "p1", .toContainer = 2, .right = 4, .last = 4}));
+        reg.bind("keyhole", keyhole({.flag = "aup", .icon = "objecta", .door = "wall"}));
+        reg.bind("wall", [] {
+            rt::Behaviour b;
+            addRun(b, {.stops = {1, 20}});
+            return b;
+        }());
+    }
+    static int& serial() {
+        static int n = 0;
+        return n;
+    }
+    void start() {
+        dir = std::filesystem::temp_directory_path() / ("blocks9-" + std::to_string(::getpid()) + "-" + std::to_string(++serial()));
+        std::filesystem::create_directories(dir);
+        svc = std::make_unique<rt::HeadlessServices>(dir);
+        rt::Diagnostics diag{[this](const std::string& s) { reports.push_back(s); }, {}};
+        rt = std::make_unique<rt::Runtime>(lib, reg, svc->services(), diag);
+        rt->start();
+        rt->root().gotoAndStop(2);
+        tick(2);
+        for (const char* icon : {"objecta", "objectb", "objectc"}) at("inventoryg.objects." + std::string(icon)).gotoAndStop(2);
+    }
+    ~Stage() {
+        rt.reset();
+        svc.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) rt->tick();
+    }
+    rt::Clip& ctr() { return rt->root().at("scene"); }
+    rt::Clip& at(const std::string& path) { return ctr().at(path); }
+    int frame(const std::string& path) { return at(path).frame(); }
+    void release(const std::string& path) { rt->fire(rt::Pointer::Release, at("scene1." + path)); }
+    void press(const std::string& path) { rt->fire(rt::Pointer::Press, at("scene1." + path)); }
+    // Selects items as their icons do: the flag true, the inventory on its item-held frame.
+    void select(const std::string& items) {
+        for (char item : items) ctr().set(std::string(1, item) + "up", true);
+        if (!items.empty()) at("inventoryg").gotoAndStop(3);
+    }
+    int played(const std::string& sound) const {
+        int n = 0;
+        for (const auto& e : svc->log.entries)
+            if (e.kind == rt::ServiceLog::Entry::Sound && e.what == sound) ++n;
+        return n;
+    }
+};
+
+// Whichever items are selected, one click takes only the first in test order.
+struct TakeCase {
+    const char* selected;
+    char taken;  // 0: nothing taken
+};
+const TakeCase kTakes[] = {{"", 0}, {"a", 'a'}, {"b", 'b'}, {"c", 'c'}, {"ba", 'a'}, {"cb", 'b'}, {"abc", 'a'}};
+
+void expectOneTaken(Stage& s, const TakeCase& t) {
+    for (char item : std::string("abc")) {
+        const std::string icon = std::string("inventoryg.objects.object") + item;
+        EXPECT_EQ(s.frame(icon), item == t.taken ? 1 : 2) << t.selected << " " << item;
+        // A take closes the inventory, which deselects the rest; no take leaves the selection alone.
+        bool stillSelected = t.taken == 0 && std::string(t.selected).find(item) != std::string::npos;
+        EXPECT_EQ(s.ctr().isTrue(std::string(1, item) + "up"), stillSelected) << t.selected << " " << item;
+    }
+    EXPECT_EQ(s.frame("inventoryg"), t.taken ? 1 : (std::string(t.selected).empty() ? 1 : 3)) << t.selected;
+}
+
+TEST(Socket, OneClickTakesTheFirstSelectedItemAndStepsTheCounterOnce) {
+    for (const auto& t : kTakes) {
+        Stage s;
+        s.start();
+        s.select(t.selected);
+        s.release("place.playnowbutton");
+        expectOneTaken(s, t);
+        EXPECT_EQ(s.frame("scene1.place"), t.taken ? 2 : 1) << t.selected;
+        EXPECT_EQ(s.played("screwwav"), t.taken ? 1 : 0) << t.selected;
+        s.tick();
+        EXPECT_EQ(s.frame("scene1.door"), t.taken ? 2 : 1) << t.selected;
+        EXPECT_TRUE(s.reports.empty()) << s.reports.front();
+    }
+}
+
+TEST(Socket, ThirdTakeRunsTheStepCounterIntoItsActionWhicheverPlaceTakesIt) {
+    // A place that already holds an item takes another one silently and still counts it.
+    struct Case {
+        std::vector<std::string> places;
+        int seatSounds;
+    } cases[] = {{{"place", "place2", "place"}, 2}, {{"place", "place", "place"}, 1}, {{"place2", "place", "place2"}, 2}};
+    for (const auto& c : cases) {
+        Stage s;
+        s.start();
+        const char* items[] = {"c", "a", "b"};
+        for (size_t i = 0; i < c.places.size(); ++i) {
+            s.select(items[i]);
+            s.release(c.places[i] + ".playnowbutton");
+            s.tick();
+            if (i < 2) {
+                EXPECT_EQ(s.frame("scene1.door"), static_cast<int>(i) + 2);
+            }
+        }
+        EXPECT_EQ(s.played("screwwav"), c.seatSounds);
+        s.tick(4);
+        EXPECT_EQ(s.frame("scene1.door"), 6);
+        EXPECT_EQ(s.played("unlock"), 1);
+    }
+}
+
+TEST(Socket, OwnFramesFormStepsItselfOneFramePerTake) {
+    Stage s;
+    s.start();
+    s.release("pile.playnowbutton");  // nothing selected: nothing happens
+    s.tick();
+    EXPECT_EQ(s.frame("scene1.pile"), 1);
+    for (int k = 1; k <= 3; ++k) {
+        s.select(std::string(1, static_cast<char>('a' + k - 1)));
+        s.release("pile.playnowbutton");
+        s.tick(3);
+        EXPECT_EQ(s.frame("scene1.pile"), k + 1);
+    }
+}
+
+TEST(Socket, DoneFlagFormNeedsTwoEntriesAndRemembersTheFirstTool) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool runsAfterSecond;
+    } cases[] = {{"a", "b", true}, {"b", "a", true}, {"ab", "b", true}, {"ab", "a", false}, {"", "a", false}};
+    for (const auto& c : cases) {
+        Stage s;
+        s.start();
+        s.select(c.first);
+        s.release("man.playnowbutton");
+        s.tick();
+        EXPECT_EQ(s.frame("scene1.man"), 2) << c.first;
+        bool tookA = std::string(c.first).find('a') != std::string::npos;
+        bool tookB = !tookA && std::string(c.first).find('b') != std::string::npos;
+        EXPECT_EQ(s.ctr().isTrue("adone"), tookA) << c.first;
+        EXPECT_EQ(s.ctr().isTrue("bdone"), tookB) << c.first;
+        EXPECT_EQ(s.frame("scene1.man.ta"), tookA ? 2 : 1) << c.first;
+        EXPECT_EQ(s.frame("scene1.man.tb"), tookB ? 2 : 1) << c.first;
+        s.at("scene1.man").gotoAndStop(1);  // what the stage's refusal clip does
+        s.select(c.second);
+        s.release("man.playnowbutton");
+        s.tick();
+        EXPECT_EQ(s.frame("scene1.man"), c.runsAfterSecond ? 3 : 2) << c.first << " then " << c.second;
+    }
+}
+
+TEST(ItemHotspot, PlaysItsHolderOnWithTheFirstSelectedItemAndOtherwiseDoesNothing) {
+    const TakeCase cases[] = {{"", 0}, {"c", 0}, {"a", 'a'}, {"b", 'b'}, {"ba", 'a'}};
+    for (const auto& t : cases) {
+        Stage s;
+        s.start();
+        s.select(t.selected);
+        s.release("lock.spot.playnowbutton");
+        expectOneTaken(s, t);
+        s.tick();
+        EXPECT_EQ(s.frame("scene1.lock"), t.taken ? 2 : 1) << t.selected;
+        EXPECT_EQ(s.ctr().find("scene1.lock.spot") != nullptr, !t.taken) << t.selected;
+        EXPECT_EQ(s.played("screwwav") + s.played("rattlewav"), 0);
+    }
+}
+
+TEST(FittedPiece, InertUntilFittedThenCyclesItsPositionsNeverBackToEmpty) {
+    Stage s;
+    s.start();
+    s.press("piece.playnowbutton");
+    s.tick(2);
+    EXPECT_EQ(s.frame("scene1.piece"), 1);
+    EXPECT_TRUE(s.ctr().get("p1").isUnset());
+    s.at("scene1.piece").play();  // the fitting clip plays it on
+    s.tick();
+    struct Step {
+        int frame;
+        const char* flag;
+    } steps[] = {{3, "unset"}, {4, "true"}, {2, "false"}, {3, "false"}, {4, "true"}};
+    for (const auto& st : steps) {
+        s.press("piece.playnowbutton");
+        s.tick();
+        EXPECT_EQ(s.frame("scene1.piece"), st.frame);
+        EXPECT_EQ(s.ctr().get("p1").text(), st.flag) << st.frame;
+    }
+    EXPECT_EQ(s.played("screwwav"), 5);
+}
+
+TEST(Keyhole, OnlyItsOwnKeyTurnsAndOpensTheDoor) {
+    for (const char* selected : {"", "b", "a", "ba"}) {
+        Stage s;
+        s.start();
+        s.select(selected);
+        bool key = std::string(selected).find('a') != std::string::npos;
+        s.release("keyhole.playnowbutton");
+        s.tick();
+        EXPECT_EQ(s.played("rattlewav"), 1) << selected;
+        EXPECT_EQ(s.frame("scene1.keyhole"), key ? 13 : 2) << selected;
+        EXPECT_EQ(s.frame("inventoryg.objects.objecta"), key ? 1 : 2) << selected;
+        EXPECT_EQ(s.frame("scene1.wall"), key ? 12 : 1) << selected;
+        s.tick(10);
+        EXPECT_EQ(s.frame("scene1.keyhole"), key ? 13 : 1) << selected;
+        // A refused key leaves the selection as it was; a turned key closes the inventory.
+        EXPECT_EQ(s.ctr().isTrue("bup"), std::string(selected) == "b") << selected;
+    }
+}
+
+}  // namespace
