@@ -12,7 +12,7 @@ XVFB_PID="" GAME_PID=""
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
+    [ -n "${KEEP:-}" ] || rm -rf "$WORK"
 }
 trap cleanup EXIT
 fail() {
@@ -59,8 +59,9 @@ for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.2; done
 [ -s "$WORK/display" ] || { echo "skipped: Xvfb cannot start"; exit 0; }
 export DISPLAY=":$(head -1 "$WORK/display")"
 
-# The software renderer draws the window just as the screenshot is drawn.
-SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "$BIN" --data "$WORK/data" >"$WORK/game.log" 2>&1 &
+# The software renderer draws the window just as the screenshot is drawn (straight into the window's
+# pixels, not through an emulated graphics card).
+SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$BIN" --data "$WORK/data" >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 WID=""
 for _ in $(seq 100); do
@@ -71,18 +72,25 @@ done
 [ -n "$WID" ] || fail "no window appeared"
 
 # Letterboxed: 1440x800 shows the 960x640 screen at 1.25 times, 120 pixels in from the left.
-xdotool windowsize "$WID" 1440 800
+xdotool windowmove "$WID" 0 0 windowsize "$WID" 1440 800
 sleep 1
 tap() {
     xdotool mousemove --window "$WID" $(($1 * 5 / 4 + 120)) $(($2 * 5 / 4)) click 1
     sleep 0.4
 }
-capture() { xwd -silent -id "$WID" -out "$WORK/$1.xwd" || fail "cannot capture the window"; }
+# Captured at the logical size, where the window's pixels must be the screenshot's; then letterboxed again.
+capture() {
+    xdotool windowsize "$WID" 960 640
+    sleep 0.5
+    xwd -silent -id "$WID" -out "$WORK/$1.xwd" || fail "cannot capture the window"
+    xdotool windowsize "$WID" 1440 800
+    sleep 0.5
+}
 same() {
     local d
     d=$(python3 "$HERE/screen_diff.py" "$WORK/$1.xwd" "$WORK/$1.png") || fail "cannot compare $1"
     echo "$1: window and runner differ at $d of the screen"
-    python3 -c "import sys; sys.exit(0 if $d < 0.03 else 1)" || fail "the window does not show the runner's $1 screen"
+    python3 -c "import sys; sys.exit(0 if $d < 0.005 else 1)" || fail "the window does not show the runner's $1 screen"
 }
 changed() {
     local d
@@ -94,14 +102,6 @@ cpu() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
 
 capture title
 same title
-
-# Idle on the title for ten seconds: under 2% of one core.
-hz=$(getconf CLK_TCK)
-before=$(cpu)
-sleep 10
-used=$(($(cpu) - before))
-echo "idle: $used ticks of $((hz * 10)) in ten seconds"
-[ "$used" -lt $((hz * 10 * 2 / 100)) ] || fail "an idle screen used $used of $((hz * 10)) clock ticks"
 
 tap 180 450
 tap 690 585
@@ -116,6 +116,14 @@ sleep 8
 capture choice
 same choice
 changed held choice
+
+# The monkey choice waits for the player with nothing moving: ten seconds of it cost under 2% of one core.
+hz=$(getconf CLK_TCK)
+before=$(cpu)
+sleep 10
+used=$(($(cpu) - before))
+echo "idle: $used of $((hz * 10)) clock ticks in ten seconds"
+[ "$used" -lt $((hz * 10 * 2 / 100)) ] || fail "an idle screen used $used of $((hz * 10)) clock ticks"
 
 # A quit event (SDL turns SIGTERM into one, as it does a closed window) ends the game with status 0.
 kill -TERM "$GAME_PID"
