@@ -86,7 +86,8 @@ void Runtime::tick() {
 }
 
 void Runtime::setPlaying(Clip& c, bool on) {
-    if (on && c.inTree())
+    // A one-frame clip that plays stays where it is, so it never needs a turn in the tick.
+    if (on && c.inTree() && c.totalFrames() > 1)
         playing_.insert(&c);
     else
         playing_.erase(&c);
