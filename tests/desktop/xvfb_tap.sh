@@ -74,8 +74,14 @@ done
 # Letterboxed: 1440x800 shows the 960x640 screen at 1.25 times, 120 pixels in from the left.
 xdotool windowmove "$WID" 0 0 windowsize "$WID" 1440 800
 sleep 1
+# A tap at a point of the logical screen, through the letterbox of the window's current size.
 tap() {
-    xdotool mousemove --window "$WID" $(($1 * 5 / 4 + 120)) $(($2 * 5 / 4)) click 1
+    local WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$WID" | grep -E '^(WIDTH|HEIGHT)=')"
+    read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
+        s = w / 960 < h / 640 ? w / 960 : h / 640
+        printf "%d %d\n", (w - 960 * s) / 2 + x * s, (h - 640 * s) / 2 + y * s }')
+    xdotool mousemove --window "$WID" "$x" "$y" click 1
     sleep 0.4
 }
 # Captured at the logical size, where the window's pixels must be the screenshot's; then letterboxed again.
@@ -111,6 +117,9 @@ capture held
 same held
 changed title held
 
+# The logo, in a window of another shape: 1000x1000 shows the screen at 1.04 times, 167 pixels down.
+xdotool windowsize "$WID" 1000 1000
+sleep 0.5
 tap 480 210
 sleep 8
 capture choice
