@@ -3,6 +3,7 @@
 #include "stages/stages05_08/stage05.h"
 #include "stages/stages05_08/stage06.h"
 #include "stages/stages05_08/stage07.h"
+#include "stages/stages05_08/stage08.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void registerStages05_08(rt::Registry& r) {
     registerStage05(r);
     registerStage06(r);
     registerStage07(r);
+    registerStage08(r);
 }
 
 }  // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+#include "platform/behaviour.h"
+
+namespace game {
+void registerStage08(rt::Registry& r);
+}  // namespace game
