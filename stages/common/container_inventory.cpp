@@ -25,13 +25,13 @@ rt::Behaviour containerInventory(const ContainerInventory& p) {
             if (p.guardClose && !containerGuardOpen(self.up(1))) return;
             self.prevFrame();
         });
-        c.set("myPop", true);  // the pop sound exists from here on
         c.playSound("pop");
     });
     b.frame(3, [](rt::Clip& c) {
         c.stop();
-        // The item-held frame replays the pop that the open frame created; before that there is none.
-        if (c.isTrue("myPop")) c.playSound("pop");
+        // Sounds are played by name, so the pop sounds here even when an icon reached from the closed
+        // inventory brings it straight to this frame.
+        c.playSound("pop");
     });
     return b;
 }

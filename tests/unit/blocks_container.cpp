@@ -67,12 +67,15 @@ TEST(ContainerInventory, CloseStepsBackAndOnlyAFullCloseClearsTheHeldFlags) {
     EXPECT_EQ(s.played("pop"), 5);  // every entry into frames 2 and 3
 }
 
-TEST(ContainerInventory, ItemHeldFrameIsSilentBeforeTheInventoryWasOpened) {
+TEST(ContainerInventory, ItemHeldFramePopsEvenWhenTheOpenFrameWasNeverShown) {
     Stage s;
     bindStage(s);
     s.start();
-    s.at("inventoryg").gotoAndStop(3);
-    EXPECT_EQ(s.played("pop"), 0);
+    // An icon clicked while the inventory is closed sends it straight to the item-held frame.
+    s.at("inventoryg.objects.objectkey").gotoAndStop(2);
+    s.release("inventoryg.objects.objectkey.playnowbutton");
+    EXPECT_EQ(s.at("inventoryg").frame(), 3);
+    EXPECT_EQ(s.played("pop"), 1);
     EXPECT_TRUE(s.reports.empty());
 }
 
