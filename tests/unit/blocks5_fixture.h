@@ -70,7 +70,11 @@ inline const char* kStage = R"({
     {"name": "playnowbutton2", "class": "hit", "frames": [8, 20], "depth": 2}]},
   "gate": {"frames": 20, "labels": {"unlock": 11}, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "ride": {"frames": 12, "children": [{"name": "rider", "class": "rider", "frames": [5, 12], "depth": 1}]},
-  "rider": {"frames": 6},
+  "rider": {"frames": 6, "children": [
+    {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1},
+    {"class": "riderhead", "frame": 2, "depth": 2}]},
+  "riderhead": {"children": [{"class": "riderno", "frame": 1, "depth": 1}]},
+  "riderno": {"frames": 4},
   "panel": {"children": [
     {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 9},
     {"name": "ring", "class": "ring", "frame": 1, "depth": 1},

@@ -8,6 +8,7 @@
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_socket.h"
+#include "stages/common/container_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/ride_clip.h"
@@ -214,6 +215,37 @@ TEST(RideClip, LegsWaitForTheirStartersAndTheFinaleRunsWithoutStopping) {
     EXPECT_EQ(s.root().at("mastermonkey.sadmonkey").frame(), 8);
     EXPECT_EQ(s.played("unlock"), 1);
     EXPECT_EQ(s.played("screw"), 1);
+}
+
+// A character riding the clip waits at its stop: with its item it plays the ride on and stays put;
+// without it, its refusal two levels below sends it back to waiting and the ride stays.
+TEST(RideClip, ARiderWithItsItemPlaysTheRideOnAndWithoutItWaitsAgain) {
+    for (bool held : {false, true}) {
+        Stage s;
+        bindBase(s);
+        s.reg.bind("ride", rideClip({.stops = {1, 5, 12}, .playsOn = {2}}));
+        s.reg.bind("rider", containerCharacter({.flag = "keyup",
+                                                .icon = "objectkey",
+                                                .playsParent = true,
+                                                .backOnRefusal = false,
+                                                .toContainer = 3}));
+        s.reg.bind("riderno", drivingClip({.frame = 3, .drives = {{.steps = 2, .frame = 1}}}));
+        s.start();
+        s.at("scene1.ride").gotoAndStop(2);
+        s.tick(3);
+        s.at("inventoryg.objects.objectkey").gotoAndStop(2);
+        s.at("inventoryg").gotoAndStop(3);
+        s.ctr().set("keyup", held);
+        s.release("scene1.ride.rider.playnowbutton");
+        s.tick();
+        EXPECT_EQ(s.at("scene1.ride.rider").frame(), 2) << held;
+        s.tick(10);
+        EXPECT_EQ(s.at("scene1.ride").frame(), held ? 12 : 5) << held;
+        EXPECT_EQ(s.at("scene1.ride.rider").frame(), 1) << held;  // the refusal runs after a success too
+        EXPECT_EQ(s.at("inventoryg.objects.objectkey").frame(), held ? 1 : 2) << held;
+        EXPECT_EQ(s.at("inventoryg").frame(), held ? 1 : 3) << held;
+        EXPECT_TRUE(s.reports.empty()) << held;
+    }
 }
 
 }  // namespace
