@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FlagCase{"guardShutSelect", false, {"a"}, "false", "false", 1, 0},
                     // The item-held frame has its own sound even when frame 2 never ran.
                     FlagCase{"itemHeldFirst", true, {"bag3"}, "false", "false", 3, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(BlocksInventory, AnUnsetGuardFlagKeepsTheBagShut) {
     Stage g({{"GameRoot", blocks_test::root(false)}});
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Inventory, BlocksInventoryFlash,
                          testing::Values(FlashCase{"restartUnderWay", 3, "restart", 2},
                                          FlashCase{"playUnderWay", 3, "play", 1},
                                          FlashCase{"playWhenIdle", 15, "play", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(BlocksCounterIcon, CountsTenPiecesThenSetsTheDoneFlagOnce) {
     Stage g;

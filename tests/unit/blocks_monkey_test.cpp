@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TailCase{"tailStopsOn15", CounterStep::PlayOn, 15, 12, 15},
                     TailCase{"tailGoesTo13", CounterStep::PlayOn, 13, 12, 13},
                     TailCase{"tailKeepsCyclingFrom13", CounterStep::PlayOn, 13, 13, 13}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 struct GuardCase {
     const char* name;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(TinyMonkeys, BlocksTinyMonkeyGuard,
                          testing::Values(GuardCase{"guardedOpen", game::Guard::GameRoot, false, true},
                                          GuardCase{"guardedBusy", game::Guard::GameRoot, true, false},
                                          GuardCase{"unguardedBusy", game::Guard::None, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(BlocksNavArrow, MovesTheContainerAndStepsAfterTheRoomSound) {
     struct Case {

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PieceCase{"clockHandWanted", "clockhand", 9, 10, true},
                     PieceCase{"clockHandPast", "clockhand", 10, 11, false},
                     PieceCase{"clockHandRoundAgain", "clockhand", 12, 1, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(BlocksCyclingPiece, TheClockHandsFrame1ClearsAFlagLeftTrue) {
     Stage g;
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, BlocksDialLock,
                                          LockCase{"oneFalse", {true, false, true}, false},
                                          LockCase{"oneUnset", {true, true}, false},
                                          LockCase{"noneSet", {}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 // The fixture's lever opens on p1 and p2 both true: the piece on frame 4 and piece4 on frame 2.
 void setCode(Stage& g, bool right) {

@@ -68,7 +68,7 @@ TEST_P(BlocksItemTarget, OpensWithItsItemOrRattlesBackToFrame1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, BlocksItemTarget, testing::ValuesIn(kTakeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 class BlocksWantingCharacter : public testing::TestWithParam<TakeCase> {};
 
@@ -104,7 +104,7 @@ TEST_P(BlocksWantingCharacter, RefusesAndWaitsAgainOrTakesItAndEndsTheStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, BlocksWantingCharacter, testing::ValuesIn(kTakeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(BlocksFinale, APlayedOverlayArrivesOneTickLater) {
     Stage g;

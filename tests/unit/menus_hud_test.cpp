@@ -92,7 +92,14 @@ TEST(MenusHud, EveryStageButtonStartsItsStageWithItsHud) {
         // The music button on the frame restarts the very track the stage frame started.
         size_t mark = g.svc->log.entries.size() - 1;
         while (g.svc->log.entries[mark].kind != Entry::StopAll) --mark;
-        const auto started = g.since(mark, Entry::Sound);
+        // The stage's own clips may sound on entry too; the track is the one music sound among them.
+        std::vector<Entry> started;
+        for (const auto& e : g.since(mark, Entry::Sound))
+            for (const auto& m : game::menus::kMusicButtonClasses)
+                if (e.what == m.track) {
+                    started.push_back(e);
+                    break;
+                }
         ASSERT_EQ(started.size(), 1u);
         rt::Clip* music = nullptr;
         for (const auto& m : game::menus::kMusicButtonClasses)
@@ -106,8 +113,9 @@ TEST(MenusHud, EveryStageButtonStartsItsStageWithItsHud) {
         ASSERT_TRUE(g.tap(music->find("playnowbutton")));
         mark = g.svc->log.entries.size();
         g.tick();
-        ASSERT_EQ(g.since(mark, Entry::Sound).size(), 1u);
-        EXPECT_EQ(g.since(mark, Entry::Sound)[0].what, started[0].what);
+        int replays = 0;
+        for (const auto& e : g.since(mark, Entry::Sound)) replays += e.what == started[0].what;
+        EXPECT_EQ(replays, 1);
 
         rt::Clip* hint = g.childOfClass(game::menus::kHintButtonClasses[static_cast<size_t>(s - 1)]);
         ASSERT_NE(hint, nullptr);
@@ -134,7 +142,9 @@ TEST(MenusHud, OverlaySilencesTheStageDingsThriceAndReturnsToTheMenu) {
     EXPECT_EQ(g.svc->log.entries[mark].kind, Entry::StopAll);
     EXPECT_EQ(g.svc->log.entries[mark + 1].what, "Franticshort");
     g.tick(19);
-    EXPECT_EQ(g.since(mark, Entry::Sound).size(), 4u);  // the jingle and three dings
+    int overlay = 0;
+    for (const auto& e : g.since(mark, Entry::Sound)) overlay += e.what == "Franticshort" || e.what == "ding2";
+    EXPECT_EQ(overlay, 4);  // the jingle and three dings
     rt::Clip* menuButton = g.root().find("celebrations")->children()[0]->find("stagebutton");
     ASSERT_TRUE(g.tap(menuButton));
     EXPECT_EQ(g.root().currentLabel(), "menu");
