@@ -166,8 +166,8 @@ void PlaceholderLook::drawBox(const rt::Clip& clip, const rt::Rect& r) {
     // middle of every box shows its class colour.
     if (box.w < 24 || box.h < 2.0f * static_cast<float>(lineHeight_) + 4) return;
     std::string text = clip.name().empty() ? clip.symbol() : clip.name();
-    // A hit area inside a button that draws nothing of its own is named after the button first.
-    if (const rt::Clip* p = clip.parent(); p && p->parent() && !p->shape())
+    // A hit area, or a part of a clip that draws nothing of its own, is named after its holder first.
+    if (const rt::Clip* p = clip.parent(); p && p->parent() && (hit || !p->shape()))
         text = (p->name().empty() ? p->symbol() : p->name()) + "." + text;
     const Caption* c = caption("C" + text + " " + std::to_string(clip.frame()));
     if (!c) return;
