@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/desktop_services.h"
 #include "app/desktop/game_clock.h"
 #include "app/desktop/png_writer.h"
 #include "app/desktop/tone_mixer.h"
@@ -166,6 +167,17 @@ TEST(DesktopClock, TicksFallDueAtTheFrameRateAndAStallIsNotRaced) {
         auto now = t0 + duration_cast<app::GameClock::Clock::duration>(duration<double>(s.at));
         EXPECT_EQ(clock.due(now), s.due) << "at " << s.at << " s";
         EXPECT_GT(clock.next(), now) << "next tick not in the future at " << s.at << " s";
+    }
+}
+
+// Only web addresses reach the system's opener; anything else is refused before SDL sees it.
+TEST(DesktopBrowser, RefusesWhatIsNoWebAddress) {
+    app::SystemBrowser browser;
+    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "http://a b",
+                                "--help", "https:"}) {
+        testing::internal::CaptureStderr();
+        browser.open(address);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("refused"), std::string::npos) << address;
     }
 }
 
