@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs (as root); otherwise names the missing ones and stops.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xdotool xauth)
+          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xdotool xauth x11-apps python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
