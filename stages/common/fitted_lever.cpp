@@ -46,7 +46,7 @@ rt::Behaviour fittedLever(const FittedLever& p) {
         c.stop();
         c.up(1).at(p.sibling).play();
     });
-    b.frame(p.failBack, [p](rt::Clip& c) { c.gotoAndStop(p.fittedLabel); });
+    if (p.failBack > 0) b.frame(p.failBack, [p](rt::Clip& c) { c.gotoAndStop(p.fittedLabel); });
     if (p.openFrame > 0)
         b.frame(p.openFrame, [sound = soundOf(p.openFrame)](rt::Clip& c) {
             c.stop();

@@ -32,6 +32,7 @@ rt::Behaviour itemTarget(const ItemTarget& p) {
     b.frame(p.failEnd, [](rt::Clip& c) { c.gotoAndStop(1); });
     for (const auto& [f, sound] : p.sounds)
         if (f != p.openFrame) b.frame(f, [sound](rt::Clip& c) { c.playSound(sound); });
+    if (p.openFrame <= 0) return b;
     std::string last;
     if (auto it = p.sounds.find(p.openFrame); it != p.sounds.end()) last = it->second;
     b.frame(p.openFrame, [last](rt::Clip& c) {
