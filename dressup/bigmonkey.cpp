@@ -33,7 +33,7 @@ rt::Behaviour hatClip() {
     b.frame(1, [](rt::Clip& c) {
         c.stop();
         for (int k = 1; k <= kHats; ++k)
-            if (c.up(kHatToRoot).isTrue("hat" + padded(k, 2))) c.gotoAndStop(k + 1);
+            if (c.up(kHatToRoot).isTrue(hatFlag(k))) c.gotoAndStop(k + 1);
     });
     for (int f = 2; f <= kHats + 1; ++f) b.frame(f, stopHere);
     return b;

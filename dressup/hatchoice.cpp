@@ -32,7 +32,7 @@ rt::Behaviour hatButton(int k) {
         rt::Clip& look = armLook(c, "stagebutton");
         look.on(rt::Pointer::Click, "gotoStage01", [k](rt::Clip& l) {
             rt::Clip& root = l.up(2);
-            for (int i = 1; i <= kHatFlags; ++i) root.set("hat" + padded(i, 2), i == k);
+            for (int i = 1; i <= kHatFlags; ++i) root.set(hatFlag(i), i == k);
             root.gotoAndPlay("hatchoice");
         });
     });

@@ -1,9 +1,10 @@
 #include "menus/links.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+
+#include "shell/numbering.h"
 
 namespace game {
 
@@ -54,11 +55,9 @@ Links loadLinks(const std::filesystem::path& file, std::ostream& err) {
 }
 
 std::string hintAddress(const Links& links, int stage) {
-    char page[16];
-    std::snprintf(page, sizeof page, "%04d.html", stage);
     std::string site = links.site;
     if (!site.empty() && site.back() != '/') site += '/';
-    return site + page;
+    return site + hintPage(stage);
 }
 
 void openAddress(rt::Browser& browser, const std::string& address, std::ostream& err) {

@@ -3,6 +3,7 @@
 
 #include "menus/blocks.h"
 #include "menus/tables.h"
+#include "shell/progress.h"
 
 namespace game::menus {
 
@@ -10,7 +11,7 @@ namespace {
 
 // Stage button: frame 1 normal, frame 2 finished; either starts its stage on release.
 rt::Behaviour stageButton(int stage) {
-    const std::string label = numbered("scene", stage, 2);
+    const std::string label = stageLabel(stage);
     return lookButton({
                           .handler = "playNow",
                           .action =
@@ -55,7 +56,7 @@ rt::Behaviour safe(int firstStage) {
                    rt::Clip& root = c.up(2);
                    bool all = true;
                    for (int s = firstStage; s < firstStage + 4; ++s)
-                       all = all && root.isTrue(numbered("tqlmonkeyfound", s, 2, "done"));
+                       all = all && root.isTrue(monkeyField(s));
                    if (all) c.gotoAndPlay("unlock");
                })
         .frame(9, [](rt::Clip& c) { c.gotoAndStop(1); })

@@ -1,14 +1,6 @@
 #include "menus/tables.h"
 
-#include <cstdio>
-
 namespace game::menus {
-
-std::string numbered(const std::string& prefix, int n, int digits, const std::string& suffix) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*d", digits, n);
-    return prefix + buf + suffix;
-}
 
 const std::array<const char*, kStages> kStageButtonClasses = {
     "PLAY001_534", "PLAY002_541", "PLAY003_543", "PLAY004_545", "PLAY005_547", "PLAY006_549", "PLAY007_551",

@@ -1,14 +1,10 @@
 #pragma once
 // The class symbols of the menus' per-stage and per-track buttons, in stage order.
 #include <array>
-#include <string>
+
+#include "shell/numbering.h"
 
 namespace game::menus {
-
-inline constexpr int kStages = 44;
-
-// "button001".."button044", "scene01".."scene44" and the like.
-std::string numbered(const std::string& prefix, int n, int digits, const std::string& suffix = "");
 
 extern const std::array<const char*, kStages> kStageButtonClasses;
 extern const std::array<const char*, kStages> kHintButtonClasses;

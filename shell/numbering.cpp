@@ -16,6 +16,10 @@ int stageFrame(int n) {
 
 std::string stageLabel(int n) { return "scene" + padded(n, 2); }
 
+std::string hintPage(int n) { return padded(n, 4) + ".html"; }
+
+std::string hatFlag(int k) { return "hat" + padded(k, 2); }
+
 int safeOf(int n) { return (n + 3) / 4; }
 
 int circleOf(int n) { return n - 4 * (safeOf(n) - 1); }

@@ -1,5 +1,6 @@
 #pragma once
-// How a stage number is written in the frame map, the stores and the stage select.
+// How stage and hat numbers are written in the frame map, the stores, the stage select, the
+// walkthrough pages and GameRoot's flags.
 #include <string>
 
 namespace game {
@@ -15,6 +16,11 @@ std::string padded(int n, int width);
 int stageFrame(int n);
 // "scene01".."scene44".
 std::string stageLabel(int n);
+// The walkthrough page of stage n on the game's site: "0001.html".."0044.html".
+std::string hintPage(int n);
+
+// GameRoot's flag of hat k: "hat01".."hat75".
+std::string hatFlag(int k);
 
 // Where the menu shows that all tiny monkeys of stage n were found: circle J of safe K, four stages a safe.
 int safeOf(int n);

@@ -41,7 +41,7 @@ void splashReset(rt::Clip& c) {
     for (const char* kind : {"largemonkey", "babymonkey", "toddlermonkey", "oldmonkey", "girlmonkey", "boymonkey",
                              "grandmamonkey"})
         c.set(kind, false);
-    for (int k = 1; k <= 16; ++k) c.set("hat" + padded(k, 2), false);
+    for (int k = 1; k <= 16; ++k) c.set(hatFlag(k), false);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/numbering.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(BigMonkey, NewMonkeyShowsTheLastTrueKindAndHighestTrueHat) {
         for (const char* kind : {"largemonkey", "toddlermonkey", "babymonkey", "oldmonkey", "girlmonkey",
                                  "boymonkey", "grandmamonkey"})
             root.set(kind, rt::Value{});
-        for (int k = 1; k <= 30; ++k) root.set("hat" + std::string(k < 10 ? "0" : "") + std::to_string(k), false);
+        for (int k = 1; k <= 30; ++k) root.set(game::hatFlag(k), false);
         for (const char* f : c.flags) root.set(f, true);
         newBigMonkey(root);
         EXPECT_EQ(g.at("mastermonkey").frame(), c.kindFrame) << c.flags.size();

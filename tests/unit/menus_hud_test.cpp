@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "shell/game.h"
+#include "shell/numbering.h"
 #include "test_game.h"
 
 namespace {
@@ -83,10 +84,10 @@ struct MenusGame {
 TEST(MenusHud, EveryStageButtonStartsItsStageWithItsHud) {
     MenusGame g;
     g.go("menu");
-    for (int s = 1; s <= game::menus::kStages; ++s) {
+    for (int s = 1; s <= game::kStages; ++s) {
         SCOPED_TRACE("stage " + std::to_string(s));
-        const std::string label = game::menus::numbered("scene", s, 2);
-        ASSERT_TRUE(g.tap(g.root().find(game::menus::numbered("menubuttons.buttons.button", s, 3, ".stagebutton"))));
+        const std::string label = game::stageLabel(s);
+        ASSERT_TRUE(g.tap(g.root().find(game::stageButtonPath(s) + ".stagebutton")));
         ASSERT_EQ(g.root().currentLabel(), label);
 
         // The music button on the frame restarts the very track the stage frame started.
@@ -123,7 +124,7 @@ TEST(MenusHud, EveryStageButtonStartsItsStageWithItsHud) {
         ASSERT_TRUE(g.tap(hint->find("stagebutton")));
         const auto opened = g.since(mark, Entry::Open);
         ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0].what, "https://hints.example/walk/" + game::menus::numbered("", s, 4, ".html"));
+        EXPECT_EQ(opened[0].what, "https://hints.example/walk/" + game::hintPage(s));
 
         ASSERT_TRUE(g.tap(g.childOfClass("menubuttonall_1023")->find("stagebutton")));
         ASSERT_TRUE(g.tap(g.root().find("quitscreen")->children()[0]->find("stagebutton")));

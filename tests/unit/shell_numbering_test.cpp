@@ -54,4 +54,25 @@ TEST(StageSelect, SafeCircleAndButtonOfAStage) {
     }
 }
 
+TEST(Numbering, LabelsPagesAndHatFlags) {
+    struct Case {
+        int n;
+        const char* label;
+        const char* page;
+        const char* hat;
+    };
+    const Case cases[] = {
+        {1, "scene01", "0001.html", "hat01"},
+        {9, "scene09", "0009.html", "hat09"},
+        {10, "scene10", "0010.html", "hat10"},
+        {44, "scene44", "0044.html", "hat44"},
+        {75, "scene75", "0075.html", "hat75"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(game::stageLabel(c.n), c.label);
+        EXPECT_EQ(game::hintPage(c.n), c.page);
+        EXPECT_EQ(game::hatFlag(c.n), c.hat);
+    }
+}
+
 }  // namespace
