@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int kHats = 30;
 // GameRoot seen from the hat clip: hatpin, brow, head, hatlayer, mastermonkey, GameRoot.
 constexpr int kHatToRoot = 6;
 constexpr const char* kHatLayer = "mastermonkey.hatlayer";

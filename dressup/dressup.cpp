@@ -1,9 +1,19 @@
 #include "dressup/dressup.h"
 
+#include <string>
+
 #include "dressup/bigmonkey.h"
 #include "dressup/dressup_parts.h"
+#include "menus/blocks.h"
 
 namespace game {
+
+rt::Behaviour menuButtonTo(const char* label) {
+    return menus::lookButton({
+        .pressed = menus::LookButton::Pressed::Before,
+        .action = [target = std::string(label)](rt::Clip& button) { button.up(2).gotoAndPlay(target); },
+    });
+}
 
 void registerDressup(rt::Registry& r) {
     registerBigMonkey(r);

@@ -1,7 +1,8 @@
 #include <string>
 
-#include "dressup/button_look.h"
 #include "dressup/dressup_parts.h"
+#include "dressup/kinds.h"
+#include "menus/blocks.h"
 #include "platform/clip.h"
 #include "shell/numbering.h"
 
@@ -9,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int kHats = 30;
 constexpr int kHatFlags = 75;  // the hat buttons also clear hat31..hat75
 
 // The class of hat button k, at index k - 1.
@@ -26,56 +26,38 @@ constexpr const char* kHatButtons[kHats] = {
 
 // Hat button k: a click chooses hat k and replays the hat choice, so the big monkey puts it on.
 rt::Behaviour hatButton(int k) {
-    rt::Behaviour b;
-    b.frame(1, [k](rt::Clip& c) {
-        c.stop();
-        rt::Clip& look = armLook(c, "stagebutton");
-        look.on(rt::Pointer::Click, "gotoStage01", [k](rt::Clip& l) {
-            rt::Clip& root = l.up(2);
-            for (int i = 1; i <= kHatFlags; ++i) root.set(hatFlag(i), i == k);
-            root.gotoAndPlay("hatchoice");
-        });
+    return menus::lookButton({
+        .trigger = rt::Pointer::Click,
+        .handler = "gotoStage01",
+        .action =
+            [k](rt::Clip& button) {
+                rt::Clip& root = button.up(1);
+                for (int i = 1; i <= kHatFlags; ++i) root.set(hatFlag(i), i == k);
+                root.gotoAndPlay("hatchoice");
+            },
     });
-    return b;
 }
 
 // The hat choice's next button: on to the menu.
 rt::Behaviour nextToMenu() {
-    rt::Behaviour b;
-    b.frame(1, [](rt::Clip& c) {
-        c.stop();
-        rt::Clip& look = armLook(c, "mainmenubutton");
-        look.on(rt::Pointer::Release, "Gotomenu", [](rt::Clip& l) { l.up(2).gotoAndStop("menu"); });
+    return menus::lookButton({
+        .look = "mainmenubutton",
+        .handler = "Gotomenu",
+        .action = [](rt::Clip& button) { button.up(1).gotoAndStop("menu"); },
     });
-    return b;
-}
-
-// The menu's hat-choice button, inside a holder on the menu frame.
-rt::Behaviour menuToHats() {
-    rt::Behaviour b;
-    b.frame(1, [](rt::Clip& c) {
-        c.stop();
-        rt::Clip& look = armLook(c, "stagebutton");
-        look.on(rt::Pointer::Release, "goThere", [](rt::Clip& l) {
-            l.gotoAndStop(3);
-            l.up(3).gotoAndPlay("hatchoice");
-        });
-    });
-    return b;
 }
 
 }  // namespace
 
 void registerHatChoice(rt::Registry& r) {
     for (int k = 1; k <= kHats; ++k) r.bind(kHatButtons[k - 1], hatButton(k));
-    bindLook(r, {.symbol = "hatbuttonlook_857", .frames = 2});
+    r.bind("hatbuttonlook_857", menus::restingLook(2));
     r.bind("Nextbuttonall_854", nextToMenu());
-    bindLook(r, {.symbol = "Nextbuttonalllook_855", .frames = 2});
-    r.bind("Hatchoicebutton_477", menuToHats());
-    bindLook(r, {.symbol = "Hatchoicebuttonall_478",
-                 .frames = 3,
-                 .sounds = {{.frame = 2, .member = "mySqueak", .sound = "squeak"},
-                            {.frame = 3, .member = "myButton", .sound = "buttonpressing"}}});
+    r.bind("Nextbuttonalllook_855", menus::restingLook(2));
+    r.bind("Hatchoicebutton_477", menuButtonTo("hatchoice"));
+    r.bind("Hatchoicebuttonall_478",
+           menus::restingLook(3, {{.frame = 2, .sound = "squeak", .member = "mySqueak"},
+                                  {.frame = 3, .sound = "buttonpressing", .member = "myButton"}}));
 }
 
 }  // namespace game

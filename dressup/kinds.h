@@ -1,8 +1,11 @@
 #pragma once
-// The seven monkey kinds: GameRoot's kind flag and the big monkey's frame that shows the kind.
+// The dress-up's choices on GameRoot: the seven monkey kinds, each with its kind flag and the big
+// monkey's frame that shows it, and the hats hat01..hat30.
 #include <array>
 
 namespace game {
+
+constexpr int kHats = 30;
 
 struct Kind {
     const char* flag;

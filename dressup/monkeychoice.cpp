@@ -1,9 +1,9 @@
 #include <array>
 #include <string>
 
-#include "dressup/button_look.h"
 #include "dressup/dressup_parts.h"
 #include "dressup/kinds.h"
+#include "menus/blocks.h"
 #include "platform/clip.h"
 
 namespace game {
@@ -83,30 +83,12 @@ rt::Behaviour circle() {
 
 // The monkey choice's next button: on to the hat choice.
 rt::Behaviour nextToHats() {
-    rt::Behaviour b;
-    b.frame(1, [](rt::Clip& c) {
-        c.stop();
-        rt::Clip& look = armLook(c, "mainmenubutton");
-        look.on(rt::Pointer::Release, "Gotomenu", [](rt::Clip& l) {
-            l.up(2).gotoAndStop("hatchoice");
-            l.gotoAndStop(3);
-        });
+    return menus::lookButton({
+        .look = "mainmenubutton",
+        .handler = "Gotomenu",
+        .pressed = menus::LookButton::Pressed::After,
+        .action = [](rt::Clip& button) { button.up(1).gotoAndStop("hatchoice"); },
     });
-    return b;
-}
-
-// The menu's monkey-choice button, inside a holder on the menu frame.
-rt::Behaviour menuToMonkeys() {
-    rt::Behaviour b;
-    b.frame(1, [](rt::Clip& c) {
-        c.stop();
-        rt::Clip& look = armLook(c, "stagebutton");
-        look.on(rt::Pointer::Release, "goThere", [](rt::Clip& l) {
-            l.gotoAndStop(3);
-            l.up(3).gotoAndPlay("monkeychoice");
-        });
-    });
-    return b;
 }
 
 }  // namespace
@@ -114,9 +96,9 @@ rt::Behaviour menuToMonkeys() {
 void registerMonkeyChoice(rt::Registry& r) {
     r.bind("monkeychoicecirle_850", circle());
     r.bind("Nextbuttonall2_846", nextToHats());
-    bindLook(r, {.symbol = "Nextbuttonall2look_847", .frames = 3});
-    r.bind("Monkeychoicebutton_472", menuToMonkeys());
-    bindLook(r, {.symbol = "Monkeychoicebuttonall_473", .frames = 3});
+    r.bind("Nextbuttonall2look_847", menus::restingLook(3));
+    r.bind("Monkeychoicebutton_472", menuButtonTo("monkeychoice"));
+    r.bind("Monkeychoicebuttonall_473", menus::restingLook(3));
 }
 
 }  // namespace game

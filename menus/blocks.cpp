@@ -9,7 +9,7 @@ void showPressed(rt::Clip& button) { button.at("stagebutton").gotoAndStop(3); }
 rt::Behaviour lookButton(LookButton spec) {
     return rt::Behaviour{}.frame(1, [spec](rt::Clip& c) {
         if (spec.stops) c.stop();
-        rt::Clip& look = c.at("stagebutton");
+        rt::Clip& look = c.at(spec.look);
         look.setHandCursor(true);
         if (spec.hover) {
             look.on(rt::Pointer::Over, "manageMouseOver", [](rt::Clip& l) { l.gotoAndStop(2); });
@@ -30,13 +30,20 @@ void armPlayOn(rt::Clip& c, const std::string& hitArea, const std::string& handl
     hit.on(rt::Pointer::Release, handler, [](rt::Clip& h) { h.up(1).play(); });
 }
 
-rt::Behaviour restingLook(int frames, const std::string& pressedSound) {
+rt::Behaviour restingLook(int frames, std::vector<LookSound> sounds) {
     rt::Behaviour b;
-    for (int f = 1; f <= frames; ++f)
-        b.frame(f, [f, pressedSound](rt::Clip& c) {
+    for (int f = 1; f <= frames; ++f) {
+        std::vector<LookSound> here;
+        for (const LookSound& s : sounds)
+            if (s.frame == f) here.push_back(s);
+        b.frame(f, [here = std::move(here)](rt::Clip& c) {
             c.stop();
-            if (f == 3 && !pressedSound.empty()) c.playSound(pressedSound);
+            for (const LookSound& s : here) {
+                if (!s.member.empty()) c.set(s.member, s.sound);
+                c.playSound(s.sound);
+            }
         });
+    }
     return b;
 }
 

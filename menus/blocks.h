@@ -1,15 +1,17 @@
 #pragma once
-// The few shapes every menu and HUD button takes, each written once.
+// The few shapes every menu, HUD and dress-up button takes, each written once.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/clip.h"
 
 namespace game::menus {
 
-// A button whose hit area is its look clip `stagebutton`: frame 1 normal, 2 hover, 3 pressed.
+// A button whose hit area is its look clip: frame 1 normal, 2 hover, 3 pressed.
 struct LookButton {
+    std::string look = "stagebutton";  // instance name of the look clip
     rt::Pointer trigger = rt::Pointer::Release;
     std::string handler = "goThere";  // name of the trigger's handler
     bool stops = true;                // frame 1 stops the button
@@ -19,14 +21,21 @@ struct LookButton {
 };
 rt::Behaviour lookButton(LookButton spec);
 
-// The look clip of `button` to its pressed frame.
+// The look clip `stagebutton` of `button` to its pressed frame.
 void showPressed(rt::Clip& button);
 
 // A frame's usual arming of a plain hit area: hand cursor, and a release plays the clip on.
 void armPlayOn(rt::Clip& c, const std::string& hitArea, const std::string& handler = "playNow");
 
-// A look clip: each of its frames rests; `pressedSound` (if any) sounds on frame 3.
-rt::Behaviour restingLook(int frames, const std::string& pressedSound = "");
+// A sound a look frame plays as it is entered; with a member, the frame also keeps the sound's name there.
+struct LookSound {
+    int frame;
+    std::string sound;
+    std::string member = "";
+};
+
+// A look clip: each of its frames rests, and those named in `sounds` sound as they are entered.
+rt::Behaviour restingLook(int frames, std::vector<LookSound> sounds = {});
 
 void stopAllSounds(rt::Clip& c);
 

@@ -96,7 +96,7 @@ void registerHud(rt::Registry& r, const Links& links) {
                    .action = [page](rt::Clip& b) { openAddress(b.runtime().services().browser, page, std::cerr); },
                }));
     }
-    r.bind("QualityButtonWalkthrough_1020", restingLook(3, "buttonpress"));
+    r.bind("QualityButtonWalkthrough_1020", restingLook(3, {{.frame = 3, .sound = "buttonpress"}}));
     for (const MusicButtonClass& m : kMusicButtonClasses) r.bind(m.symbol, musicButton(m.track));
 
     r.bind("menubuttonall_1023", lookButton({
