@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dressup/kinds.h"
+#include "menus/blocks.h"
 #include "platform/clip.h"
 #include "shell/numbering.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr int kHatToRoot = 6;
 constexpr const char* kHatLayer = "mastermonkey.hatlayer";
 
-void stopHere(rt::Clip& c) { c.stop(); }
-
 rt::Behaviour bigMonkey() {
     rt::Behaviour b;
     b.frame(1, [](rt::Clip& c) {
@@ -23,7 +22,7 @@ rt::Behaviour bigMonkey() {
         for (const Kind& k : kKinds)
             if (c.up(1).isTrue(k.flag)) c.gotoAndStop(k.monkeyFrame);
     });
-    for (int f = 2; f <= 7; ++f) b.frame(f, stopHere);
+    for (int f = 2; f <= 7; ++f) b.frame(f, menus::rest);
     return b;
 }
 
@@ -34,7 +33,7 @@ rt::Behaviour hatClip() {
         for (int k = 1; k <= kHats; ++k)
             if (c.up(kHatToRoot).isTrue(hatFlag(k))) c.gotoAndStop(k + 1);
     });
-    for (int f = 2; f <= kHats + 1; ++f) b.frame(f, stopHere);
+    for (int f = 2; f <= kHats + 1; ++f) b.frame(f, menus::rest);
     return b;
 }
 
@@ -43,9 +42,9 @@ rt::Behaviour hatClip() {
 void registerBigMonkey(rt::Registry& r) {
     r.bind("MasterMonkey_8", bigMonkey());
     // Poses are only ever sent to a frame and stopped; a new pose clip rests on pose 1.
-    r.bind("sadmonkey_9", rt::Behaviour{}.frame(1, stopHere));
+    r.bind("sadmonkey_9", rt::Behaviour{}.frame(1, menus::rest));
     // Frame 1 wears the hat clip, frame 2 is bare.
-    r.bind("masterhatlayer_14", rt::Behaviour{}.frame(1, stopHere).frame(2, stopHere));
+    r.bind("masterhatlayer_14", rt::Behaviour{}.frame(1, menus::rest).frame(2, menus::rest));
     r.bind("MASTERHAT_18", hatClip());
 }
 

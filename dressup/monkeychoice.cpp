@@ -52,10 +52,8 @@ rt::Behaviour circle() {
     b.frame(1, [](rt::Clip& c) {
         c.stop();
         for (size_t i = 0; i < kCircle.size(); ++i) {
-            rt::Clip& hit = c.at(kCircle[i].button);
-            hit.setHandCursor(true);
             const int frame = static_cast<int>(i) + 1;
-            hit.on(rt::Pointer::Click, kCircle[i].handler, [frame](rt::Clip& h) {
+            menus::armHit(c, kCircle[i].button, rt::Pointer::Click, kCircle[i].handler, [frame](rt::Clip& h) {
                 rt::Clip& circleClip = h.up(1);
                 rt::Clip& root = h.up(2);
                 if (!root.isFalse("busy")) return;

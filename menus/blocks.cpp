@@ -24,10 +24,23 @@ rt::Behaviour lookButton(LookButton spec) {
     });
 }
 
-void armPlayOn(rt::Clip& c, const std::string& hitArea, const std::string& handler) {
+rt::Clip& armHit(rt::Clip& c, const std::string& hitArea, rt::Pointer event, const std::string& handler,
+                 rt::Script fn) {
     rt::Clip& hit = c.at(hitArea);
     hit.setHandCursor(true);
-    hit.on(rt::Pointer::Release, handler, [](rt::Clip& h) { h.up(1).play(); });
+    hit.on(event, handler, std::move(fn));
+    return hit;
+}
+
+void armPlayOn(rt::Clip& c, const std::string& hitArea, const std::string& handler) {
+    armHit(c, hitArea, rt::Pointer::Release, handler, [](rt::Clip& h) { h.up(1).play(); });
+}
+
+void rest(rt::Clip& c) { c.stop(); }
+
+void restUntilTapped(rt::Clip& c) {
+    c.stop();
+    armPlayOn(c, "playnowbutton");
 }
 
 rt::Behaviour restingLook(int frames, std::vector<LookSound> sounds) {

@@ -24,8 +24,16 @@ rt::Behaviour lookButton(LookButton spec);
 // The look clip `stagebutton` of `button` to its pressed frame.
 void showPressed(rt::Clip& button);
 
+// Gives the hit area `hitArea` of `c` a hand cursor and `fn` as its handler `handler` of `event`.
+rt::Clip& armHit(rt::Clip& c, const std::string& hitArea, rt::Pointer event, const std::string& handler,
+                 rt::Script fn);
+
 // A frame's usual arming of a plain hit area: hand cursor, and a release plays the clip on.
 void armPlayOn(rt::Clip& c, const std::string& hitArea, const std::string& handler = "playNow");
+
+// Frame scripts: the clip stops; with `restUntilTapped` a release on its `playnowbutton` plays it on.
+void rest(rt::Clip& c);
+void restUntilTapped(rt::Clip& c);
 
 // A sound a look frame plays as it is entered; with a member, the frame also keeps the sound's name there.
 struct LookSound {

@@ -17,11 +17,7 @@ using P = LookButton::Pressed;
 // Music button: the first tap silences the game, the second restarts the stage's track.
 rt::Behaviour musicButton(const std::string& track) {
     return rt::Behaviour{}
-        .frame(1,
-               [](rt::Clip& c) {
-                   c.stop();
-                   armPlayOn(c, "playnowbutton");
-               })
+        .frame(1, restUntilTapped)
         .frame(2,
                [](rt::Clip& c) {
                    c.stop();
@@ -32,7 +28,7 @@ rt::Behaviour musicButton(const std::string& track) {
 
 rt::Behaviour overlay() {
     return rt::Behaviour{}
-        .frame(1, [](rt::Clip& c) { c.stop(); })
+        .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();
             stopAllSounds(c);
@@ -53,13 +49,11 @@ rt::Behaviour dings() {
 // Never sent past frame 1 by the game; its frame 2 is the guarded end screen all the same.
 rt::Behaviour containerCelebration() {
     return rt::Behaviour{}
-        .frame(1, [](rt::Clip& c) { c.stop(); })
+        .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();
             c.playSound("Franticshort");
-            rt::Clip& hit = c.at("playnowbutton");
-            hit.setHandCursor(true);
-            hit.on(rt::Pointer::Release, "playNow", [](rt::Clip& h) {
+            armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& h) {
                 rt::Clip& root = h.up(3);
                 if (root.isFalse("busy") && root.isFalse("objectup")) root.gotoAndStop("menu");
             });
@@ -69,7 +63,7 @@ rt::Behaviour containerCelebration() {
 // Played, it would run the big monkey through poses 2 to 21; nothing plays it.
 rt::Behaviour monkeyRoll() {
     rt::Behaviour b;
-    b.frame(1, [](rt::Clip& c) { c.stop(); });
+    b.frame(1, rest);
     for (int pose = 2; pose <= 21; ++pose)
         b.frame(pose, [pose](rt::Clip& c) { c.up(1).at("mastermonkey.sadmonkey").gotoAndStop(pose); });
     return b;
@@ -78,8 +72,8 @@ rt::Behaviour monkeyRoll() {
 // Inventory button art: its pressed frame sounds and plays on back to the resting frame 1.
 rt::Behaviour pressLook(const std::string& sound) {
     return rt::Behaviour{}
-        .frame(1, [](rt::Clip& c) { c.stop(); })
-        .frame(2, [](rt::Clip& c) { c.stop(); })
+        .frame(1, rest)
+        .frame(2, rest)
         .frame(3, [sound](rt::Clip& c) { c.playSound(sound); });
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 rt::Behaviour completionScreen() {
     return rt::Behaviour{}
-        .frame(1, [](rt::Clip& c) { c.stop(); })
+        .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();
             c.playSound("Franticshort");
@@ -30,7 +30,7 @@ rt::Behaviour advertisingTrigger() {
                    if (c.up(1).isTrue("gameplayed")) c.play();
                })
         .frame(3, [](rt::Clip& c) { c.up(1).set("adplay", true); })
-        .frame(30, [](rt::Clip& c) { c.stop(); });
+        .frame(30, rest);
 }
 
 using P = LookButton::Pressed;
@@ -39,12 +39,10 @@ using P = LookButton::Pressed;
 rt::Behaviour muteButton() {
     return rt::Behaviour{}.frame(1, [](rt::Clip& c) {
         c.stop();
-        rt::Clip& hit = c.at("mutebutton");
-        hit.setHandCursor(true);
         const bool muted = c.runtime().services().audio.volume() == 0;
         c.set("Mute", muted);
         c.at("mutte").gotoAndStop(muted ? 2 : 1);
-        hit.on(rt::Pointer::Click, "muteSound", [](rt::Clip& h) {
+        armHit(c, "mutebutton", rt::Pointer::Click, "muteSound", [](rt::Clip& h) {
             rt::Clip& button = h.up(1);
             const bool mute = !button.isTrue("Mute");
             button.set("Mute", mute);

@@ -20,7 +20,7 @@ rt::Behaviour stageButton(int stage) {
                                   button.up(3).gotoAndStop(label);
                               },
                       })
-        .frame(2, [](rt::Clip& c) { c.stop(); });
+        .frame(2, rest);
 }
 
 enum class Page { Down, Up };
@@ -28,9 +28,7 @@ enum class Page { Down, Up };
 rt::Behaviour pageArrow(Page direction) {
     return rt::Behaviour{}.frame(1, [direction](rt::Clip& c) {
         c.stop();
-        rt::Clip& hit = c.at("playnowbutton");
-        hit.setHandCursor(true);
-        hit.on(rt::Pointer::Release, "playNow", [direction](rt::Clip& h) {
+        armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [direction](rt::Clip& h) {
             rt::Clip& arrow = h.up(1);
             rt::Clip& pages = arrow.up(1);
             if (direction == Page::Down)
@@ -45,11 +43,7 @@ rt::Behaviour pageArrow(Page direction) {
 // Safe K: a tap rattles it, and opens it when all four of its stages have every tiny monkey found.
 rt::Behaviour safe(int firstStage) {
     return rt::Behaviour{}
-        .frame(1,
-               [](rt::Clip& c) {
-                   c.stop();
-                   armPlayOn(c, "playnowbutton");
-               })
+        .frame(1, restUntilTapped)
         .frame(2,
                [firstStage](rt::Clip& c) {
                    c.playSound("rattle");
@@ -61,13 +55,13 @@ rt::Behaviour safe(int firstStage) {
                })
         .frame(9, [](rt::Clip& c) { c.gotoAndStop(1); })
         .frame(10, [](rt::Clip& c) { c.playSound("unlock"); })
-        .frame(16, [](rt::Clip& c) { c.stop(); });
+        .frame(16, rest);
 }
 
 rt::Behaviour bats() {
     return rt::Behaviour{}
         .frame(2, [](rt::Clip& c) { c.playSound("bats"); })
-        .frame(74, [](rt::Clip& c) { c.stop(); });
+        .frame(74, rest);
 }
 
 }  // namespace

@@ -10,11 +10,7 @@ namespace {
 // Title logo: tapped with the go item selected it opens and leads to the splash; otherwise it rattles.
 rt::Behaviour titleLogo() {
     return rt::Behaviour{}
-        .frame(1,
-               [](rt::Clip& c) {
-                   c.stop();
-                   armPlayOn(c, "playnowbutton");
-               })
+        .frame(1, restUntilTapped)
         .frame(2,
                [](rt::Clip& c) {
                    rt::Clip& intro = c.up(1);
@@ -38,11 +34,7 @@ rt::Behaviour titleLogo() {
 // Go pickup: taken, it flashes the intro inventory, shows the go icon and plays the bag.
 rt::Behaviour goPickup() {
     return rt::Behaviour{}
-        .frame(1,
-               [](rt::Clip& c) {
-                   c.stop();
-                   armPlayOn(c, "playnowbutton");
-               })
+        .frame(1, restUntilTapped)
         .frame(2, [](rt::Clip& c) {
             c.stop();
             rt::Clip& inventory = c.up(1).at("inventoryg");
@@ -60,16 +52,14 @@ rt::Behaviour introInventory() {
                [](rt::Clip& c) {
                    c.stop();
                    c.up(1).set("goup", false);
-                   rt::Clip& open = c.at("playnowbutton");
-                   open.setHandCursor(true);
-                   open.on(rt::Pointer::Release, "playNow", [](rt::Clip& h) { h.up(1).gotoAndStop(2); });
+                   armHit(c, "playnowbutton", rt::Pointer::Release, "playNow",
+                          [](rt::Clip& h) { h.up(1).gotoAndStop(2); });
                })
         .frame(2,
                [](rt::Clip& c) {
                    c.stop();
-                   rt::Clip& close = c.at("playnowbutton2");
-                   close.setHandCursor(true);
-                   close.on(rt::Pointer::Release, "playNow2", [](rt::Clip& h) { h.up(1).prevFrame(); });
+                   armHit(c, "playnowbutton2", rt::Pointer::Release, "playNow2",
+                          [](rt::Clip& h) { h.up(1).prevFrame(); });
                    c.playSound("pop");
                })
         // Sounds are played by name, so the pop exists whichever frame comes first.
@@ -82,12 +72,10 @@ rt::Behaviour introInventory() {
 // Go icon: shown, a tap selects the go item and puts the intro inventory on its item-held frame.
 rt::Behaviour goIcon() {
     return rt::Behaviour{}
-        .frame(1, [](rt::Clip& c) { c.stop(); })
+        .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();
-            rt::Clip& hit = c.at("playnowbutton");
-            hit.setHandCursor(true);
-            hit.on(rt::Pointer::Release, "playNow", [](rt::Clip& h) {
+            armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& h) {
                 rt::Clip& icon = h.up(1);
                 icon.up(3).set("goup", true);
                 icon.up(2).gotoAndStop(3);
@@ -98,9 +86,7 @@ rt::Behaviour goIcon() {
 rt::Behaviour backButton() {
     return rt::Behaviour{}.frame(1, [](rt::Clip& c) {
         c.stop();
-        rt::Clip& hit = c.at("playnowbutton");
-        hit.setHandCursor(true);
-        hit.on(rt::Pointer::Release, "playNow", [](rt::Clip& h) { h.up(2).gotoAndStop(1); });
+        armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& h) { h.up(2).gotoAndStop(1); });
     });
 }
 
