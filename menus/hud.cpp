@@ -7,6 +7,7 @@
 #include "menus/menus.h"
 #include "menus/tables.h"
 #include "platform/runtime.h"
+#include "shell/tracks.h"
 
 namespace game::menus {
 
@@ -14,8 +15,8 @@ namespace {
 
 using P = LookButton::Pressed;
 
-// Music button: the first tap silences the game, the second restarts the stage's track.
-rt::Behaviour musicButton(const std::string& track) {
+// Music button: the first tap silences the game, the second restarts the stage's track member of GameRoot.
+rt::Behaviour musicButton(const std::string& member) {
     return rt::Behaviour{}
         .frame(1, restUntilTapped)
         .frame(2,
@@ -23,7 +24,7 @@ rt::Behaviour musicButton(const std::string& track) {
                    c.stop();
                    stopAllSounds(c);
                })
-        .frame(3, [track](rt::Clip& c) { c.playSound(track, 999); });
+        .frame(3, [member](rt::Clip& c) { playTrack(c.up(1), member, kStageTrackLoops); });
 }
 
 rt::Behaviour overlay() {
@@ -91,7 +92,7 @@ void registerHud(rt::Registry& r, const Links& links) {
                }));
     }
     r.bind("QualityButtonWalkthrough_1020", restingLook(3, {{.frame = 3, .sound = "buttonpress"}}));
-    for (const MusicButtonClass& m : kMusicButtonClasses) r.bind(m.symbol, musicButton(m.track));
+    for (const MusicButtonClass& m : kMusicButtonClasses) r.bind(m.symbol, musicButton(m.member));
 
     r.bind("menubuttonall_1023", lookButton({
                                      .hover = false,

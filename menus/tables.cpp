@@ -32,15 +32,15 @@ const std::array<const char*, 11> kSafeClasses = {
 };
 
 const std::array<MusicButtonClass, 17> kMusicButtonClasses = {{
-    {"MusicButtonallscene001_1016", "Altered"},  {"MusicButtonallscene003_1229", "Ethnic"},
-    {"MusicButtonallscene004_1419", "Natural"},  {"MusicButtonallscene005_1532", "Speaking"},
-    {"MusicButtonallscene006_1645", "Quiet"},    {"MusicButtonallscene007_1777", "Worldly"},
-    {"MusicButtonallscene010_2133", "Beaming"},  {"MusicButtonallscene011_2245", "Silence"},
-    {"MusicButtonallscene015_2699", "Scary"},    {"MusicButtonallscene016_2842", "Haunting"},
-    {"MusicButtonallscene017_2938", "Waves"},    {"MusicButtonallscene018_3096", "Spatial"},
-    {"MusicButtonallscene021_3572", "Mild"},     {"MusicButtonallscene022_3709", "Future"},
-    {"MusicButtonallscene023_3853", "Calming"},  {"MusicButtonallscene024_4041", "Hypnotic"},
-    {"MusicButtonallscene026_4353", "Xmas"},
+    {"MusicButtonallscene001_1016", "myAltered"},  {"MusicButtonallscene003_1229", "myEthnic"},
+    {"MusicButtonallscene004_1419", "myNatural"},  {"MusicButtonallscene005_1532", "mySpeaking"},
+    {"MusicButtonallscene006_1645", "myQuiet"},    {"MusicButtonallscene007_1777", "myWorldly"},
+    {"MusicButtonallscene010_2133", "myBeaming"},  {"MusicButtonallscene011_2245", "mySilence"},
+    {"MusicButtonallscene015_2699", "myScary"},    {"MusicButtonallscene016_2842", "myHaunting"},
+    {"MusicButtonallscene017_2938", "myWaves"},    {"MusicButtonallscene018_3096", "mySpatial"},
+    {"MusicButtonallscene021_3572", "myMild"},     {"MusicButtonallscene022_3709", "myFuture"},
+    {"MusicButtonallscene023_3853", "myCalming"},  {"MusicButtonallscene024_4041", "myHypnotic"},
+    {"MusicButtonallscene026_4353", "myXmas"},
 }};
 
 }  // namespace game::menus

@@ -12,7 +12,7 @@ extern const std::array<const char*, 11> kSafeClasses;
 
 struct MusicButtonClass {
     const char* symbol;
-    const char* track;  // the stage track it restarts
+    const char* member;  // the track member of GameRoot it restarts
 };
 extern const std::array<MusicButtonClass, 17> kMusicButtonClasses;
 

@@ -20,15 +20,13 @@ const std::array<std::initializer_list<const char*>, 4> kStageFlags{{
      "circle06", "circle07", "circle08"},
 }};
 
-constexpr int kStageLoops = 999;
-
 }  // namespace
 
 void addStageFrames(rt::Behaviour& b) {
     for (int n = 1; n <= kStages; ++n) {
         b.at(stageLabel(n), [n](rt::Clip& c) {
             c.set("gameplayed", true);
-            playTrack(c, stageTrack(n), kStageLoops);
+            playTrack(c, stageTrack(n), kStageTrackLoops);
             c.stop();
             if (n > 4) return;
             c.set("busy", false);

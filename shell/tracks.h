@@ -23,6 +23,9 @@ const char* stageTrack(int n);
 // Creates the sound members on GameRoot: each holds the name of its sound.
 void createTracks(rt::Clip& root);
 
+// A stage track loops this many times, from its stage frame and from its music button alike.
+constexpr int kStageTrackLoops = 999;
+
 // Plays a track member of GameRoot from its start, `loops` times in a row.
 void playTrack(rt::Clip& root, const std::string& member, int loops);
 

@@ -97,7 +97,7 @@ TEST(MenusHud, EveryStageButtonStartsItsStageWithItsHud) {
         std::vector<Entry> started;
         for (const auto& e : g.since(mark, Entry::Sound))
             for (const auto& m : game::menus::kMusicButtonClasses)
-                if (e.what == m.track) {
+                if (e.what == g.root().get(m.member).string()) {
                     started.push_back(e);
                     break;
                 }
@@ -105,7 +105,7 @@ TEST(MenusHud, EveryStageButtonStartsItsStageWithItsHud) {
         rt::Clip* music = nullptr;
         for (const auto& m : game::menus::kMusicButtonClasses)
             if ((music = g.childOfClass(m.symbol))) {
-                EXPECT_EQ(started[0].what, m.track);
+                EXPECT_EQ(started[0].what, g.root().get(m.member).string());
                 break;
             }
         ASSERT_NE(music, nullptr);
