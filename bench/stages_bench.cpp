@@ -1,14 +1,14 @@
-// Every stage with a walkthrough: its entry frame (every clip of the stage created at once, the
-// busiest frame a stage has) and its whole walkthrough against real time.
+// Every stage with a walkthrough: the busiest tick of its walkthrough, and the whole walkthrough
+// against real time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/runner/runner.h"
-#include "platform/headless.h"
 #include "shell/game.h"
 
 namespace {
@@ -29,38 +29,10 @@ const rt::Registry& registry() {
     return reg;
 }
 
-std::string label(int stage) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "scene%02d", stage);
-    return buf;
-}
-
 fs::path walkthrough(int stage) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "stage%02d.mks", stage);
     return fs::path(MS_SOURCE_DIR) / "tests" / "walkthroughs" / buf;
-}
-
-void BM_StageEntryFrame(benchmark::State& state) {
-    int stage = static_cast<int>(state.range(0));
-    fs::path dir = fs::temp_directory_path() / ("monkeystages-bench-entry-" + std::to_string(stage));
-    fs::create_directories(dir);
-    rt::HeadlessServices svc(dir);
-    rt::Diagnostics quiet;
-    quiet.report = [](const std::string&) {};
-    rt::Runtime r(assets(), registry(), svc.services(), quiet);
-    r.start();
-    r.perform([](rt::Clip& root) { root.gotoAndStop("splash"); });
-    const std::string to = label(stage);
-    for (auto _ : state) {
-        r.perform([&](rt::Clip& root) { root.gotoAndStop(to); });
-        r.tick();
-        state.PauseTiming();
-        r.perform([](rt::Clip& root) { root.gotoAndStop("menu"); });
-        svc.log.clear();
-        state.ResumeTiming();
-    }
-    fs::remove_all(dir);
 }
 
 void BM_StageWalkthrough(benchmark::State& state) {
@@ -80,11 +52,21 @@ void BM_StageWalkthrough(benchmark::State& state) {
         w >> n;
         ticks += n;
     }
+    // The busiest tick of the walkthrough, the least of it over the runs to keep the machine's noise out.
+    double busiest = 1e9;
+    std::vector<double> tickSeconds;
+    app::RunnerOptions opt;
+    opt.tickSeconds = &tickSeconds;
     for (auto _ : state) {
+        tickSeconds.clear();
         std::ostringstream out, err;
-        if (app::runScript(assets(), registry(), script, "walkthrough", {}, out, err) != 0)
+        if (app::runScript(assets(), registry(), script, "walkthrough", opt, out, err) != 0)
             state.SkipWithError(err.str().c_str());
+        double worst = 0;
+        for (double t : tickSeconds) worst = std::max(worst, t);
+        busiest = std::min(busiest, worst);
     }
+    state.counters["busiest_tick_us"] = busiest * 1e6;
     // Seconds of play per second of processor: at least 1,000 is the aim.
     state.counters["x_realtime"] = benchmark::Counter(
         static_cast<double>(ticks) / assets().fps * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -95,7 +77,6 @@ void stages(benchmark::internal::Benchmark* b) {
         if (fs::exists(walkthrough(s))) b->Arg(s);
 }
 
-BENCHMARK(BM_StageEntryFrame)->Apply(stages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StageWalkthrough)->Apply(stages)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/runner/runner.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,7 +160,14 @@ public:
                 n = *k;
             }
             for (int i = 0; i < n; ++i) {
-                r.tick();
+                if (opt_.tickSeconds) {
+                    auto t0 = std::chrono::steady_clock::now();
+                    r.tick();
+                    opt_.tickSeconds->push_back(
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+                } else {
+                    r.tick();
+                }
                 checkDiagnostics();
             }
         } else if (cmd == "click" || cmd == "press" || cmd == "release" || cmd == "move") {

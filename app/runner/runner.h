@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "platform/assets.h"
 #include "platform/behaviour.h"
@@ -15,6 +16,8 @@ struct RunnerOptions {
     bool strict = false;     // every runtime diagnostic fails the script
     bool trace = false;      // print what happens, tick by tick
     std::string screenshot;  // PNG written after the script, through `shoot`
+    // When set, receives how long each tick took, in seconds (for benchmarks).
+    std::vector<double>* tickSeconds = nullptr;
 };
 
 using Screenshooter = std::function<bool(rt::Runtime&, const std::string& png)>;

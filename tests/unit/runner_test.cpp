@@ -65,6 +65,9 @@ Outcome run(const std::string& script, app::RunnerOptions opt = {}) {
 }
 
 TEST(Runner, APassingScriptCountsItsExpectations) {
+    std::vector<double> tickSeconds;
+    app::RunnerOptions timed;
+    timed.tickSeconds = &tickSeconds;
     Outcome r = run(R"(# a comment
 expect optin admob
 tick
@@ -79,8 +82,10 @@ expect store tql01 tql01done true
 expect absent button
 tick 61
 expect silent
-)");
+)",
+                    timed);
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(tickSeconds.size(), 62u) << "every tick is timed when asked";
     EXPECT_NE(r.out.find("10 expectations held"), std::string::npos) << r.out;
 }
 
