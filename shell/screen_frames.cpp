@@ -1,4 +1,5 @@
 #include "dressup/bigmonkey.h"
+#include "dressup/kinds.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
 #include "shell/gameroot.h"
@@ -38,9 +39,7 @@ void splashReset(rt::Clip& c) {
     rt::Clip& inventory = c.at("inventory");
     inventory.setVisible(false);
     inventory.setPointerEnabled(false);
-    for (const char* kind : {"largemonkey", "babymonkey", "toddlermonkey", "oldmonkey", "girlmonkey", "boymonkey",
-                             "grandmamonkey"})
-        c.set(kind, false);
+    for (const Kind& k : kKinds) c.set(k.flag, false);
     for (int k = 1; k <= 16; ++k) c.set(hatFlag(k), false);
 }
 

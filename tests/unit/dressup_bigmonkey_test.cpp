@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dressup/kinds.h"
 #include "shell/numbering.h"
 #include "shell_fixture.h"
 
@@ -36,10 +37,8 @@ TEST(BigMonkey, NewMonkeyShowsTheLastTrueKindAndHighestTrueHat) {
     WholeGame g;
     rt::Clip& root = g.launch();
     for (const Case& c : cases) {
-        for (const char* kind : {"largemonkey", "toddlermonkey", "babymonkey", "oldmonkey", "girlmonkey",
-                                 "boymonkey", "grandmamonkey"})
-            root.set(kind, rt::Value{});
-        for (int k = 1; k <= 30; ++k) root.set(game::hatFlag(k), false);
+        for (const game::Kind& k : game::kKinds) root.set(k.flag, rt::Value{});
+        for (int k = 1; k <= game::kHats; ++k) root.set(game::hatFlag(k), false);
         for (const char* f : c.flags) root.set(f, true);
         newBigMonkey(root);
         EXPECT_EQ(g.at("mastermonkey").frame(), c.kindFrame) << c.flags.size();
@@ -99,9 +98,7 @@ TEST(MonkeyChoice, RestoresTheChosenKindOnEachVisit) {
     root.gotoAndStop("splash");
     for (const Case& c : cases) {
         root.gotoAndStop("menu");
-        for (const char* kind : {"largemonkey", "toddlermonkey", "babymonkey", "oldmonkey", "girlmonkey",
-                                 "boymonkey", "grandmamonkey"})
-            root.set(kind, std::string(kind) == c.flag);
+        for (const game::Kind& k : game::kKinds) root.set(k.flag, std::string(k.flag) == c.flag);
         root.gotoAndStop("monkeychoice");
         EXPECT_EQ(g.at("monkeychoicecirle").frame(), c.circleFrame) << c.flag;
         EXPECT_EQ(g.at("mastermonkey").frame(), c.kindFrame) << c.flag;
