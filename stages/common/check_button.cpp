@@ -14,7 +14,7 @@ rt::Behaviour checkButton(const CheckButton& p) {
         c.stop();
         if (!sound.empty()) c.playSound(sound);
         arm(c, "playnowbutton", p.input, "playNow", [p](rt::Clip& self) {
-            if (guardLets(p.guard, self.up(p.toContainer + 1))) self.play();
+            if (guardLets(p.guard, self.up(p.toContainer))) self.play();
         });
     });
     for (const auto& [f, sound] : p.sounds)

@@ -1,7 +1,7 @@
 #include "stages/common/container_icon.h"
 
 #include "stages/common/chain_steps.h"
-#include "stages/common/container_scene.h"
+#include "stages/common/guard.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ rt::Behaviour containerIcon(const ContainerIcon& p) {
     b.frame(2, [p](rt::Clip& c) {
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
             rt::Clip& container = self.up(3);
-            bool open = containerGuardOpen(container);
+            bool open = clickGuardOpen(container);
             if (p.guard == IconGuard::Both && !open) return;
             if (p.guard == IconGuard::None || open) container.set(p.flag, true);
             self.up(2).gotoAndStop(3);

@@ -1,7 +1,7 @@
 #include "stages/common/container_inventory.h"
 
 #include "stages/common/chain_steps.h"
-#include "stages/common/container_scene.h"
+#include "stages/common/guard.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ rt::Behaviour containerInventory(const ContainerInventory& p) {
         rt::Clip& container = c.up(1);
         for (const auto& f : p.heldFlags) container.set(f, false);
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (p.guardOpen && !containerGuardOpen(self.up(1))) return;
+            if (p.guardOpen && !clickGuardOpen(self.up(1))) return;
             if (p.open == InventoryOpen::StepOn)
                 self.nextFrame();
             else
@@ -22,7 +22,7 @@ rt::Behaviour containerInventory(const ContainerInventory& p) {
     b.frame(2, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton2", rt::Pointer::Release, "playNow2", [p](rt::Clip& self) {
-            if (p.guardClose && !containerGuardOpen(self.up(1))) return;
+            if (p.guardClose && !clickGuardOpen(self.up(1))) return;
             self.prevFrame();
         });
         c.playSound("pop");

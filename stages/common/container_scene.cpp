@@ -2,10 +2,6 @@
 
 namespace game {
 
-bool containerGuardOpen(const rt::Clip& container) {
-    return container.isFalse("busy") && container.isFalse("objectup");
-}
-
 rt::Behaviour containerScene(const ContainerScene& p) {
     rt::Behaviour b;
     b.frame(1, [p](rt::Clip& c) {

@@ -20,7 +20,4 @@ struct ContainerScene {
 
 rt::Behaviour containerScene(const ContainerScene& p);
 
-// The click guard kept on a scene container: both flags must equal false.
-bool containerGuardOpen(const rt::Clip& container);
-
 }  // namespace game

@@ -15,13 +15,13 @@ rt::Behaviour cyclingPiece(const CyclingPiece& p) {
                             std::find(p.soundFrames.begin(), p.soundFrames.end(), f) != p.soundFrames.end();
         b.frame(f, [p, f, stops, sounds, cleared](rt::Clip& c) {
             if (stops) c.stop();
-            rt::Clip& holder = c.up(p.on == FlagsOn::GameRoot ? p.toContainer + 1 : p.toContainer);
+            rt::Clip& holder = flagHolder(p.on, c.up(p.toContainer));
             if (f == p.wanted) holder.set(p.flag, true);
             if (f == cleared || (f == 1 && p.clearOnFrame1)) holder.set(p.flag, false);
             if (sounds) c.playSound(p.sound);
             if (f != 1) return;
             arm(c, "playnowbutton", p.input, "playNow", [p](rt::Clip& self) {
-                if (!guardLets(p.guard, self.up(p.toContainer + 1))) return;
+                if (!guardLets(p.guard, self.up(p.toContainer))) return;
                 self.play();
                 if (p.soundOnClick && !p.sound.empty()) self.playSound(p.sound);
             });

@@ -3,7 +3,7 @@
 namespace game {
 
 bool dialLockOpen(const DialLock& lock, rt::Clip& self, int toContainer) {
-    rt::Clip& holder = self.up(lock.on == FlagsOn::GameRoot ? toContainer + 1 : toContainer);
+    rt::Clip& holder = flagHolder(lock.on, self.up(toContainer));
     for (const std::string& flag : lock.flags)
         if (!holder.isTrue(flag)) return false;
     return true;

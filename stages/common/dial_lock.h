@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "platform/clip.h"
+#include "stages/common/guard.h"
 
 namespace game {
-
-enum class FlagsOn {
-    GameRoot,
-    Container,  // the scene container
-};
 
 struct DialLock {
     std::vector<std::string> flags{};

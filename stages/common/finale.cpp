@@ -12,11 +12,13 @@ void runFinale(rt::Clip& root, const Finale& f) {
     root.call(f.save);
 }
 
-rt::Script finaleFrame(const Finale& f, int toRoot) {
-    return [f, toRoot](rt::Clip& c) {
-        c.stop();
-        runFinale(c.up(toRoot), f);
-    };
+void addFinale(rt::Behaviour& b, const GoalFinale& f) {
+    if (f.frame <= 0) return;
+    b.frame(f.frame, [f](rt::Clip& c) {
+        if (f.stop) c.stop();
+        if (!f.sound.empty()) c.playSound(f.sound);
+        runFinale(c.up(f.toRoot), f.finale);
+    });
 }
 
 }  // namespace game

@@ -21,7 +21,16 @@ struct Finale {
 
 void runFinale(rt::Clip& root, const Finale& f);
 
-// A frame script that stops the goal clip and runs the finale; GameRoot is `toRoot` steps up.
-rt::Script finaleFrame(const Finale& f, int toRoot);
+// The stage finale on one frame of the goal clip.
+struct GoalFinale {
+    int frame = 0;          // the goal clip's frame that runs it (0: none)
+    Finale finale{};        // pose, overlay, save
+    int toRoot = 3;
+    bool stop = true;       // a ride clip runs on through its finale
+    std::string sound{};    // played first, where the goal clip has one
+};
+
+// Appends the finale to its frame of `b`: stop (unless it runs on), the sound, the finale.
+void addFinale(rt::Behaviour& b, const GoalFinale& f);
 
 }  // namespace game

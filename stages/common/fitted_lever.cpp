@@ -14,7 +14,7 @@ rt::Behaviour fittedLever(const FittedLever& p) {
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (guardLets(p.guard, self.up(p.toContainer + 1))) self.play();
+            if (guardLets(p.guard, self.up(p.toContainer))) self.play();
         });
     });
     // The test frame plays on into the failure run unless the item is there.
@@ -31,7 +31,7 @@ rt::Behaviour fittedLever(const FittedLever& p) {
         c.stop();
         if (!p.fittedSound.empty()) c.playSound(p.fittedSound);
         arm(c, "playnowbutton2", p.pull, "playNow2", [p](rt::Clip& self) {
-            if (guardLets(p.guard, self.up(p.toContainer + 1))) self.play();
+            if (guardLets(p.guard, self.up(p.toContainer))) self.play();
         });
     });
     for (const auto& [f, sound] : p.sounds)

@@ -1,18 +1,32 @@
 #pragma once
-// The click guard of stages 1 to 4: a guarded click acts only while `busy` and `objectup` both
-// equal false on GameRoot. An unset flag equals neither, so it holds the click back.
+// Where a stage keeps its flags, and its click guard. Stages 1 to 4 keep their flags on GameRoot;
+// from stage 5 on the scene container keeps them. A guarded click acts only while `busy` and
+// `objectup` both equal false where they are kept; an unset flag equals neither, so it holds the
+// click back.
 #include "platform/clip.h"
 
 namespace game {
 
-enum class Guard {
-    None,      // the click always acts
-    GameRoot,  // the click acts only while GameRoot's guard is open
+enum class FlagsOn {
+    GameRoot,
+    Container,  // the scene container
 };
 
-bool clickGuardOpen(const rt::Clip& root);
+// The clip that keeps flags `on`, reached from the scene container.
+inline rt::Clip& flagHolder(FlagsOn on, rt::Clip& container) {
+    return on == FlagsOn::GameRoot ? container.up(1) : container;
+}
 
-// True when `guard` lets a click through; `root` is GameRoot as the clip reaches it.
-inline bool guardLets(Guard guard, const rt::Clip& root) { return guard == Guard::None || clickGuardOpen(root); }
+enum class Guard {
+    None,       // the click always acts
+    GameRoot,   // the click acts only while GameRoot's guard is open
+    Container,  // the click acts only while the scene container's guard is open
+};
+
+// True while `busy` and `objectup` both equal false on `keeper`.
+bool clickGuardOpen(const rt::Clip& keeper);
+
+// True when `guard` lets a click through; `container` is the scene container as the clip reaches it.
+bool guardLets(Guard guard, rt::Clip& container);
 
 }  // namespace game

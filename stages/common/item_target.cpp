@@ -7,10 +7,10 @@ namespace game {
 
 namespace {
 
-void armPlayOn(rt::Clip& c, const std::string& hitArea, Guard guard, int toRoot) {
+void armPlayOn(rt::Clip& c, const std::string& hitArea, Guard guard, int toContainer) {
     arm(c, hitArea, rt::Pointer::Release, hitArea == "playnowbutton" ? "playNow" : "playNow2",
-        [guard, toRoot](rt::Clip& self) {
-            if (guardLets(guard, self.up(toRoot))) self.play();
+        [guard, toContainer](rt::Clip& self) {
+            if (guardLets(guard, self.up(toContainer))) self.play();
         });
 }
 
@@ -20,7 +20,7 @@ rt::Behaviour itemTarget(const ItemTarget& p) {
     rt::Behaviour b;
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        armPlayOn(c, "playnowbutton", p.guard, p.toContainer + 1);
+        armPlayOn(c, "playnowbutton", p.guard, p.toContainer);
     });
     // The test frame does not stop: without the item the target plays on into its failure run.
     b.frame(2, [p](rt::Clip& c) {
@@ -46,7 +46,7 @@ rt::Behaviour twoItemDoor(const TwoItemDoor& p) {
     rt::Behaviour b;
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        armPlayOn(c, "playnowbutton", p.guard, p.toContainer + 1);
+        armPlayOn(c, "playnowbutton", p.guard, p.toContainer);
     });
     b.frame(2, [p](rt::Clip& c) {
         c.playSound("rattle");
@@ -64,7 +64,7 @@ rt::Behaviour twoItemDoor(const TwoItemDoor& p) {
     });
     b.frame(p.openFrame, [p](rt::Clip& c) {
         c.stop();
-        armPlayOn(c, "playnowbutton2", p.guard, p.toContainer + 1);
+        armPlayOn(c, "playnowbutton2", p.guard, p.toContainer);
     });
     b.frame(p.openFrame + 1, [p](rt::Clip& c) {
         c.stop();

@@ -9,7 +9,7 @@ rt::Behaviour movableScenery(const MovableScenery& p) {
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (!guardLets(p.guard, self.up(p.toContainer + 1))) return;
+            if (!guardLets(p.guard, self.up(p.toContainer))) return;
             self.play();
             if (!p.clickSound.empty()) self.playSound(p.clickSound);
         });

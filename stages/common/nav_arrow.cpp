@@ -8,7 +8,7 @@ rt::Behaviour navArrow(const NavArrow& p) {
     return rt::Behaviour{}.frame(1, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (!guardLets(p.guard, self.up(p.toContainer + 1))) return;
+            if (!guardLets(p.guard, self.up(p.toContainer))) return;
             rt::Clip& container = self.up(p.toContainer);
             container.gotoAndStop(p.target);
             // The arrow may have left with the room it stood in; the container stays.

@@ -10,7 +10,7 @@ rt::Behaviour pickup(const Pickup& p) {
         c.stop();
         arm(c, p.hitArea, rt::Pointer::Release, p.hitArea == "playnowbutton" ? "playNow" : "playNow2",
             [p](rt::Clip& self) {
-                if (!guardLets(p.guard, self.up(p.toContainer + 1))) return;
+                if (!guardLets(p.guard, self.up(p.toContainer))) return;
                 self.play();
                 if (!p.clickSound.empty()) self.playSound(p.clickSound);
             });

@@ -1,6 +1,6 @@
 #pragma once
 // Child animations without a hit area that end their parent's frame: a reaction clip plays its
-// parent on at its last scripted frame; a refusal clip sends its parent back to frame 1 and stops it.
+// parent on at its last scripted frame; a refusal clip sends its character back to frame 1 and stops it.
 #include <map>
 #include <string>
 
@@ -13,7 +13,8 @@ rt::Behaviour reactionClip(int endFrame);
 
 struct RefusalClip {
     std::map<int, std::string> sounds{};  // own frame -> sound
-    int endFrame = 1;                     // parent to frame 1, stopped
+    int endFrame = 1;                     // the character to frame 1, stopped
+    int toCharacter = 1;                  // parent steps to the character (2 inside a head clip)
 };
 
 rt::Behaviour refusalClip(const RefusalClip& p);

@@ -2,10 +2,17 @@
 
 namespace game {
 
-void takeItem(rt::Clip& self, int toContainer, const std::string& icon) {
-    rt::Clip& container = self.up(toContainer);
-    container.at("inventoryg.objects." + icon).gotoAndStop(1);
-    container.at("inventoryg").gotoAndStop(1);
+void takeHeldItem(rt::Clip& container, const std::string& icon, bool iconFirst, const std::string& clearFlag) {
+    rt::Clip& iconClip = container.at("inventoryg.objects." + icon);
+    rt::Clip& inventory = container.at("inventoryg");
+    if (iconFirst) {
+        iconClip.gotoAndStop(1);
+        inventory.gotoAndStop(1);
+    } else {
+        inventory.gotoAndStop(1);
+        iconClip.gotoAndStop(1);
+    }
+    if (!clearFlag.empty()) container.set(clearFlag, false);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ rt::Behaviour tinyMonkey(const TinyMonkey& p) {
                [p](rt::Clip& c) {
                    c.stop();
                    arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-                       if (guardLets(p.guard, self.up(p.toContainer + 1))) self.play();
+                       if (guardLets(p.guard, self.up(p.toContainer))) self.play();
                    });
                })
         .frame(2,

@@ -10,27 +10,31 @@ rt::Behaviour wantingCharacter(const WantingCharacter& p) {
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (guardLets(p.guard, self.up(p.toContainer + 1))) self.play();
+            if (guardLets(p.guard, self.up(p.toContainer))) self.play();
         });
     });
-    // The character stands on its test frame unless it takes the item; the refusal clip shown
-    // there sends it back to frame 1.
     b.frame(2, [p](rt::Clip& c) {
         c.stop();
         if (!p.testSound.empty()) c.playSound(p.testSound);
-        if (!c.up(p.toContainer + 1).isTrue(p.flag)) return;
-        takeItem(c, p.toContainer, p.icon);
-        if (!p.successLabel.empty())
-            c.gotoAndStop(p.successLabel);
+        rt::Clip& container = c.up(p.toContainer);
+        rt::Clip& holder = flagHolder(p.on, container);
+        if (!holder.isTrue(p.flag) || (!p.doneFlag.empty() && !holder.isTrue(p.doneFlag))) {
+            if (p.backOnRefusal) c.gotoAndStop(1);
+            return;
+        }
+        takeHeldItem(container, p.icon, p.iconFirst, "");
+        if (p.clearFlag) holder.set(p.flag, false);
+        if (p.playsParent)
+            c.up(1).play();
+        else if (!p.successLabel.empty())
+            p.successPlays ? c.gotoAndPlay(p.successLabel) : c.gotoAndStop(p.successLabel);
         else
-            c.gotoAndStop(p.successFrame);
+            p.successPlays ? c.gotoAndPlay(p.successFrame) : c.gotoAndStop(p.successFrame);
     });
-    for (const auto& [f, sound] : p.sounds)
-        b.frame(f, [sound](rt::Clip& c) {
-            c.stop();
-            c.playSound(sound);
-        });
-    if (p.finale && p.finaleFrame > 0) addFrame(b, p.finaleFrame, finaleFrame(*p.finale, p.toContainer + 1));
+    addRun(b, p.run);
+    GoalFinale finale = p.finale;
+    finale.toRoot = p.toContainer + 1;
+    addFinale(b, finale);
     return b;
 }
 

@@ -1,26 +1,34 @@
 #pragma once
-// A wanting character: frame 1 waits; a release plays it into frame 2, the test frame. With its
-// held-item flag true on GameRoot it takes the item and goes to its success frame; otherwise it
-// stands on frame 2 while its refusal clip (a child shown there) plays and sends it back to frame 1.
-#include <map>
-#include <optional>
+// A wanting character: frame 1 waits; a release plays it into frame 2, the test frame, which
+// stops. With its held-item flag true (and its done flag, for counted items) it takes the item and
+// goes to its success frame. Otherwise it stands on frame 2 while its refusal clip (a child shown
+// there) plays and sends it back to frame 1, or, without a refusal clip, goes straight back.
 #include <string>
 
 #include "platform/behaviour.h"
+#include "stages/common/container_run.h"
 #include "stages/common/finale.h"
 #include "stages/common/guard.h"
 
 namespace game {
 
 struct WantingCharacter {
-    std::string flag{};                   // held-item flag on GameRoot
-    std::string icon{};                   // emptied when the item is taken
-    std::string testSound{};              // played on frame 2 before the test, if any
-    int successFrame = 3;                 // go to and stop here on success (or `successLabel`)
+    std::string flag{};                // held-item flag
+    std::string doneFlag{};            // counted items: must be true with `flag`
+    FlagsOn on = FlagsOn::GameRoot;    // where both flags are kept
+    std::string icon{};                // emptied when the item is taken
+    bool iconFirst = true;             // empty the icon before closing the inventory
+    bool clearFlag = false;            // also set `flag` false itself
+    std::string testSound{};           // played on frame 2 before the test, if any
+    int successFrame = 3;              // where a success goes (or `successLabel`)
     std::string successLabel{};
-    std::map<int, std::string> sounds{};  // frames of the success run: stop there and play the sound
-    int finaleFrame = 0;                  // frame that runs `finale` (0: none)
-    std::optional<Finale> finale{};
+    bool successPlays = false;         // go there and play (else stop there)
+    bool playsParent = false;          // a success plays the parent (a ride clip) on instead
+    // Without a refusal clip of its own the character goes back to its waiting frame after a
+    // failed test, so the item can be brought later.
+    bool backOnRefusal = false;
+    Run run{};                         // the success run's stops and sounds
+    GoalFinale finale{};               // GameRoot is one step above the container, whatever `toRoot` says
     Guard guard = Guard::GameRoot;
     int toContainer = 2;
 };

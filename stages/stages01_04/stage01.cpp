@@ -87,9 +87,9 @@ void registerStage01(rt::Registry& r) {
     r.bind("cratelid_968", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 31}));
 
     r.bind("robotstandall_951",
-           wantingCharacter({.flag = "antennaup", .icon = "objectantenna", .testSound = "rattle", .successFrame = 3,
-                             .sounds = {{3, "screw"}}, .finaleFrame = 4,
-                             .finale = Finale{.pose = 1, .overlay = Overlay::Play, .save = "save1"}}));
+           wantingCharacter({.flag = "antennaup", .icon = "objectantenna", .testSound = "rattle",
+                             .run = {.stops = {3}, .sounds = {{3, "screw"}}},
+                             .finale = {.frame = 4, .finale = {.pose = 1, .overlay = Overlay::Play, .save = "save1"}}}));
     r.bind("robotallshake_959", refusalClip({.endFrame = 17}));
     r.bind("robotallstandup_960", reactionClip(10));
 }

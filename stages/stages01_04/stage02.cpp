@@ -75,7 +75,7 @@ void registerStage02(rt::Registry& r) {
 
     r.bind("draculastand_1061",
            wantingCharacter({.flag = "draculagarlicup", .icon = "objectgarlic", .successLabel = "done",
-                             .finaleFrame = 12, .finale = Finale{.pose = 2, .save = "save2"}}));
+                             .finale = {.frame = 12, .finale = {.pose = 2, .save = "save2"}}}));
     r.bind("draculaall_1070", refusalClip({.sounds = {{2, "parachuteopen"}, {5, "draculashout"}}, .endFrame = 32}));
     r.bind("draculaallpuff_1077", drivenClip({.waitOnFrame1 = false,
                                               .sounds = {{7, "parachuteopen"}, {10, "draculashout"}, {62, "bats"}},

@@ -4,7 +4,6 @@
 #include "stages/common/chain_steps.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/driven_clip.h"
-#include "stages/common/finale.h"
 #include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/movable_scenery.h"
@@ -22,38 +21,18 @@ namespace game {
 
 namespace {
 
-// The dude wants the bone counter selected and all ten bones found. He has no refusal clip, so a
-// failed test sends him straight back to waiting; otherwise he would stand on his test frame with
-// nothing left to click and the stage could not be finished in this visit.
+// The dude wants the bone counter selected and all ten bones found; his finale also empties the
+// machete's icon. He has no refusal clip, so a failed test sends him straight back to waiting.
 rt::Behaviour dude() {
-    return rt::Behaviour{}
-        .frame(1,
-               [](rt::Clip& c) {
-                   c.stop();
-                   arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
-               })
-        .frame(2,
-               [](rt::Clip& c) {
-                   c.stop();
-                   rt::Clip& root = c.up(3);
-                   if (!(root.isTrue("boneup") && root.isTrue("bonesdone"))) {
-                       c.gotoAndStop(1);
-                       return;
-                   }
-                   takeItem(c, 2, "objectbone");
-                   root.set("boneup", false);
-                   c.gotoAndStop(3);
-               })
-        .frame(3, [finale = finaleFrame({.pose = 3, .save = "save3"}, 3)](rt::Clip& c) {
-            finale(c);
-            StageReach{c, 2}.emptyIcon("objectmachette");
-        });
-}
-
-rt::Behaviour rhino() {
-    return wantingCharacter({.flag = "plantsup", .icon = "objectplants", .successFrame = 3,
-                             .sounds = {{3, "rhinoeat"}}, .guard = Guard::None})
-        .merge(rt::Behaviour{}.frame(175, [](rt::Clip& c) { c.stop(); }));
+    rt::Behaviour b = wantingCharacter({.flag = "boneup",
+                                        .doneFlag = "bonesdone",
+                                        .icon = "objectbone",
+                                        .clearFlag = true,
+                                        .backOnRefusal = true,
+                                        .finale = {.frame = 3, .finale = {.pose = 3, .save = "save3"}},
+                                        .guard = Guard::None});
+    addFrame(b, 3, [](rt::Clip& c) { StageReach{c, 2}.emptyIcon("objectmachette"); });
+    return b;
 }
 
 }  // namespace
@@ -78,7 +57,9 @@ void registerStage03(rt::Registry& r) {
                                          .swingFrame = 24, .cutFrame = 38,
                                          .exchange = Exchange{.soundFrame = 39, .sound = "fallin", .giveFrame = 46,
                                                               .icon = "objectplants"}}));
-    r.bind("rhineallscene_1164", rhino());
+    r.bind("rhineallscene_1164", wantingCharacter({.flag = "plantsup", .icon = "objectplants",
+                                                   .run = {.stops = {3, 175}, .sounds = {{3, "rhinoeat"}}},
+                                                   .guard = Guard::None}));
     r.bind("rhinoallwhat_1174", refusalClip({.endFrame = 13}));
     r.bind("rhinoalleat_1176", reactionClip(21));
     r.bind("bushmove_1189", movableScenery({.sound = "branch", .stopFrame = 15}));

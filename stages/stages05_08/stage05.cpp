@@ -15,6 +15,7 @@
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/tiny_monkey.h"
+#include "stages/common/wanting_character.h"
 
 namespace game {
 
@@ -99,10 +100,14 @@ void registerStage05(rt::Registry& r) {
     r.bind("tedyypickup_1450",
            containerPickup({.icon = "objectteddy", .lastFrame = 11, .sounds = {{2, "fallin"}}, .toContainer = 3}));
 
-    r.bind("toddler_1480", containerCharacter({.flag = "teddyup",
+    r.bind("toddler_1480", wantingCharacter({.flag = "teddyup",
+                                             .on = FlagsOn::Container,
                                              .icon = "objectteddy",
                                              .clearFlag = true,
-                                             .finale = {.frame = 27, .finale = {.pose = 5, .save = "save5"}}}));
+                                             .successPlays = true,
+                                             .backOnRefusal = true,
+                                             .finale = {.frame = 27, .finale = {.pose = 5, .save = "save5"}},
+                                             .guard = Guard::None}));
 }
 
 }  // namespace game

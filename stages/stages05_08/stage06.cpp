@@ -14,6 +14,7 @@
 #include "stages/common/movable_scenery.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
+#include "stages/common/wanting_character.h"
 
 namespace game {
 
@@ -51,10 +52,14 @@ void registerStage06(rt::Registry& r) {
                                                 .successLabel = "unlock",
                                                 .run = {.stops = {36}, .sounds = {{22, "unlock"}}, .back = {{12, 1}}}}));
     r.bind("applepickup_1562", countedPickup({.counter = "objectapples"}));
-    r.bind("ponyallscene_1564", containerCharacter({.flag = "appleup",
-                                                    .doneFlag = "applesdone",
-                                                    .icon = "objectapples",
-                                                    .run = {.stops = {110}, .sounds = {{3, "splatsoftwav"}}}}));
+    r.bind("ponyallscene_1564", wantingCharacter({.flag = "appleup",
+                                                  .doneFlag = "applesdone",
+                                                  .on = FlagsOn::Container,
+                                                  .icon = "objectapples",
+                                                  .successPlays = true,
+                                                  .backOnRefusal = true,
+                                                  .run = {.stops = {110}, .sounds = {{3, "splatsoftwav"}}},
+                                                  .guard = Guard::None}));
     r.bind("arrowtocastle_1581", containerTarget({.flag = "boardup",
                                                   .icon = "objectboard",
                                                   .testAt = TestAt::Click,
@@ -91,11 +96,13 @@ void registerStage06(rt::Registry& r) {
     r.bind("boardpickup_1578", containerPickup({.icon = "objectboard", .lastFrame = 2, .flash = Flash::FromFrame2, .toContainer = 3}));
 
     r.bind("princesall_1591",
-           containerCharacter({.flag = "crownup",
-                               .icon = "objectcrown",
-                               .iconFirst = false,
-                               .happyPlays = false,
-                               .finale = {.frame = 3, .finale = {.pose = 14, .save = "save6"}, .sound = "splatsoftwav"}}));
+           wantingCharacter({.flag = "crownup",
+                             .on = FlagsOn::Container,
+                             .icon = "objectcrown",
+                             .iconFirst = false,
+                             .backOnRefusal = true,
+                             .finale = {.frame = 3, .finale = {.pose = 14, .save = "save6"}, .sound = "splatsoftwav"},
+                             .guard = Guard::None}));
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "stages/common/reaction_clip.h"
 #include "stages/common/step_control.h"
 #include "stages/common/tiny_monkey.h"
+#include "stages/common/wanting_character.h"
 
 namespace game {
 
@@ -47,10 +48,14 @@ void registerStage07(rt::Registry& r) {
     r.bind("tinymonkeyallscene3copy2_1732", tinyMonkey({.voice = "mm02", .guard = Guard::None}));
 
     r.bind("lefpickup2__1706", countedPickup({.counter = "objectleaves"}));
-    r.bind("treedudeall_1686", containerCharacter({.flag = "leavesup",
-                                                   .doneFlag = "leavesdone",
-                                                   .icon = "objectleaves",
-                                                   .run = {.stops = {35}, .sounds = {{3, "splatsoftwav"}}}}));
+    r.bind("treedudeall_1686", wantingCharacter({.flag = "leavesup",
+                                                 .doneFlag = "leavesdone",
+                                                 .on = FlagsOn::Container,
+                                                 .icon = "objectleaves",
+                                                 .successPlays = true,
+                                                 .backOnRefusal = true,
+                                                 .run = {.stops = {35}, .sounds = {{3, "splatsoftwav"}}},
+                                                 .guard = Guard::None}));
     r.bind("smallforkpixkup_1695", containerPickup({.icon = "objectsmallfork", .lastFrame = 7, .toContainer = 3}));
     r.bind("cauldronall_1709", containerTarget({.flag = "smallforkup",
                                                 .icon = "objectsmallfork",
@@ -97,11 +102,11 @@ void registerStage07(rt::Registry& r) {
                       .run = {.back = {{11, 1}}}}));
 
     r.bind("witchallscene_1711",
-           containerCharacter({.flag = "broomup",
-                               .icon = "objectbroom",
-                               .happyPlays = false,
-                               .backOnRefusal = false,
-                               .finale = {.frame = 3, .finale = {.pose = 7, .save = "save7"}, .sound = "splatsoftwav"}}));
+           wantingCharacter({.flag = "broomup",
+                             .on = FlagsOn::Container,
+                             .icon = "objectbroom",
+                             .finale = {.frame = 3, .finale = {.pose = 7, .save = "save7"}, .sound = "splatsoftwav"},
+                             .guard = Guard::None}));
     r.bind("witchallstandshow_1720", refusalClip({.endFrame = 18}));
 }
 

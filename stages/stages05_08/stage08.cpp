@@ -15,7 +15,9 @@
 #include "stages/common/movable_scenery.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
+#include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
+#include "stages/common/wanting_character.h"
 
 namespace game {
 
@@ -70,7 +72,13 @@ void registerStage08(rt::Registry& r) {
 
     // The pig jumps into the truck and starts its first leg.
     r.bind("pigallscene_1811",
-           containerCharacter({.flag = "helmetup", .icon = "objecthelmet", .run = {.stops = {3}}}));
+           wantingCharacter({.flag = "helmetup",
+                             .on = FlagsOn::Container,
+                             .icon = "objecthelmet",
+                             .successPlays = true,
+                             .backOnRefusal = true,
+                             .run = {.stops = {3}},
+                             .guard = Guard::None}));
     r.bind("pigalljumpintruck_1826",
            drivingClip({.frame = 52,
                         .stops = true,
@@ -112,12 +120,13 @@ void registerStage08(rt::Registry& r) {
                      .playsOn = {2, 117},
                      .run = {.sounds = {{2, "platformmovingwav"}}},
                      .finale = {.frame = 128, .finale = {.pose = 8, .save = "save8"}, .stop = false}}));
-    r.bind("pigintruck_1840", containerCharacter({.flag = "shellup",
-                                                  .icon = "objectshell",
-                                                  .playsParent = true,
-                                                  .backOnRefusal = false,
-                                                  .toContainer = 3}));
-    r.bind("pigallintruckshow_1843", drivingClip({.frame = 25, .drives = {{.steps = 2, .frame = 1}}}));
+    r.bind("pigintruck_1840", wantingCharacter({.flag = "shellup",
+                                                .on = FlagsOn::Container,
+                                                .icon = "objectshell",
+                                                .playsParent = true,
+                                                .guard = Guard::None,
+                                                .toContainer = 3}));
+    r.bind("pigallintruckshow_1843", refusalClip({.endFrame = 25, .toCharacter = 2}));
     r.bind("truckall2shoot_1845", drivingClip({.frame = 26,
                                                .drives = {{.steps = 2, .path = "wallhole", .frame = 2}},
                                                .playsParent = true,

@@ -6,8 +6,6 @@
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_pickup.h"
-#include "stages/common/nav_arrow.h"
-#include "stages/common/tiny_monkey.h"
 #include "stages/common/container_run.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_socket.h"
@@ -15,6 +13,9 @@
 #include "stages/common/keyhole.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
+#include "stages/common/nav_arrow.h"
+#include "stages/common/tiny_monkey.h"
+#include "stages/common/wanting_character.h"
 #include "stages/stages09_12/units.h"
 
 namespace game {
@@ -97,7 +98,13 @@ void registerStage09(rt::Registry& r) {
     r.bind("walldoor_1917", lockedDoor({.rattleEnd = 12, .opening = {.stops = {30}, .sounds = {{19, "unlock"}}}}));
 
     // Without the teapot the reptile goes back to waiting, so the teapot can be brought later.
-    r.bind("reptileg_1967", containerCharacter({.flag = "teapotup", .icon = "objectteapot", .run = {.stops = {77}}}));
+    r.bind("reptileg_1967", wantingCharacter({.flag = "teapotup",
+                                              .on = FlagsOn::Container,
+                                              .icon = "objectteapot",
+                                              .successPlays = true,
+                                              .backOnRefusal = true,
+                                              .run = {.stops = {77}},
+                                              .guard = Guard::None}));
 
     // The wheel socket takes the wheel on a release and is pulled on a press; it has no code.
     rt::Behaviour wheel = fittedSocket({.flag = "wheelup",

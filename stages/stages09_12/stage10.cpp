@@ -5,13 +5,14 @@
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_pickup.h"
-#include "stages/common/nav_arrow.h"
-#include "stages/common/tiny_monkey.h"
 #include "stages/common/container_run.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
 #include "stages/common/counted_pickup.h"
+#include "stages/common/nav_arrow.h"
 #include "stages/common/socket.h"
+#include "stages/common/tiny_monkey.h"
+#include "stages/common/wanting_character.h"
 #include "stages/stages09_12/units.h"
 
 namespace game {
@@ -69,14 +70,18 @@ void registerStage10(rt::Registry& r) {
 
     // Without all twelve bugs the eagle goes back to waiting, so the bugs can be brought later.
     r.bind("eagleallscene_2075",
-           containerCharacter({.flag = "bugsup",
+           wantingCharacter({.flag = "bugsup",
                              .doneFlag = "bugsdone",
+                             .on = FlagsOn::Container,
                              .icon = "objectbugs",
+                             .successPlays = true,
+                             .backOnRefusal = true,
                              .run = {.stops = {108},
                                      .sounds = {{3, "parachuteopenwav"},
                                                 {22, "parachuteopenwav"},
                                                 {39, "parachuteopenwav"},
-                                                {61, "parachuteopenwav"}}}}));
+                                                {61, "parachuteopenwav"}}},
+                             .guard = Guard::None}));
 
     const Socket stonePlace{.items = {{.flag = "stone1up", .icon = "objectstone1"},
                                       {.flag = "stone2up", .icon = "objectstone2"},

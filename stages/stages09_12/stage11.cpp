@@ -6,8 +6,6 @@
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_pickup.h"
-#include "stages/common/nav_arrow.h"
-#include "stages/common/tiny_monkey.h"
 #include "stages/common/container_run.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
@@ -15,7 +13,10 @@
 #include "stages/common/item_hotspot.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
+#include "stages/common/nav_arrow.h"
 #include "stages/common/reaction_clip.h"
+#include "stages/common/tiny_monkey.h"
+#include "stages/common/wanting_character.h"
 #include "stages/stages09_12/units.h"
 
 namespace game {
@@ -98,10 +99,12 @@ void registerStage11(rt::Registry& r) {
     });
     r.bind("doorside2_2207", side);
 
-    r.bind("dinoallscene_2138", containerCharacter({.flag = "pigup",
+    r.bind("dinoallscene_2138", wantingCharacter({.flag = "pigup",
+                                                  .on = FlagsOn::Container,
                                                   .icon = "objectpig",
-                                                  .backOnRefusal = false,
-                                                  .run = {.stops = {31}, .sounds = {{3, "splatsoftwav"}}}}));
+                                                  .successPlays = true,
+                                                  .run = {.stops = {31}, .sounds = {{3, "splatsoftwav"}}},
+                                                  .guard = Guard::None}));
     r.bind("dinoallstandshow_2152", refusalClip({.sounds = {{2, "beargrowl"}}, .endFrame = 28}));
 
     r.bind("square2_2205", dialPiece({.positions = 4, .marks = {{4, "square01", true}, {5, "square01", false}}, .toContainer = 3}));

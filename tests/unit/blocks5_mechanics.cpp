@@ -11,8 +11,10 @@
 #include "stages/common/container_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
+#include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
 #include "stages/common/step_control.h"
+#include "stages/common/wanting_character.h"
 
 namespace {
 
@@ -224,12 +226,13 @@ TEST(RideClip, ARiderWithItsItemPlaysTheRideOnAndWithoutItWaitsAgain) {
         Stage s;
         bindBase(s);
         s.reg.bind("ride", rideClip({.stops = {1, 5, 12}, .playsOn = {2}}));
-        s.reg.bind("rider", containerCharacter({.flag = "keyup",
-                                                .icon = "objectkey",
-                                                .playsParent = true,
-                                                .backOnRefusal = false,
-                                                .toContainer = 3}));
-        s.reg.bind("riderno", drivingClip({.frame = 3, .drives = {{.steps = 2, .frame = 1}}}));
+        s.reg.bind("rider", wantingCharacter({.flag = "keyup",
+                                              .on = FlagsOn::Container,
+                                              .icon = "objectkey",
+                                              .playsParent = true,
+                                              .guard = Guard::None,
+                                              .toContainer = 3}));
+        s.reg.bind("riderno", refusalClip({.endFrame = 3, .toCharacter = 2}));
         s.start();
         s.at("scene1.ride").gotoAndStop(2);
         s.tick(3);

@@ -9,6 +9,7 @@
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
 #include "stages/common/tiny_monkey.h"
+#include "stages/common/wanting_character.h"
 
 namespace {
 
@@ -162,12 +163,14 @@ TEST(ContainerTarget, TakesOnlyItsOwnItemAndRattlesBackOtherwise) {
 TEST(WantingCharacter, AFailedGiveReturnsToWaitingAndTheItemIsTakenLater) {
     Stage s;
     bindStage(s);
-    s.reg.bind("kid", containerCharacter({.flag = "keyup",
-                                         .doneFlag = "applesdone",
-                                         .icon = "objectkey",
-                                         .clearFlag = true,
-                                         .happyPlays = false,
-                                         .finale = {.frame = 3, .finale = {.pose = 5, .save = "save5"}}}));
+    s.reg.bind("kid", wantingCharacter({.flag = "keyup",
+                                        .doneFlag = "applesdone",
+                                        .on = FlagsOn::Container,
+                                        .icon = "objectkey",
+                                        .clearFlag = true,
+                                        .backOnRefusal = true,
+                                        .finale = {.frame = 3, .finale = {.pose = 5, .save = "save5"}},
+                                        .guard = Guard::None}));
     s.start();
     struct Try {
         bool keyup, done;
@@ -184,6 +187,36 @@ TEST(WantingCharacter, AFailedGiveReturnsToWaitingAndTheItemIsTakenLater) {
     EXPECT_EQ(s.root().at("celebrations").frame(), 2);
     EXPECT_EQ(s.root().get("save5").number(), 1);
     EXPECT_TRUE(s.ctr().isFalse("keyup"));
+}
+
+// A guard reads busy and objectup where it is kept: GameRoot in stages 1-4, the container later.
+TEST(WantingCharacter, ItsGuardReadsTheFlagsWhereTheyAreKept) {
+    struct Case {
+        Guard guard;
+        bool containerBusy, rootOpen;
+        int frame;
+    } cases[] = {
+        {Guard::None, true, false, 2},
+        {Guard::Container, false, false, 2},
+        {Guard::Container, true, true, 1},
+        {Guard::GameRoot, false, false, 1},  // GameRoot's flags are unset here
+        {Guard::GameRoot, true, true, 2},
+    };
+    for (const auto& k : cases) {
+        Stage s;
+        bindStage(s);
+        s.reg.bind("kid", wantingCharacter({.flag = "keyup", .on = FlagsOn::Container, .icon = "objectkey",
+                                            .guard = k.guard}));
+        s.start();
+        s.ctr().set("busy", k.containerBusy);
+        if (k.rootOpen) {
+            s.root().set("busy", false);
+            s.root().set("objectup", false);
+        }
+        s.release("scene1.kid.playnowbutton");
+        s.tick();
+        EXPECT_EQ(s.at("scene1.kid").frame(), k.frame) << static_cast<int>(k.guard) << k.containerBusy << k.rootOpen;
+    }
 }
 
 TEST(TinyMonkey, FindStepsTheCounterFlashesAndLeavesThroughItsWave) {
