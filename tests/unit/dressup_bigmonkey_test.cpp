@@ -6,11 +6,11 @@
 
 #include "dressup/kinds.h"
 #include "shell/numbering.h"
-#include "shell_fixture.h"
+#include "game_fixture.h"
 
 namespace {
 
-using shell_test::WholeGame;
+using game_test::WholeGame;
 
 constexpr const char* kHat = "mastermonkey.hatlayer.head.brow.hatpin.hat";
 

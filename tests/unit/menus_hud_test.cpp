@@ -3,86 +3,22 @@
 // leave-stage buttons work; the stage-complete overlay leads back to the menu.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-
+#include "game_fixture.h"
 #include "menus/tables.h"
-#include "platform/headless.h"
-#include "platform/runtime.h"
-#include "shell/game.h"
 #include "shell/numbering.h"
-#include "test_game.h"
 
 namespace {
 
 using Entry = rt::ServiceLog::Entry;
 
-// The game with its addresses read from a settings file in a scratch configuration directory.
-struct MenusGame {
-    MenusGame() : dir(testing_game::scratchDir()), assets(rt::loadAssetDirectory(MS_ASSETS_DIR)) {
-        std::filesystem::create_directories(dir / "config" / "monkeystages");
-        std::ofstream(dir / "config" / "monkeystages" / "links.json") << R"({"site": "https://hints.example/walk"})";
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        const std::string saved = old ? old : "";
-        ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-        game::registerGame(registry);
-        if (old)
-            ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::create_directories(dir / "data");
-        svc = std::make_unique<rt::HeadlessServices>(dir / "data");
-        rt::Diagnostics d;
-        d.report = [this](const std::string& m) { diagnostics.push_back(m); };
-        runtime = std::make_unique<rt::Runtime>(assets, registry, svc->services(), d);
-        runtime->start();
-        runtime->tick();
-    }
-    ~MenusGame() {
-        runtime.reset();
-        svc.reset();
-        std::filesystem::remove_all(dir);
-    }
-    rt::Clip& root() { return runtime->root(); }
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) runtime->tick();
-    }
-    void go(const std::string& label) {
-        runtime->perform([label](rt::Clip& r) { r.gotoAndStop(label); });
-    }
-    rt::Clip* childOfClass(const std::string& symbol) {
-        for (const auto& c : root().children())
-            if (c->inTree() && c->symbol() == symbol) return c.get();
-        return nullptr;
-    }
-    // A tap at the centre of `target`'s shape; the topmost clip there must be `target` itself.
-    ::testing::AssertionResult tap(rt::Clip* target) {
-        if (!target) return ::testing::AssertionFailure() << "no such clip";
-        const rt::Rect box = target->screenTransform().apply(*target->shape());
-        const double x = box.x + box.w / 2, y = box.y + box.h / 2;
-        if (runtime->hitTest(x, y) != target)
-            return ::testing::AssertionFailure() << target->describe() << " is covered at its centre";
-        runtime->pointerDown(x, y);
-        runtime->pointerUp(x, y);
-        return ::testing::AssertionSuccess();
-    }
-    std::vector<Entry> since(size_t mark, Entry::Kind kind) const {
-        std::vector<Entry> out;
-        for (size_t i = mark; i < svc->log.entries.size(); ++i)
-            if (svc->log.entries[i].kind == kind) out.push_back(svc->log.entries[i]);
-        return out;
-    }
+using game_test::WholeGame;
 
-    std::filesystem::path dir;
-    rt::AssetLibrary assets;
-    rt::Registry registry;
-    std::unique_ptr<rt::HeadlessServices> svc;
-    std::vector<std::string> diagnostics;
-    std::unique_ptr<rt::Runtime> runtime;
-};
+// The walkthrough site the tests' settings file names.
+constexpr const char* kHintSite = R"({"site": "https://hints.example/walk"})";
 
 TEST(MenusHud, EveryStageButtonStartsItsStageWithItsHud) {
-    MenusGame g;
+    WholeGame g(kHintSite);
+    g.launch();
     g.go("menu");
     for (int s = 1; s <= game::kStages; ++s) {
         SCOPED_TRACE("stage " + std::to_string(s));
@@ -134,7 +70,8 @@ TEST(MenusHud, EveryStageButtonStartsItsStageWithItsHud) {
 }
 
 TEST(MenusHud, OverlaySilencesTheStageDingsThriceAndReturnsToTheMenu) {
-    MenusGame g;
+    WholeGame g(kHintSite);
+    g.launch();
     g.go("menu");
     g.go("scene05");
     const size_t mark = g.svc->log.entries.size();
@@ -154,7 +91,8 @@ TEST(MenusHud, OverlaySilencesTheStageDingsThriceAndReturnsToTheMenu) {
 }
 
 TEST(MenusHud, MonkeyRollRunsThePosesOnlyWhenPlayed) {
-    MenusGame g;
+    WholeGame g;
+    g.launch();
     g.go("menu");
     g.tick(30);
     EXPECT_EQ(g.root().find("mastermonkey.sadmonkey")->frame(), 1);

@@ -6,19 +6,12 @@
 #include "shell/numbering.h"
 #include "shell/progress.h"
 #include "shell/tracks.h"
-#include "shell_fixture.h"
+#include "game_fixture.h"
 
 namespace {
 
 using Entry = rt::ServiceLog::Entry;
-using shell_test::WholeGame;
-
-std::vector<Entry> entriesOf(const rt::ServiceLog& log, Entry::Kind kind) {
-    std::vector<Entry> out;
-    for (const Entry& e : log.entries)
-        if (e.kind == kind) out.push_back(e);
-    return out;
-}
+using game_test::WholeGame;
 
 TEST(StartUp, AsksForAdsOnceCreatesTracksOpensStoresAndRestsOnTheTitle) {
     WholeGame g;
@@ -31,12 +24,12 @@ TEST(StartUp, AsksForAdsOnceCreatesTracksOpensStoresAndRestsOnTheTitle) {
     EXPECT_EQ(log[0].kind, Entry::OptIn);
     EXPECT_EQ(log[0].what, "admob");
     EXPECT_EQ(log[1].kind, Entry::AdReady);
-    EXPECT_EQ(entriesOf(g.svc->log, Entry::AdReady).size(), 1u);
+    EXPECT_EQ(g.since(0, Entry::AdReady).size(), 1u);
     EXPECT_TRUE(root.isFalse("isReady"));
-    EXPECT_TRUE(entriesOf(g.svc->log, Entry::StoreWrite).empty());
+    EXPECT_TRUE(g.since(0, Entry::StoreWrite).empty());
 
     // The title: everything stopped, then the title track once.
-    auto sounds = entriesOf(g.svc->log, Entry::Sound);
+    auto sounds = g.since(0, Entry::Sound);
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0].what, "MyLost");
     EXPECT_TRUE(g.svc->audio.sounding("MyLost"));
@@ -134,7 +127,7 @@ TEST(Progress, ResetsClearEveryStoreOfTheirFamilyAndItsCopies) {
     root.call("monkeysfounddestroysaves");
     EXPECT_TRUE(root.isFalse("tqlmonkeyfound03done"));
 
-    auto writes = entriesOf(g.svc->log, Entry::StoreWrite);
+    auto writes = g.since(0, Entry::StoreWrite);
     ASSERT_EQ(writes.size(), 100u);
     for (int s = 1; s <= game::kSlots; ++s) {
         const Entry& c = writes[static_cast<size_t>(s - 1)];
@@ -161,7 +154,7 @@ TEST(AdvertisingCheck, OneInterstitialPerRequestHoweverOftenTheMenuIsEntered) {
     g.svc->log.clear();
     root.set("adplay", true);
     g.tick(3);
-    EXPECT_EQ(entriesOf(g.svc->log, Entry::AdShow).size(), 1u);
+    EXPECT_EQ(g.since(0, Entry::AdShow).size(), 1u);
     EXPECT_TRUE(root.isFalse("adplay"));
 }
 

@@ -1,0 +1,103 @@
+#pragma once
+// The whole game on headless services in a scratch directory, for tests of GameRoot, the dress-up,
+// the menus and the stage HUD: the stores lie under data/, the player's settings under config/.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/runtime.h"
+#include "shell/game.h"
+#include "test_game.h"
+
+namespace game_test {
+
+struct WholeGame {
+    using Entry = rt::ServiceLog::Entry;
+
+    // `links` is the text of the player's address settings; with none the built-in addresses serve,
+    // whatever the settings of the user who runs the tests.
+    explicit WholeGame(const std::string& links = "")
+        : dir(testing_game::scratchDir()), assets(rt::loadAssetDirectory(MS_ASSETS_DIR)) {
+        const auto config = dir / "config";
+        std::filesystem::create_directories(config / "monkeystages");
+        if (!links.empty()) std::ofstream(config / "monkeystages" / "links.json") << links;
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        const std::string saved = old ? old : "";
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        game::registerGame(registry);
+        if (old)
+            ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        std::filesystem::create_directories(dir / "data");
+    }
+    ~WholeGame() {
+        runtime.reset();
+        svc.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Launches (frame 1) and, with `ticks`, plays on; a second launch keeps the data directory.
+    rt::Clip& launch(int ticks = 1) {
+        runtime.reset();
+        svc = std::make_unique<rt::HeadlessServices>(dir / "data");
+        rt::Diagnostics d;
+        d.report = [this](const std::string& m) { diagnostics.push_back(m); };
+        runtime = std::make_unique<rt::Runtime>(assets, registry, svc->services(), d);
+        runtime->start();
+        for (int i = 0; i < ticks; ++i) runtime->tick();
+        return root();
+    }
+    rt::Clip& root() { return runtime->root(); }
+    rt::Clip& at(const std::string& path) { return *root().find(path); }
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) runtime->tick();
+    }
+    // GameRoot to `label`, as a script outside any tick would send it.
+    void go(const std::string& label) {
+        runtime->perform([label](rt::Clip& r) { r.gotoAndStop(label); });
+    }
+    rt::Clip* childOfClass(const std::string& symbol) {
+        for (const auto& c : root().children())
+            if (c->inTree() && c->symbol() == symbol) return c.get();
+        return nullptr;
+    }
+    // A tap at the centre of `target`'s shape; the topmost clip there must be `target` itself.
+    ::testing::AssertionResult tap(rt::Clip* target) {
+        if (!target) return ::testing::AssertionFailure() << "no such clip";
+        const rt::Rect box = target->screenTransform().apply(*target->shape());
+        const double x = box.x + box.w / 2, y = box.y + box.h / 2;
+        if (runtime->hitTest(x, y) != target)
+            return ::testing::AssertionFailure() << target->describe() << " is covered at its centre";
+        runtime->pointerDown(x, y);
+        runtime->pointerUp(x, y);
+        return ::testing::AssertionSuccess();
+    }
+    // The service log's entries of one kind from entry `mark` on.
+    std::vector<Entry> since(size_t mark, Entry::Kind kind) const {
+        std::vector<Entry> out;
+        for (size_t i = mark; i < svc->log.entries.size(); ++i)
+            if (svc->log.entries[i].kind == kind) out.push_back(svc->log.entries[i]);
+        return out;
+    }
+    std::optional<bool> onDisk(const std::string& store, const std::string& field) {
+        return rt::readStoreField(svc->stores.fileFor(store), field);
+    }
+
+    std::filesystem::path dir;
+    rt::AssetLibrary assets;
+    rt::Registry registry;
+    std::unique_ptr<rt::HeadlessServices> svc;
+    std::vector<std::string> diagnostics;
+    std::unique_ptr<rt::Runtime> runtime;
+};
+
+}  // namespace game_test
