@@ -23,7 +23,11 @@ rt::Behaviour pickup(const Pickup& p) {
         c.stop();
         if (!pickedSound.empty()) c.playSound(pickedSound);
         rt::Clip& container = c.up(p.toContainer);
-        container.at("inventoryg.circleflash").gotoAndPlay(2);
+        rt::Clip& flash = container.at("inventoryg.circleflash");
+        if (p.flash == Flash::PlayOn)
+            flash.play();
+        else
+            flash.gotoAndPlay(2);
         rt::Clip& icon = container.at("inventoryg.objects." + p.icon);
         if (p.show == ShowIcon::Play)
             icon.play();

@@ -14,12 +14,18 @@ enum class ShowIcon {
     GotoFrame2,  // the icon goes to frame 2 at once
 };
 
+enum class Flash {
+    FromFrame2,  // circleflash goes to frame 2 and plays
+    PlayOn,      // circleflash plays on from where it stands
+};
+
 struct Pickup {
-    Guard guard = Guard::GameRoot;
+    Guard guard = Guard::None;
     int toContainer = 2;                  // 2 in the room holder, 3 inside a room object
     std::string hitArea = "playnowbutton";
     std::string icon{};                   // instance in inventoryg.objects
-    ShowIcon show = ShowIcon::Play;
+    ShowIcon show = ShowIcon::GotoFrame2;
+    Flash flash = Flash::FromFrame2;
     std::string clickSound{};             // played on the click itself, if any
     int pickedFrame = 2;                  // later than 2 where a pick animation runs first
     std::map<int, std::string> sounds{};  // sounds of the pick animation, by frame

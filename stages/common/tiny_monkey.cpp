@@ -47,4 +47,8 @@ rt::Behaviour monkeyCounter(const MonkeyCounter& p) {
     return b;
 }
 
+rt::Behaviour waveStep(int frame) {
+    return rt::Behaviour{}.frame(frame, [](rt::Clip& c) { c.up(1).nextFrame(); });
+}
+
 }  // namespace game

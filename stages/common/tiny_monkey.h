@@ -33,4 +33,7 @@ struct MonkeyCounter {
 
 rt::Behaviour monkeyCounter(const MonkeyCounter& p);
 
+// A tiny monkey's wave that, on `frame`, steps its tiny monkey (the parent) one frame on.
+rt::Behaviour waveStep(int frame);
+
 }  // namespace game

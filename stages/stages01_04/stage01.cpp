@@ -51,11 +51,17 @@ void registerStage01(rt::Registry& r) {
     r.bind("objectminimonkey_1004",
            monkeyCounter({.sound = "mm09", .saveMethod = "monkeyfoundsave1", .tailEnd = 14}));
 
-    r.bind("floorkeypcikup_979", pickup({.icon = "objectfloorkey"}));
-    r.bind("handlefly_935", pickup({.toContainer = 3, .icon = "objecthandle"}));
-    r.bind("leverpickup_978", pickup({.icon = "objectlever"}));
-    r.bind("roundkeypickup_970", pickup({.toContainer = 3, .icon = "objectroundkey"}));
-    r.bind("antenapickup_944", pickup({.toContainer = 3, .icon = "objectantenna", .show = ShowIcon::GotoFrame2}));
+    r.bind("floorkeypcikup_979", pickup({.guard = Guard::GameRoot, .icon = "objectfloorkey", .show = ShowIcon::Play}));
+    r.bind("handlefly_935", pickup({.guard = Guard::GameRoot,
+                                    .toContainer = 3,
+                                    .icon = "objecthandle",
+                                    .show = ShowIcon::Play}));
+    r.bind("leverpickup_978", pickup({.guard = Guard::GameRoot, .icon = "objectlever", .show = ShowIcon::Play}));
+    r.bind("roundkeypickup_970", pickup({.guard = Guard::GameRoot,
+                                         .toContainer = 3,
+                                         .icon = "objectroundkey",
+                                         .show = ShowIcon::Play}));
+    r.bind("antenapickup_944", pickup({.guard = Guard::GameRoot, .toContainer = 3, .icon = "objectantenna"}));
 
     r.bind("spacedoorfloor_933", itemTarget({.flag = "floorkeyup", .icon = "objectfloorkey", .failEnd = 20,
                                              .sounds = {{26, "unlock"}}, .openFrame = 45}));

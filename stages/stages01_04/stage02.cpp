@@ -43,13 +43,14 @@ void registerStage02(rt::Registry& r) {
     r.bind("objectgaric_1097", itemIcon({.flag = "draculagarlicup"}));
     r.bind("objectminimonkey_1108", monkeyCounter({.sound = "mm09", .saveMethod = "monkeyfoundsave2"}));
 
-    r.bind("pendulumpickup_1086", pickup({.guard = Guard::None, .toContainer = 3, .icon = "objectpendulum",
-                                          .show = ShowIcon::GotoFrame2}));
-    r.bind("torckpickup_1049", pickup({.icon = "objecttorch", .show = ShowIcon::GotoFrame2, .clickSound = "screw"}));
+    r.bind("pendulumpickup_1086", pickup({.toContainer = 3, .icon = "objectpendulum"}));
+    r.bind("torckpickup_1049", pickup({.guard = Guard::GameRoot, .icon = "objecttorch", .clickSound = "screw"}));
     r.bind("keypickup_1057",
-           pickup({.guard = Guard::None, .toContainer = 3, .icon = "objectkey", .show = ShowIcon::GotoFrame2}));
-    r.bind("garllicpickup_1045", pickup({.toContainer = 3, .hitArea = "playnowbutton2", .icon = "objectgarlic",
-                                         .show = ShowIcon::GotoFrame2}));
+           pickup({.toContainer = 3, .icon = "objectkey"}));
+    r.bind("garllicpickup_1045", pickup({.guard = Guard::GameRoot,
+                                         .toContainer = 3,
+                                         .hitArea = "playnowbutton2",
+                                         .icon = "objectgarlic"}));
 
     r.bind("brickout_1084", movableScenery({.sound = "rubbingrock", .stopFrame = 17, .clickSound = "screw",
                                             .guard = Guard::GameRoot}));

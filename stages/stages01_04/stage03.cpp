@@ -50,7 +50,7 @@ void registerStage03(rt::Registry& r) {
     r.bind("objectbone_1209", counterIcon({.flag = "boneup", .doneFlag = "bonesdone", .pieces = 10}));
     r.bind("objectminimonkeycopy_1212", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave3", .tailEnd = 13}));
 
-    r.bind("machettepickup_1188", pickup({.guard = Guard::None, .icon = "objectmachette", .show = ShowIcon::Play}));
+    r.bind("machettepickup_1188", pickup({.icon = "objectmachette", .show = ShowIcon::Play}));
     r.bind("movebranch_1130", toolTarget({.flag = "machetteup", .toolIcon = "objectmachette", .failEnd = 14,
                                           .swingFrame = 27, .cutFrame = 40}));
     r.bind("grassbits_1159", toolTarget({.flag = "machetteup", .toolIcon = "objectmachette", .failEnd = 15,

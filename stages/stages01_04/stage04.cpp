@@ -82,7 +82,7 @@ void registerStage04(rt::Registry& r) {
     r.bind("objectminimonkeycopy2_1402", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave4", .tailEnd = 13}));
 
     r.bind("palmtree_1315", movableScenery({.sound = "fallin", .stopFrame = 22}));
-    r.bind("coconutpickup_1318", pickup({.guard = Guard::None, .toContainer = 3, .icon = "objectcoconut"}));
+    r.bind("coconutpickup_1318", pickup({.toContainer = 3, .icon = "objectcoconut", .show = ShowIcon::Play}));
     r.bind("rockg_1251", anvil({.itemFlag = "coconutup", .itemIcon = "objectcoconut", .chainFlag = "cocoplaced",
                                 .placedSound = "splat", .crackFrame = 3, .crackSound = "eggcrack", .doneFrame = 17,
                                 .striker = "caveman", .strikerDone = "done1", .giveIcon = "objectbrokencoconut"}));
@@ -94,8 +94,7 @@ void registerStage04(rt::Registry& r) {
     r.bind("bushmovecopy_1364", movableScenery({.sound = "branch", .stopFrame = 15}));
     r.bind("rockmove_1298", movableScenery({.sound = "rubbingrock", .stopFrame = 15}));
 
-    r.bind("eaves_1233", pickup({.guard = Guard::None, .icon = "objectleaves", .show = ShowIcon::GotoFrame2,
-                                 .pickedFrame = 9, .sounds = {{2, "branch"}}}));
+    r.bind("eaves_1233", pickup({.icon = "objectleaves", .pickedFrame = 9, .sounds = {{2, "branch"}}}));
     r.bind("holeinground_1277",
            twoStepTarget({.steps = {{.frame = 1, .flag = "leavesup", .icon = "objectleaves"},
                                     {.frame = 2, .hitArea = "playnowbutton2", .flag = "brokencoconutup",
@@ -103,8 +102,7 @@ void registerStage04(rt::Registry& r) {
                           .run = {{3, "splat"}, {4, "gravel"}, {12, "gravel"}, {20, "gravel"}, {30, "gravel"}},
                           .stopFrame = 60}));
     r.bind("lizardfallin_1297", drivenClip({.waitOnFrame1 = false, .sounds = {{2, "fallin"}}, .stopFrame = 12}));
-    r.bind("eggpickp_1295", pickup({.guard = Guard::None, .toContainer = 3, .icon = "objecttab",
-                                    .show = ShowIcon::GotoFrame2, .pickedFrame = 7}));
+    r.bind("eggpickp_1295", pickup({.toContainer = 3, .icon = "objecttab", .pickedFrame = 7}));
 
     r.bind("tabplace_1327", pullLever({.take = {.flag = "tabup", .icon = "objecttab", .useSound = "screw"},
                                        .checkFrame = 8,
@@ -120,7 +118,7 @@ void registerStage04(rt::Registry& r) {
     r.bind("buttonsmall7_1324", smallButton("circle07", false));
     r.bind("buttonsmall8_1326", smallButton("circle08", true));
     r.bind("backcavedoor_1346", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 18}));
-    r.bind("bonepickup2_1348", pickup({.guard = Guard::None, .toContainer = 3, .icon = "objectbone"}));
+    r.bind("bonepickup2_1348", pickup({.toContainer = 3, .icon = "objectbone", .show = ShowIcon::Play}));
     r.bind("scene1all_1257", goalClip());
 
     r.bind("tinymonkeyallscene_2copy_1237", tinyMonkey({.voice = "mm07", .step = CounterStep::PlayOn,

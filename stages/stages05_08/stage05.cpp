@@ -8,12 +8,12 @@
 #include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
-#include "stages/common/container_pickup.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -94,11 +94,21 @@ void registerStage05(rt::Registry& r) {
     r.bind("ballg_1465", ball());
     r.bind("kttlemove_1468", movableScenery({.sound = "screwwav", .stopFrame = 14}));
 
-    r.bind("Nailfile_1479", containerPickup({.icon = "objectnailfile", .lastFrame = 9, .toContainer = 3}));
-    r.bind("keypickup_1462", containerPickup({.icon = "objectkey", .lastFrame = 9, .toContainer = 3}));
-    r.bind("coatpiikcup_1428", containerPickup({.icon = "objectcoathanger", .lastFrame = 6, .toContainer = 3}));
+    r.bind("Nailfile_1479", pickup({.toContainer = 3,
+                                    .icon = "objectnailfile",
+                                    .flash = Flash::PlayOn,
+                                    .pickedFrame = 9}));
+    r.bind("keypickup_1462", pickup({.toContainer = 3, .icon = "objectkey", .flash = Flash::PlayOn, .pickedFrame = 9}));
+    r.bind("coatpiikcup_1428", pickup({.toContainer = 3,
+                                       .icon = "objectcoathanger",
+                                       .flash = Flash::PlayOn,
+                                       .pickedFrame = 6}));
     r.bind("tedyypickup_1450",
-           containerPickup({.icon = "objectteddy", .lastFrame = 11, .sounds = {{2, "fallin"}}, .toContainer = 3}));
+           pickup({.toContainer = 3,
+                   .icon = "objectteddy",
+                   .flash = Flash::PlayOn,
+                   .pickedFrame = 11,
+                   .sounds = {{2, "fallin"}}}));
 
     r.bind("toddler_1480", wantingCharacter({.flag = "teddyup",
                                              .on = FlagsOn::Container,

@@ -5,7 +5,6 @@
 #include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
-#include "stages/common/container_pickup.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_socket.h"
 #include "stages/common/container_target.h"
@@ -14,6 +13,7 @@
 #include "stages/common/movable_scenery.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -91,9 +91,9 @@ void registerStage06(rt::Registry& r) {
                                         .run = {.sounds = {{2, "LEVERfadeoutwav"}}},
                                         .toContainer = 3}));
 
-    r.bind("leverpickup_1560", containerPickup({.icon = "objectlever", .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = 3}));
-    r.bind("crownpicku_1606", containerPickup({.icon = "objectcrown", .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = 3}));
-    r.bind("boardpickup_1578", containerPickup({.icon = "objectboard", .lastFrame = 2, .flash = Flash::FromFrame2, .toContainer = 3}));
+    r.bind("leverpickup_1560", pickup({.toContainer = 3, .icon = "objectlever", .pickedFrame = 7}));
+    r.bind("crownpicku_1606", pickup({.toContainer = 3, .icon = "objectcrown", .pickedFrame = 7}));
+    r.bind("boardpickup_1578", pickup({.toContainer = 3, .icon = "objectboard"}));
 
     r.bind("princesall_1591",
            wantingCharacter({.flag = "crownup",

@@ -6,13 +6,13 @@
 #include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
-#include "stages/common/container_pickup.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_socket.h"
 #include "stages/common/container_target.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
+#include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/step_control.h"
 #include "stages/common/tiny_monkey.h"
@@ -56,7 +56,10 @@ void registerStage07(rt::Registry& r) {
                                                  .backOnRefusal = true,
                                                  .run = {.stops = {35}, .sounds = {{3, "splatsoftwav"}}},
                                                  .guard = Guard::None}));
-    r.bind("smallforkpixkup_1695", containerPickup({.icon = "objectsmallfork", .lastFrame = 7, .toContainer = 3}));
+    r.bind("smallforkpixkup_1695", pickup({.toContainer = 3,
+                                           .icon = "objectsmallfork",
+                                           .flash = Flash::PlayOn,
+                                           .pickedFrame = 7}));
     r.bind("cauldronall_1709", containerTarget({.flag = "smallforkup",
                                                 .icon = "objectsmallfork",
                                                 .iconFirst = false,
@@ -83,7 +86,10 @@ void registerStage07(rt::Registry& r) {
                                                 .pullBack = 27,
                                                 .run = {.back = {{10, 1}}}}));
     r.bind("treedoor_1678", lockedDoor({.opening = {.stops = {39}, .sounds = {{20, "unlock"}}}}));
-    r.bind("broompickup_1680", containerPickup({.icon = "objectbroom", .lastFrame = 7, .toContainer = 3}));
+    r.bind("broompickup_1680", pickup({.toContainer = 3,
+                                       .icon = "objectbroom",
+                                       .flash = Flash::PlayOn,
+                                       .pickedFrame = 7}));
 
     // The witch door's close-up view: three rings turned by their stars, and the submit button.
     r.bind("witchdoor_1725", viewOpener({.view = "witchpuzzle", .run = {.stops = {21}, .sounds = {{13, "unlock"}}}}));

@@ -6,7 +6,6 @@
 #include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
-#include "stages/common/container_pickup.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_socket.h"
 #include "stages/common/container_target.h"
@@ -15,6 +14,7 @@
 #include "stages/common/movable_scenery.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
 #include "stages/common/wanting_character.h"
@@ -29,7 +29,7 @@ rt::Behaviour turn(int wanted, int clearedOn, const std::string& flag) {
 }
 
 rt::Behaviour pickupTo(const std::string& icon, int toContainer) {
-    return containerPickup({.icon = icon, .lastFrame = 7, .toContainer = toContainer});
+    return pickup({.toContainer = toContainer, .icon = icon, .flash = Flash::PlayOn, .pickedFrame = 7});
 }
 
 }  // namespace

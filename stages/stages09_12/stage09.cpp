@@ -5,7 +5,6 @@
 #include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
-#include "stages/common/container_pickup.h"
 #include "stages/common/container_run.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_socket.h"
@@ -14,6 +13,7 @@
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 #include "stages/stages09_12/units.h"
@@ -46,17 +46,17 @@ void registerStage09(rt::Registry& r) {
     r.bind("arrowdirection2copy4_2001", navArrow({.target = 3, .guard = Guard::None, .stepSound = "footstep"}));
     r.bind("arrowdirection3copy3_2029", navArrow({.target = 4, .guard = Guard::None, .stepSound = "footstep"}));
 
-    r.bind("leverpicukkup_1915", containerPickup({.icon = "objectlever", .lastFrame = 7, .flash = Flash::FromFrame2}));
+    r.bind("leverpicukkup_1915", pickup({.icon = "objectlever", .pickedFrame = 7}));
     r.bind("roundkeypickup_1994",
-           containerPickup({.icon = "objectroundkey", .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = 3}));
+           pickup({.toContainer = 3, .icon = "objectroundkey", .pickedFrame = 7}));
     r.bind("squarekeypickup_1943",
-           containerPickup({.icon = "objectsquarekey", .lastFrame = 5, .flash = Flash::FromFrame2, .toContainer = 3}));
+           pickup({.toContainer = 3, .icon = "objectsquarekey", .pickedFrame = 5}));
     r.bind("trianglekeypickup_1939",
-           containerPickup({.icon = "objecttrianglekey", .lastFrame = 5, .flash = Flash::FromFrame2, .toContainer = 3}));
+           pickup({.toContainer = 3, .icon = "objecttrianglekey", .pickedFrame = 5}));
     r.bind("teapotpickup_1936",
-           containerPickup({.icon = "objectteapot", .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = 3}));
+           pickup({.toContainer = 3, .icon = "objectteapot", .pickedFrame = 7}));
     r.bind("wheelpickup_1983",
-           containerPickup({.icon = "objectwheel", .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = 3}));
+           pickup({.toContainer = 3, .icon = "objectwheel", .pickedFrame = 7}));
 
     // The roman dials: five positions each; the first also sounds on entering each later position.
     rt::Behaviour dial1 = dialPiece({.positions = 5,

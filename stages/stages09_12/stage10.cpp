@@ -4,12 +4,12 @@
 #include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
-#include "stages/common/container_pickup.h"
 #include "stages/common/container_run.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
 #include "stages/common/socket.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
@@ -28,14 +28,11 @@ void registerStage10(rt::Registry& r) {
                                              .doneFlag = "bugsdone"}));
     r.bind("objectminimonkeycopy9_2122", containerCounter({.saveMethod = "monkeyfoundsave10"}));
 
-    r.bind("axepickup_2066", containerPickup({.icon = "objectaxe",
-                                              .lastFrame = 7,
-                                              .flash = Flash::FromFrame2,
-                                              .sounds = {{2, "fallin"}}}));
-    r.bind("stonepickup_2097", containerPickup({.icon = "objectstone1", .lastFrame = 7, .flash = Flash::FromFrame2}));
-    r.bind("stonepickup2_2096", containerPickup({.icon = "objectstone2", .lastFrame = 7, .flash = Flash::FromFrame2}));
+    r.bind("axepickup_2066", pickup({.icon = "objectaxe", .pickedFrame = 7, .sounds = {{2, "fallin"}}}));
+    r.bind("stonepickup_2097", pickup({.icon = "objectstone1", .pickedFrame = 7}));
+    r.bind("stonepickup2_2096", pickup({.icon = "objectstone2", .pickedFrame = 7}));
     r.bind("stonepickup3_2090",
-           containerPickup({.icon = "objectstone3", .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = 3}));
+           pickup({.toContainer = 3, .icon = "objectstone3", .pickedFrame = 7}));
     r.bind("bugpickup_2098", countedPickup({.counter = "objectbugs"}));
 
     // The tree takes the axe but leaves its icon shown: closing the inventory only deselects it.

@@ -5,7 +5,6 @@
 #include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
-#include "stages/common/container_pickup.h"
 #include "stages/common/container_run.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
@@ -14,6 +13,7 @@
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
@@ -63,7 +63,7 @@ void registerStage11(rt::Registry& r) {
                    {"starpickup_2211", "objectstar", 2},   {"starpickup2_2210", "objectstar2", 2},
                    {"pig_2178", "objectpig", 3},           {"statuenose_2155", "objectnose", 3}};
     for (const auto& p : pickups)
-        r.bind(p.symbol, containerPickup({.icon = p.icon, .lastFrame = 7, .flash = Flash::FromFrame2, .toContainer = p.toContainer}));
+        r.bind(p.symbol, pickup({.toContainer = p.toContainer, .icon = p.icon, .pickedFrame = 7}));
 
     r.bind("stickpuzzle_2165", stickPiece({{3, "stick02", true}, {4, "stick02", false}}));
     r.bind("stickpuzzle2_2167", stickPiece({{2, "stick03", true}, {3, "stick03", false}}));

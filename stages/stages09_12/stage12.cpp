@@ -6,7 +6,6 @@
 #include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
-#include "stages/common/container_pickup.h"
 #include "stages/common/container_run.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
@@ -14,6 +13,7 @@
 #include "stages/common/movable_scenery.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/socket.h"
 #include "stages/stages09_12/units.h"
@@ -45,13 +45,16 @@ void registerStage12(rt::Registry& r) {
     r.bind("objectfireex_2340", containerIcon({.flag = "fireexup", .guard = IconGuard::None}));
     r.bind("objectminimonkeycopy12_2351", containerCounter({.saveMethod = "monkeyfoundsave12"}));
 
-    r.bind("fireextinguisherpickup_2269", containerPickup({.icon = "objectfireex", .lastFrame = 8, .toContainer = 3}));
-    r.bind("axepickupcopy_2313", containerPickup({.icon = "objectaxe", .lastFrame = 8, .toContainer = 3}));
-    r.bind("keypickupcopy3_2327", containerPickup({.icon = "objectcarkey", .lastFrame = 8}));
-    r.bind("branchpickup_2326", containerPickup({.icon = "objectbranch",
-                                                 .lastFrame = 10,
-                                                 .flash = Flash::FromFrame2,
-                                                 .sounds = {{2, "branchwav"}}}));
+    r.bind("fireextinguisherpickup_2269", pickup({.toContainer = 3,
+                                                  .icon = "objectfireex",
+                                                  .flash = Flash::PlayOn,
+                                                  .pickedFrame = 8}));
+    r.bind("axepickupcopy_2313", pickup({.toContainer = 3,
+                                         .icon = "objectaxe",
+                                         .flash = Flash::PlayOn,
+                                         .pickedFrame = 8}));
+    r.bind("keypickupcopy3_2327", pickup({.icon = "objectcarkey", .flash = Flash::PlayOn, .pickedFrame = 8}));
+    r.bind("branchpickup_2326", pickup({.icon = "objectbranch", .pickedFrame = 10, .sounds = {{2, "branchwav"}}}));
 
     // The garage door opens the code pad from its frame 2 and runs back behind the view.
     rt::Behaviour garage = run({.stops = {27}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}});

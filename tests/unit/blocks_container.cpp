@@ -5,9 +5,9 @@
 #include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
-#include "stages/common/container_pickup.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
+#include "stages/common/tiny_monkey.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 

@@ -144,7 +144,7 @@ inline std::map<std::string, rt::Behaviour> defaults() {
         {"door", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 31})},
         {"monkey", tinyMonkey({.voice = "voice"})},
         {"wave", reactionClip(51)},
-        {"pickup", pickup({.icon = "objecta"})},
+        {"pickup", pickup({.guard = Guard::GameRoot, .icon = "objecta", .show = ShowIcon::Play})},
         {"twodoor", twoItemDoor({.firstFlag = "aup", .firstIcon = "objecta", .openFrame = 38, .secondFlag = "bup",
                                  .secondIcon = "objectb", .litSound = "lit"})},
     };

@@ -118,7 +118,7 @@ TEST(BlocksCounterIcon, CountsTenPiecesThenSetsTheDoneFlagOnce) {
 
 TEST(BlocksPickup, ShowsItsIconAndFlashesWithoutOpeningTheBag) {
     for (auto show : {game::ShowIcon::Play, game::ShowIcon::GotoFrame2}) {
-        Stage g({{"pickup", game::pickup({.icon = "objecta", .show = show})}});
+        Stage g({{"pickup", game::pickup({.guard = game::Guard::GameRoot, .icon = "objecta", .show = show})}});
         g.release("scene.scene1.pickup.playnowbutton");
         g.ticks(1);
         EXPECT_EQ(g.obj("pickup").frame(), 2);
@@ -128,6 +128,21 @@ TEST(BlocksPickup, ShowsItsIconAndFlashesWithoutOpeningTheBag) {
         EXPECT_EQ(g.icon("objecta").frame(), 2);
         EXPECT_EQ(g.bag().frame(), 1);
         EXPECT_TRUE(g.root().isFalse("aup"));  // a pickup selects nothing
+    }
+}
+
+// A flash played on from its resting frame 1 reaches frame 2, and its sound, one tick later.
+TEST(BlocksPickup, TheFlashStartsOnFrame2OrPlaysOnFromWhereItStands) {
+    for (auto flash : {game::Flash::FromFrame2, game::Flash::PlayOn}) {
+        const bool later = flash == game::Flash::PlayOn;
+        Stage g({{"pickup", game::pickup({.icon = "objecta", .flash = flash, .pickedFrame = 2})}});
+        g.release("scene.scene1.pickup.playnowbutton");
+        g.ticks(1);
+        EXPECT_EQ(g.icon("objecta").frame(), 2);
+        EXPECT_EQ(g.played("ding2"), later ? 0 : 1);
+        g.ticks(1);
+        EXPECT_EQ(g.played("ding2"), 1);
+        EXPECT_EQ(g.at("scene.inventoryg.circleflash").frame(), later ? 2 : 3);
     }
 }
 
