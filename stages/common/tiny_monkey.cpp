@@ -38,12 +38,8 @@ rt::Behaviour monkeyCounter(const MonkeyCounter& p) {
         c.up(4).call(p.saveMethod);
     });
     b.frame(12, [](rt::Clip& c) { c.stop(); });
-    b.frame(15, [p](rt::Clip& c) {
-        if (p.tailEnd == 15)
-            c.stop();
-        else
-            c.gotoAndStop(p.tailEnd);
-    });
+    // Going to the frame it stands on only stops it.
+    b.frame(p.tailFrame, [p](rt::Clip& c) { c.gotoAndStop(p.tailEnd); });
     return b;
 }
 

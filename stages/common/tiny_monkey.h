@@ -24,11 +24,13 @@ struct TinyMonkey {
 rt::Behaviour tinyMonkey(const TinyMonkey& p);
 
 // The counter: frames 1-10 count 0-9 finds, frame 11 (all ten) plays `sound` and calls `saveMethod`
-// on GameRoot (four steps up), frame 12 stops, 13 and 14 run on, frame 15 ends the tail.
+// on GameRoot (four steps up), frame 12 stops, and further finds run on through a tail that never
+// comes back to frame 11: its last frame goes to `tailEnd` and stops there.
 struct MonkeyCounter {
     std::string sound{};       // mm09 or yey1
     std::string saveMethod{};  // monkeyfoundsave1..
-    int tailEnd = 15;          // frame 15 goes to this frame and stops there (15: just stops)
+    int tailFrame = 15;        // the tail's last frame: 15 in stages 1-4, 17 from stage 5 on
+    int tailEnd = 15;          // where it goes (the tail's last frame itself: it just stops)
 };
 
 rt::Behaviour monkeyCounter(const MonkeyCounter& p);

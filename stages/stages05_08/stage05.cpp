@@ -5,7 +5,6 @@
 #include "platform/clip.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/closeup_view.h"
-#include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_scene.h"
@@ -57,7 +56,8 @@ void registerStage05(rt::Registry& r) {
     r.bind("objectkey_1507", containerIcon({.flag = "keyup"}));
     r.bind("objectcoathanger_1508", containerIcon({.flag = "coathangerup"}));
     r.bind("objectteddy_1510", containerIcon({.flag = "teddyup"}));
-    r.bind("objectminimonkeycopy3_1511", containerCounter({.saveMethod = "monkeyfoundsave5"}));
+    r.bind("objectminimonkeycopy3_1511", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave5",
+                                                        .tailFrame = 17, .tailEnd = 14}));
     r.bind("tinymonkeyallwavecopy7_1443", waveStep(51));
     r.bind("tinymonkeyallscene2_1472", tinyMonkey({.voice = "mm12", .guard = Guard::None}));
 

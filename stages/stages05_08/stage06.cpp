@@ -2,7 +2,6 @@
 // gate; twelve apples for the pony give the board that opens the way to the princess.
 #include "stages/stages05_08/stage06.h"
 
-#include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_scene.h"
@@ -14,6 +13,7 @@
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
+#include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -39,7 +39,8 @@ void registerStage06(rt::Registry& r) {
     r.bind("objectboard_1625", containerIcon({.flag = "boardup"}));
     r.bind("objectcrown_1631", containerIcon({.flag = "crownup"}));
     r.bind("objectapples_1634", containerIcon({.flag = "appleup", .frames = 14, .pieces = 12, .doneFlag = "applesdone"}));
-    r.bind("objectminimonkeycopy4_1635", containerCounter({.saveMethod = "monkeyfoundsave6"}));
+    r.bind("objectminimonkeycopy4_1635", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave6",
+                                                        .tailFrame = 17, .tailEnd = 14}));
     r.bind("arrowdirection1_1644", navArrow({.target = 2, .guard = Guard::None, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
     r.bind("arrowdirection3_1582",
            navArrow({.target = 4, .guard = Guard::None, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));

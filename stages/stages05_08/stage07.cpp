@@ -3,7 +3,6 @@
 #include "stages/stages05_08/stage07.h"
 
 #include "stages/common/closeup_view.h"
-#include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_scene.h"
@@ -44,7 +43,8 @@ void registerStage07(rt::Registry& r) {
     r.bind("objectwindwane_1743", containerIcon({.flag = "windwaneup"}));
     r.bind("objectbroom_1744", containerIcon({.flag = "broomup"}));
     r.bind("objectleaves_1748", containerIcon({.flag = "leavesup", .frames = 16, .pieces = 15, .doneFlag = "leavesdone"}));
-    r.bind("objectminimonkeycopy5_1749", containerCounter({.saveMethod = "monkeyfoundsave7"}));
+    r.bind("objectminimonkeycopy5_1749", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave7",
+                                                        .tailFrame = 17, .tailEnd = 14}));
     r.bind("tinymonkeyallscene3copy2_1732", tinyMonkey({.voice = "mm02", .guard = Guard::None}));
 
     r.bind("lefpickup2__1706", countedPickup({.counter = "objectleaves"}));

@@ -3,7 +3,6 @@
 // given to the pig in the truck drives it on through the wall to the finale.
 #include "stages/stages05_08/stage08.h"
 
-#include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_scene.h"
@@ -17,6 +16,7 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
+#include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -44,7 +44,8 @@ void registerStage08(rt::Registry& r) {
     r.bind("objecthelmet_1893", containerIcon({.flag = "helmetup"}));
     r.bind("objecttyreiron_1895", containerIcon({.flag = "tyreironup"}));
     r.bind("objectshell_1892", containerIcon({.flag = "shellup"}));
-    r.bind("objectminimonkeycopy7_1896", containerCounter({.saveMethod = "monkeyfoundsave8"}));
+    r.bind("objectminimonkeycopy7_1896", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave8",
+                                                        .tailFrame = 17, .tailEnd = 14}));
     r.bind("arrowdirection3copy2_1882", navArrow({.target = 4, .guard = Guard::None, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
     r.bind("arrowsanddoor08",
            navArrow({.target = 5, .guard = Guard::None, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));

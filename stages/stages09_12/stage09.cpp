@@ -2,7 +2,6 @@
 // door, three keyholes open their shape doors, the reptile takes the teapot, and the wheel socket
 // sets the dragon going.
 #include "stages/common/chain_steps.h"
-#include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_run.h"
@@ -40,7 +39,8 @@ void registerStage09(rt::Registry& r) {
     r.bind("objecttrianglekey_2014", containerIcon({.flag = "trianglekeyup"}));
     r.bind("objectteapot_2015", containerIcon({.flag = "teapotup"}));
     r.bind("objectwheel_2018", containerIcon({.flag = "wheelup"}));
-    r.bind("objectminimonkeycopy8_2019", containerCounter({.saveMethod = "monkeyfoundsave9"}));
+    r.bind("objectminimonkeycopy8_2019", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave9",
+                                                        .tailFrame = 17, .tailEnd = 14}));
 
     r.bind("arrowdirection1copy3_2028", navArrow({.target = 2, .guard = Guard::None, .stepSound = "footstep"}));
     r.bind("arrowdirection2copy4_2001", navArrow({.target = 3, .guard = Guard::None, .stepSound = "footstep"}));

@@ -1,7 +1,6 @@
 // Stage 10, the forest and the stone door: the axe fells the tree and then cuts the rope, the rope
 // ties the log, twelve bugs feed the eagle, and three stones seated by the door open it.
 #include "stages/common/chain_steps.h"
-#include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_run.h"
@@ -26,7 +25,8 @@ void registerStage10(rt::Registry& r) {
                                              .frames = 13,
                                              .pieces = 12,
                                              .doneFlag = "bugsdone"}));
-    r.bind("objectminimonkeycopy9_2122", containerCounter({.saveMethod = "monkeyfoundsave10"}));
+    r.bind("objectminimonkeycopy9_2122", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave10",
+                                                        .tailFrame = 17, .tailEnd = 14}));
 
     r.bind("axepickup_2066", pickup({.icon = "objectaxe", .pickedFrame = 7, .sounds = {{2, "fallin"}}}));
     r.bind("stonepickup_2097", pickup({.icon = "objectstone1", .pickedFrame = 7}));

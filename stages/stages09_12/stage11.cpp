@@ -2,7 +2,6 @@
 // sticks that wake the wall button and the stick slot of the stick lock, which opens the cave door,
 // and the nose for the statue, whose two dials open it.
 #include "stages/common/chain_steps.h"
-#include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_run.h"
@@ -50,7 +49,8 @@ void registerStage11(rt::Registry& r) {
     r.bind("objectnose_2234", containerIcon({.flag = "noseup", .guard = IconGuard::None}));
     r.bind("objectstar_2231", containerIcon({.flag = "starup", .guard = IconGuard::None}));
     r.bind("objectstar2_2232", containerIcon({.flag = "star2up", .guard = IconGuard::None}));
-    r.bind("objectminimonkeycopy10_2235", containerCounter({.saveMethod = "monkeyfoundsave11"}));
+    r.bind("objectminimonkeycopy10_2235", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave11",
+                                                         .tailFrame = 17, .tailEnd = 14}));
     r.bind("arrowdirection4copy_2220", navArrow({.target = 5, .guard = Guard::None, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
     // The open cave door's way on to the statue.
     r.bind("arrowdirectioncave_s11", navArrow({.target = 5, .guard = Guard::None, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));

@@ -3,7 +3,6 @@
 // then breaks the house door open and puts the fire out.
 #include "stages/common/chain_steps.h"
 #include "stages/common/closeup_view.h"
-#include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_run.h"
@@ -16,6 +15,7 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/socket.h"
+#include "stages/common/tiny_monkey.h"
 #include "stages/stages09_12/units.h"
 
 namespace game {
@@ -43,7 +43,8 @@ void registerStage12(rt::Registry& r) {
                                            .flagsFalse = {"square1", "square2", "square3", "square4", "fireexdone", "axedone"}}));
     r.bind("inventorycopy12_2336", containerInventory({.heldFlags = {"branchup", "fireexup", "axeup", "carkeyup"}}));
     r.bind("objectfireex_2340", containerIcon({.flag = "fireexup", .guard = IconGuard::None}));
-    r.bind("objectminimonkeycopy12_2351", containerCounter({.saveMethod = "monkeyfoundsave12"}));
+    r.bind("objectminimonkeycopy12_2351", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave12",
+                                                         .tailFrame = 17, .tailEnd = 14}));
 
     r.bind("fireextinguisherpickup_2269", pickup({.toContainer = 3,
                                                   .icon = "objectfireex",

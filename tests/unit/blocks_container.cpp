@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "blocks5_fixture.h"
-#include "stages/common/container_counter.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_scene.h"
@@ -22,7 +21,7 @@ void bindStage(Stage& s, bool guard = true) {
     s.reg.bind("inv", containerInventory({.heldFlags = {"keyup", "applesup"}, .guardClose = true}));
     s.reg.bind("icon", containerIcon({.flag = "keyup"}));
     s.reg.bind("apples", containerIcon({.flag = "applesup", .frames = 5, .pieces = 3, .doneFlag = "applesdone"}));
-    s.reg.bind("counter", containerCounter({.saveMethod = "monkeyfoundsave5"}));
+    s.reg.bind("counter", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave5", .tailFrame = 17, .tailEnd = 14}));
 }
 
 TEST(ContainerScene, InitFrameSetsFlagsOnceAndPlaysIntoTheFirstRoom) {
