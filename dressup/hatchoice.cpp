@@ -43,7 +43,7 @@ rt::Behaviour nextToMenu() {
     return menus::lookButton({
         .look = "mainmenubutton",
         .handler = "Gotomenu",
-        .action = [](rt::Clip& button) { button.up(1).gotoAndStop("menu"); },
+        .action = menus::rootTo(1, "menu"),
     });
 }
 

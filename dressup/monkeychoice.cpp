@@ -85,7 +85,7 @@ rt::Behaviour nextToHats() {
         .look = "mainmenubutton",
         .handler = "Gotomenu",
         .pressed = menus::LookButton::Pressed::After,
-        .action = [](rt::Clip& button) { button.up(1).gotoAndStop("hatchoice"); },
+        .action = menus::rootTo(1, "hatchoice"),
     });
 }
 

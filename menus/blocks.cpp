@@ -1,5 +1,8 @@
 #include "menus/blocks.h"
 
+#include <iostream>
+
+#include "menus/links.h"
 #include "platform/runtime.h"
 
 namespace game::menus {
@@ -30,6 +33,16 @@ rt::Clip& armHit(rt::Clip& c, const std::string& hitArea, rt::Pointer event, con
     hit.setHandCursor(true);
     hit.on(event, handler, std::move(fn));
     return hit;
+}
+
+Action rootTo(int steps, std::string label) {
+    return [steps, label = std::move(label)](rt::Clip& button) { button.up(steps).gotoAndStop(label); };
+}
+
+Action opens(std::string address) {
+    return [address = std::move(address)](rt::Clip& button) {
+        openAddress(button.runtime().services().browser, address, std::cerr);
+    };
 }
 
 void armPlayOn(rt::Clip& c, const std::string& hitArea, const std::string& handler) {

@@ -9,6 +9,8 @@
 
 namespace game::menus {
 
+using Action = std::function<void(rt::Clip& button)>;
+
 // A button whose hit area is its look clip: frame 1 normal, 2 hover, 3 pressed.
 struct LookButton {
     std::string look = "stagebutton";  // instance name of the look clip
@@ -17,9 +19,14 @@ struct LookButton {
     bool stops = true;                // frame 1 stops the button
     bool hover = true;                // roll over and out switch the look between frames 2 and 1
     enum class Pressed { None, Before, After } pressed = Pressed::None;  // the look's frame 3, around the action
-    std::function<void(rt::Clip& button)> action;
+    Action action;
 };
 rt::Behaviour lookButton(LookButton spec);
+
+// The actions most buttons take: GameRoot, `steps` parents above the button, goes to `label` and stops;
+// or the system browser opens `address` (a refused one is reported on standard error).
+Action rootTo(int steps, std::string label);
+Action opens(std::string address);
 
 // The look clip `stagebutton` of `button` to its pressed frame.
 void showPressed(rt::Clip& button);

@@ -1,12 +1,9 @@
 // The buttons of every stage frame (hint, music, leave-stage and its question), the
 // stage-complete overlay, the container celebration clip, the monkey roll and the button looks.
-#include <iostream>
-
 #include "menus/blocks.h"
 #include "menus/links.h"
 #include "menus/menus.h"
 #include "menus/tables.h"
-#include "platform/runtime.h"
 #include "shell/tracks.h"
 
 namespace game::menus {
@@ -82,13 +79,12 @@ rt::Behaviour pressLook(const std::string& sound) {
 
 void registerHud(rt::Registry& r, const Links& links) {
     for (int s = 1; s <= kStages; ++s) {
-        const std::string page = hintAddress(links, s);
         r.bind(kHintButtonClasses[static_cast<size_t>(s - 1)],
                lookButton({
                    .trigger = rt::Pointer::Click,
                    .stops = false,
                    .pressed = P::After,
-                   .action = [page](rt::Clip& b) { openAddress(b.runtime().services().browser, page, std::cerr); },
+                   .action = opens(hintAddress(links, s)),
                }));
     }
     r.bind("QualityButtonWalkthrough_1020", restingLook(3, {{.frame = 3, .sound = "buttonpress"}}));
@@ -103,7 +99,7 @@ void registerHud(rt::Registry& r, const Links& links) {
                                      .trigger = rt::Pointer::Click,
                                      .handler = "gotoStage01",
                                      .pressed = P::Before,
-                                     .action = [](rt::Clip& b) { b.up(2).gotoAndStop("menu"); },
+                                     .action = rootTo(2, "menu"),
                                  }));
     r.bind("yesbuttonall2_1031", lookButton({
                                      .trigger = rt::Pointer::Click,
@@ -115,7 +111,7 @@ void registerHud(rt::Registry& r, const Links& links) {
     r.bind("celebrationTQLWORLDcopy_392", overlay());
     r.bind("Symbol23_395", lookButton({
                                .handler = "playNow",
-                               .action = [](rt::Clip& b) { b.up(2).gotoAndStop("menu"); },
+                               .action = rootTo(2, "menu"),
                            }));
     r.bind("dingallcopy3_405", dings());
     r.bind("celebrationTQLstage0002_982", containerCelebration());

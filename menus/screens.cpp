@@ -1,7 +1,5 @@
 // The rest of the menu screens: completion screen, advertising trigger, reset dialog, quit,
 // mute and the link buttons.
-#include <iostream>
-
 #include "menus/blocks.h"
 #include "menus/links.h"
 #include "menus/menus.h"
@@ -97,7 +95,7 @@ void registerScreens(rt::Registry& r, const Links& links) {
     r.bind("ResetButtonAlltql1_809", lookButton({
                                          .trigger = rt::Pointer::Click,
                                          .handler = "playNow",
-                                         .action = [](rt::Clip& b) { b.up(2).gotoAndStop("reset01"); },
+                                         .action = rootTo(2, "reset01"),
                                      }));
     r.bind("yesbuttonallRESETtql1_839", lookButton({
                                             .trigger = rt::Pointer::Click,
@@ -115,7 +113,7 @@ void registerScreens(rt::Registry& r, const Links& links) {
                                          .trigger = rt::Pointer::Click,
                                          .handler = "playNow",
                                          .pressed = P::Before,
-                                         .action = [](rt::Clip& b) { b.up(1).gotoAndStop("menu"); },
+                                         .action = rootTo(1, "menu"),
                                      }));
     r.bind("menubuttonallquit_807", lookButton({
                                         .trigger = rt::Pointer::Press,
@@ -125,15 +123,11 @@ void registerScreens(rt::Registry& r, const Links& links) {
                                     }));
 
     for (const LinkButton& link : kLinkButtons) {
-        const std::string address = addressOf(links, link.opens);
         r.bind(link.symbol, lookButton({
                                 .trigger = link.trigger,
                                 .stops = link.stops,
                                 .pressed = link.pressedLook ? P::After : P::None,
-                                .action =
-                                    [address](rt::Clip& b) {
-                                        openAddress(b.runtime().services().browser, address, std::cerr);
-                                    },
+                                .action = opens(addressOf(links, link.opens)),
                             }));
     }
 }
