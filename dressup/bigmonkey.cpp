@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "dressup/kinds.h"
 #include "menus/blocks.h"
 #include "platform/clip.h"
+#include "shell/kinds.h"
 #include "shell/numbering.h"
 
 namespace game {
@@ -13,7 +13,6 @@ namespace {
 
 // GameRoot seen from the hat clip: hatpin, brow, head, hatlayer, mastermonkey, GameRoot.
 constexpr int kHatToRoot = 6;
-constexpr const char* kHatLayer = "mastermonkey.hatlayer";
 
 rt::Behaviour bigMonkey() {
     rt::Behaviour b;
@@ -48,7 +47,5 @@ void registerBigMonkey(rt::Registry& r) {
     r.bind("MASTERHAT_18", hatClip());
 }
 
-void takeHatOff(rt::Clip& root) { root.at(kHatLayer).gotoAndStop(2); }
-void putHatOn(rt::Clip& root) { root.at(kHatLayer).gotoAndStop(1); }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "dressup/dressup_parts.h"
-#include "dressup/kinds.h"
+#include "shell/kinds.h"
 #include "menus/blocks.h"
 #include "platform/clip.h"
 

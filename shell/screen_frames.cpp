@@ -1,5 +1,4 @@
-#include "dressup/bigmonkey.h"
-#include "dressup/kinds.h"
+#include "shell/kinds.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
 #include "shell/gameroot.h"
@@ -53,16 +52,16 @@ void addScreenFrames(rt::Behaviour& b) {
         c.stop();
         c.set("busy", false);
     });
-    // The hat choice replays 35 to 36 after every hat button; the hat comes off on the way and goes back
-    // on at 36, so the big monkey wears the hat just chosen.
+    // The hat choice replays 35 to 36 after every hat button. The hat clip picks its hat only when it
+    // is created, so the big monkey's hat layer takes it off on 35 and puts a new one on at 36.
     b.at("hatchoice", [](rt::Clip& c) {
         c.play();
-        takeHatOff(c);
+        c.at("mastermonkey.hatlayer").gotoAndStop(2);
     });
     b.frame(36, [](rt::Clip& c) {
         c.stop();
         c.set("busy", false);
-        putHatOn(c);
+        c.at("mastermonkey.hatlayer").gotoAndStop(1);
     });
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dressup/kinds.h"
+#include "shell/kinds.h"
 #include "shell/numbering.h"
 #include "game_fixture.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The dress-up's choices on GameRoot: the seven monkey kinds, each with its kind flag and the big
+// The dress-up's choices, kept on GameRoot: the seven monkey kinds, each with its kind flag and the big
 // monkey's frame that shows it, and the hats hat01..hat30.
 #include <array>
 
