@@ -1,7 +1,7 @@
 #include "stages/common/container_socket.h"
 
 #include "stages/common/chain_steps.h"
-#include "stages/common/container_target.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
@@ -32,21 +32,23 @@ rt::Behaviour fittedSocket(const FittedSocket& p) {
                 c.gotoAndStop(1);
         });
     auto armPull = [p](rt::Clip& c) {
-        arm(c, p.pullHit, rt::Pointer::Release, p.pullHit == "playnowbutton" ? "playNow" : "playNow2",
-            [](rt::Clip& self) { self.play(); });
+        std::string handler = p.pullEvent == rt::Pointer::Press ? "pressNow" : "playNow";
+        if (p.pullHit != "playnowbutton") handler += "2";
+        arm(c, p.pullHit, p.pullEvent, handler, [](rt::Clip& self) { self.play(); });
     };
-    addFrame(b, p.fittedFrame, [armPull](rt::Clip& c) {
+    addFrame(b, p.fittedFrame, [p, armPull](rt::Clip& c) {
         c.stop();
+        if (!p.fittedSound.empty()) c.playSound(p.fittedSound);
         armPull(c);
     });
     for (int f : p.pullFrames) addFrame(b, f, armPull);
-    addFrame(b, p.pullSoundFrame, [p](rt::Clip& c) { c.playSound(p.pullSound); });
+    if (p.pullSoundFrame > 0) addFrame(b, p.pullSoundFrame, [p](rt::Clip& c) { c.playSound(p.pullSound); });
     addFrame(b, p.testFrame, [p](rt::Clip& c) {
         if (!codeRight(c.up(p.toContainer), p.flags)) return;
         c.stop();
         openTarget(c, p.opens, p.toContainer);
     });
-    addFrame(b, p.pullBack, [p](rt::Clip& c) { c.gotoAndStop(p.fittedLabel); });
+    if (p.pullBack > 0) addFrame(b, p.pullBack, [p](rt::Clip& c) { c.gotoAndStop(p.fittedLabel); });
     addRun(b, p.run);
     return b;
 }

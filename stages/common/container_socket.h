@@ -22,14 +22,16 @@ struct FittedSocket {
     int lateTest = 0;                      // a last rattle frame that tests again, else back to frame 1
     // Pulling.
     int fittedFrame = 0;                   // stops, with the pull armed
+    std::string fittedSound{};               // played on entering it, if any
     std::string pullHit = "playnowbutton";
+    rt::Pointer pullEvent = rt::Pointer::Release;
     std::vector<int> pullFrames{};           // further frames that arm the pull
     int pullSoundFrame = 0;
     std::string pullSound = "LEVERfadeoutwav";
     int testFrame = 0;
     std::vector<std::string> flags{};        // the code
     Opens opens{};
-    int pullBack = 0;                      // a wrong code comes back to the fitted label here
+    int pullBack = 0;                      // a wrong code comes back to the fitted label here (0: no code)
     Run run{};                               // the rattle run's way back
     int toContainer = 2;
 };

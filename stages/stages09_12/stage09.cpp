@@ -1,7 +1,6 @@
 // Stage 9, the dragon and the shaped keys: a lever slot over three roman dials opens the floor
 // door, three keyholes open their shape doors, the reptile takes the teapot, and the wheel socket
 // sets the dragon going.
-#include "stages/common/chain_steps.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_run.h"
@@ -107,25 +106,20 @@ void registerStage09(rt::Registry& r) {
                                               .guard = Guard::None}));
 
     // The wheel socket takes the wheel on a release and is pulled on a press; it has no code.
-    rt::Behaviour wheel = fittedSocket({.flag = "wheelup",
-                                        .icon = "objectwheel",
-                                        .fitSound = "screwwav",
-                                        .fitSoundAfterTest = true,
-                                        .fittedLabel = "wheelin",
-                                        .fittedFrame = 8,
-                                        .pullHit = "playnowbutton2",
-                                        .pullSoundFrame = 9,
-                                        .pullSound = "platformmovingwav",
-                                        .testFrame = 25,
-                                        .opens = {.path = "dragon"},
-                                        .run = {.back = {{5, 1}}}});
-    wheel.frames.erase(0);  // no wrong code to come back from
-    wheel.frames[8] = [](rt::Clip& c) {
-        c.stop();
-        c.playSound("splatsoftwav");
-        arm(c, "playnowbutton2", rt::Pointer::Press, "pressNow2", [](rt::Clip& self) { self.play(); });
-    };
-    r.bind("walwheel_1945", wheel);
+    r.bind("walwheel_1945", fittedSocket({.flag = "wheelup",
+                                          .icon = "objectwheel",
+                                          .fitSound = "screwwav",
+                                          .fitSoundAfterTest = true,
+                                          .fittedLabel = "wheelin",
+                                          .fittedFrame = 8,
+                                          .fittedSound = "splatsoftwav",
+                                          .pullHit = "playnowbutton2",
+                                          .pullEvent = rt::Pointer::Press,
+                                          .pullSoundFrame = 9,
+                                          .pullSound = "platformmovingwav",
+                                          .testFrame = 25,
+                                          .opens = {.path = "dragon"},
+                                          .run = {.back = {{5, 1}}}}));
 
     rt::Behaviour dragon = run({.stops = {1}});
     addFinale(dragon, {.frame = 124, .finale = {.pose = 9, .save = "save9"}});

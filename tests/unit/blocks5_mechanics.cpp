@@ -184,6 +184,39 @@ TEST(FittedSocket, FitsTheItemOnItsTestFramesAndAWrongCodeReturnsToFitted) {
     }
 }
 
+// Without a code the socket has no way back to add; this one is pulled on a press, not a release.
+TEST(FittedSocket, ASocketWithoutACodeIsPulledOnAPressAndOpensAtOnce) {
+    FittedSocket wheel{.flag = "keyup",
+                       .icon = "objectkey",
+                       .fittedLabel = "on",
+                       .fittedFrame = 8,
+                       .fittedSound = "screw",
+                       .pullHit = "playnowbutton2",
+                       .pullEvent = rt::Pointer::Press,
+                       .testFrame = 14,
+                       .opens = {.path = "gate", .label = "unlock"}};
+    EXPECT_EQ(fittedSocket(wheel).frames.count(0), 0u);
+    Stage s;
+    bindBase(s);
+    s.reg.bind("socket", fittedSocket(wheel));
+    s.reg.bind("gate", lockedDoor({.rattleEnd = 10, .opening = {.stops = {20}, .sounds = {{12, "unlock"}}}}));
+    s.start();
+    s.at("inventoryg.objects.objectkey").gotoAndStop(2);
+    s.ctr().set("keyup", true);
+    s.release("scene1.socket.playnowbutton");
+    s.tick();
+    EXPECT_EQ(s.at("scene1.socket").frame(), 8);
+    EXPECT_EQ(s.played("screw"), 1);
+    s.release("scene1.socket.playnowbutton2");
+    s.tick(3);
+    EXPECT_EQ(s.at("scene1.socket").frame(), 8);  // a release does not pull it
+    s.press("scene1.socket.playnowbutton2");
+    s.tick(20);
+    EXPECT_EQ(s.at("scene1.socket").frame(), 14);
+    EXPECT_EQ(s.at("scene1.gate").frame(), 20);
+    EXPECT_TRUE(s.reports.empty());
+}
+
 TEST(LockedDoor, ItsOwnClickOnlyRattles) {
     Stage s;
     bindBase(s);
