@@ -63,9 +63,10 @@ def arrow():
 def inventory(objects_cls):
     return klass(3, (960, 100), shapes=[(2, 3)], children=[
         child("objects", objects_cls, (1, 3), [160, 5, 700, 90], 10, keys=[[1, [160, 200, 700, 90]], [2, [160, 5, 700, 90]]]),
-        child("circleflash", "circleflash_1007", (1, 3), [860, 0, 100, 100], 5),
-        hit("playnowbutton", 1, [870, 10, 80, 80], 20),
-        hit("playnowbutton2", (2, 3), [870, 10, 80, 80], 21),
+        # The open and close button keeps to the left: the big monkey stands over the right corner.
+        child("circleflash", "circleflash_1007", (1, 3), [0, 0, 100, 100], 5),
+        hit("playnowbutton", 1, [10, 10, 80, 80], 20),
+        hit("playnowbutton2", (2, 3), [10, 10, 80, 80], 21),
     ])
 
 def objects_holder(names_classes):

@@ -88,7 +88,7 @@ holder = [
     child("dragon", "dragon_1947", 1, [rx(3, 600), 250], 52),
     child("nook", "tinynook09_s9", 1, [rx(3, 0), 0], 5),
 ]
-tinies = [(0, 20, 80), (0, 880, 20), (1, 20, 80), (1, 880, 470), (2, 20, 470), (2, 880, 20), (3, 400, 20), (3, 250, 20)]
+tinies = [(0, 20, 80), (0, 880, 20), (1, 20, 80), (1, 880, 340), (2, 20, 470), (2, 880, 20), (3, 400, 20), (3, 250, 20)]
 for k, (r, x, y) in enumerate(tinies[:8]):
     holder.append(child("tinymonkey%d" % (k + 1), "tinymonkeyallscene2copy4_1996", 1, [rx(r, x), y], 60 + k))
 C["scene09holder_s9"] = klass(1, (3840, 540), children=holder)

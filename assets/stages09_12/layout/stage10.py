@@ -39,7 +39,7 @@ C["stoneplace2_2038"] = button(2, (90, 70), [("playnowbutton", 1)])
 C["doorcopy2_2040"] = klass(16, (240, 300), shape_all=True)
 
 C["tinymonkeyallscene_2copy12_2042"] = tiny("tinymonkeyallwave_929")
-for k, spots in enumerate([[(20, 80), (880, 470)], [(20, 470), (880, 20)], [(440, 20), (20, 80)]]):
+for k, spots in enumerate([[(20, 80), (880, 340)], [(20, 470), (880, 20)], [(440, 20), (20, 80)]]):
     C["tinynook10_%d_s10" % (k + 1)] = klass(1, (960, 540), children=[
         child("tinymonkey%d" % (j + 1), "tinymonkeyallscene_2copy12_2042", 1, list(xy), j + 1) for j, xy in enumerate(spots)])
 
@@ -60,10 +60,10 @@ holder = [
     child("eagle", "eagleallscene_2075", 1, [rx(2, 60), 60], 40),
     child("door", "doorcopy2_2040", 1, [rx(2, 560), 60], 41),
     child("stoneplace1", "stoneplace_2035", 1, [rx(2, 380), 400], 42),
-    child("stoneplace2", "stoneplace2_2038", 1, [rx(2, 820), 400], 43),
+    child("stoneplace2", "stoneplace2_2038", 1, [rx(2, 640), 400], 43),
     child("stoneplace3", "stoneplace_2035", 1, [rx(2, 380), 280], 44),
 ]
-bugs = [(0, 60, 320), (0, 200, 250), (0, 420, 300), (0, 880, 430), (1, 60, 300), (1, 380, 250),
+bugs = [(0, 60, 320), (0, 200, 250), (0, 420, 300), (0, 700, 470), (1, 60, 300), (1, 380, 250),
         (1, 880, 300), (1, 700, 120), (2, 360, 200), (2, 480, 470), (2, 900, 250), (2, 330, 40)]
 for k, (rm, x, y) in enumerate(bugs):
     holder.append(child("bug%d" % (k + 1), "bugpickup_2098", 1, [rx(rm, x), y], 50 + k))

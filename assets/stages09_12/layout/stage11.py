@@ -50,7 +50,7 @@ C["sticklock_s11"] = klass(1, (500, 100), children=[
 C["statueall_2184"] = klass(38, (260, 380), labels={"on": 13, "unlock": 21}, shape_all=True,
                             children=[hit("playnowbutton", (1, 19), [0, 0, 260, 380])])
 
-for k, spots in enumerate([[(880, 20), (20, 470)], [(20, 80), (880, 470)], [(880, 20)]]):
+for k, spots in enumerate([[(880, 20), (20, 470)], [(20, 80), (880, 340)], [(880, 20)]]):
     C["tinynook11_%d_s11" % (k + 1)] = klass(1, (960, 540), children=[
         child("tinymonkey%d" % (j + 1), "tinymonkeyallscene_2copy12_2042", 1, list(xy), j + 1) for j, xy in enumerate(spots)])
 
@@ -63,7 +63,7 @@ holder = [
     child("dinosaur", "dinoallscene_2138", 1, [rx(0, 100), 200], 20),
     child("crate", "cratepig_s11", 1, [rx(0, 420), 400], 21),
     child("star", "starpickup_2211", 1, [rx(0, 620), 450], 22),
-    child("stick", "stickpickup_2212", 1, [rx(0, 760), 450], 23),
+    child("stick", "stickpickup_2212", 1, [rx(0, 700), 450], 23),
     # Room 3: the side door over the second stick and the statue's second dial.
     child("stick2", "stickpickup2_2172", 1, [rx(1, 220), 320], 29),
     child("sideniche", "nicheside_s11", 1, [rx(1, 200), 120], 30),
@@ -76,7 +76,7 @@ holder = [
     # Room 5: the statue.
     child("statue", "statueall_2184", 1, [rx(3, 350), 80], 50),
 ]
-for k, (rm, x, y) in enumerate([(0, 450, 20), (1, 600, 20), (2, 300, 300), (2, 880, 20), (3, 880, 470)]):
+for k, (rm, x, y) in enumerate([(0, 450, 20), (1, 600, 20), (2, 300, 300), (2, 880, 20), (3, 880, 340)]):
     holder.append(child("tinymonkey%d" % (k + 1), "tinymonkeyallscene2copy4_1996", 1, [rx(rm, x), y], 70 + k))
 C["scene11holder_s11"] = klass(1, (3840, 540), children=holder)
 

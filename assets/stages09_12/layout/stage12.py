@@ -55,7 +55,7 @@ C["tinynook12_1_s12"] = klass(1, (960, 540), children=[
     child("tinymonkey2", "tinymonkeyallscene_2copy12_2042", 1, [20, 470], 2)])
 C["tinynook12_2_s12"] = klass(1, (960, 540), children=[
     child("tinymonkey1", "tinymonkeyallscene_2copy12_2042", 1, [20, 80], 1),
-    child("tinymonkey2", "tinymonkeyallscene_2copy12_2042", 1, [880, 470], 2)])
+    child("tinymonkey2", "tinymonkeyallscene_2copy12_2042", 1, [880, 340], 2)])
 C["tinynook12_3_s12"] = klass(1, (960, 540), children=[
     child("tinymonkey1", "tinymonkeyallscene_2copy12_2042", 1, [450, 20], 1)])
 
