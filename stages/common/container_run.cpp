@@ -13,4 +13,10 @@ void addRun(rt::Behaviour& b, const Run& r) {
     for (const auto& [f, l] : r.backLabel) addFrame(b, f, [l](rt::Clip& c) { c.gotoAndStop(l); });
 }
 
+rt::Behaviour runClip(const Run& r) {
+    rt::Behaviour b;
+    addRun(b, r);
+    return b;
+}
+
 }  // namespace game

@@ -19,4 +19,7 @@ struct Run {
 // Appends the steps of `r` to the frames of `b`.
 void addRun(rt::Behaviour& b, const Run& r);
 
+// A clip that has no other steps than these.
+rt::Behaviour runClip(const Run& r);
+
 }  // namespace game

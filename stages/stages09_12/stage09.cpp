@@ -18,16 +18,6 @@
 
 namespace game {
 
-namespace {
-
-rt::Behaviour run(const Run& r) {
-    rt::Behaviour b;
-    addRun(b, r);
-    return b;
-}
-
-}  // namespace
-
 void registerStage09(rt::Registry& r) {
     r.bind("scene09_1908", containerScene({.frames = 5, .guard = true, .flagsFalse = {"square1", "square2", "square3"}}));
     r.bind("inventorycopy8_2004",
@@ -89,7 +79,7 @@ void registerStage09(rt::Registry& r) {
                                           .opens = {.path = "floordoor"},
                                           .pullBack = 32,
                                           .run = {.back = {{9, 1}}}}));
-    r.bind("doorcopy_1992", run({.stops = {1, 17}, .sounds = {{2, "unlock"}}}));
+    r.bind("doorcopy_1992", runClip({.stops = {1, 17}, .sounds = {{2, "unlock"}}}));
 
     r.bind("keyhole1_1911", keyhole({.flag = "trianglekeyup", .icon = "objecttrianglekey", .door = "triangledoor"}));
     r.bind("keyhole2_1914", keyhole({.flag = "squarekeyup", .icon = "objectsquarekey", .door = "squaredoor"}));
@@ -121,7 +111,7 @@ void registerStage09(rt::Registry& r) {
                                           .opens = {.path = "dragon"},
                                           .run = {.back = {{5, 1}}}}));
 
-    rt::Behaviour dragon = run({.stops = {1}});
+    rt::Behaviour dragon = runClip({.stops = {1}});
     addFinale(dragon, {.frame = 124, .finale = {.pose = 9, .save = "save9"}});
     r.bind("dragon_1947", dragon);
 

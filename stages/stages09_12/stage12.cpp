@@ -22,12 +22,6 @@ namespace game {
 
 namespace {
 
-rt::Behaviour run(const Run& r) {
-    rt::Behaviour b;
-    addRun(b, r);
-    return b;
-}
-
 rt::Behaviour codeDial(const std::string& flag, int wanted) {
     return dialPiece({.positions = 10,
                       .marks = {{wanted, flag, true}, {wanted + 1, flag, false}},
@@ -58,7 +52,7 @@ void registerStage12(rt::Registry& r) {
     r.bind("branchpickup_2326", pickup({.icon = "objectbranch", .pickedFrame = 10, .sounds = {{2, "branchwav"}}}));
 
     // The garage door opens the code pad from its frame 2 and runs back behind the view.
-    rt::Behaviour garage = run({.stops = {27}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}});
+    rt::Behaviour garage = runClip({.stops = {27}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}});
     addFrame(garage, 1, [](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
@@ -107,7 +101,7 @@ void registerStage12(rt::Registry& r) {
     addFinale(fireman, {.frame = 84, .finale = {.pose = 12, .save = "save12"}});
     r.bind("firemanallstand_2275", fireman);
     r.bind("firemanallwhat_s12", refusalClip({.endFrame = 20}));
-    r.bind("firemantool_s12", run({.stops = {1, 2}}));
+    r.bind("firemantool_s12", runClip({.stops = {1, 2}}));
 
     rt::Behaviour blow;
     addFrame(blow, 14, [](rt::Clip& c) {
@@ -120,7 +114,7 @@ void registerStage12(rt::Registry& r) {
     });
     r.bind("firemanallhitdoor_2293", blow);
     r.bind("doorcopy4_2271", lockedDoor({.rattleEnd = 9, .opening = {.stops = {27}, .sounds = {{14, "unlock"}}}}));
-    rt::Behaviour window = run({.stops = {2, 3}, .sounds = {{2, "firefadeout"}}});
+    rt::Behaviour window = runClip({.stops = {2, 3}, .sounds = {{2, "firefadeout"}}});
     r.bind("window_2303", window);
 }
 
