@@ -6,7 +6,7 @@
 #include "app/desktop/desktop.h"
 #include "app/runner/runner.h"
 #include "platform/assets.h"
-#include "shell/game.h"
+#include "app/game_units.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/desktop/placeholder_look.h"
 #include "platform/clip.h"
 #include "platform/headless.h"
-#include "shell/game.h"
+#include "app/game_units.h"
 
 namespace {
 

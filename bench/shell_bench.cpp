@@ -9,7 +9,7 @@
 #include "app/runner/runner.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
-#include "shell/game.h"
+#include "app/game_units.h"
 #include "shell/numbering.h"
 #include "shell/progress.h"
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/runner/runner.h"
-#include "shell/game.h"
+#include "app/game_units.h"
 
 namespace {
 

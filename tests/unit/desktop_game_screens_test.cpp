@@ -8,7 +8,7 @@
 #include "app/desktop/screenshot.h"
 #include "app/runner/runner.h"
 #include "platform/clip.h"
-#include "shell/game.h"
+#include "app/game_units.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "platform/headless.h"
 #include "platform/runtime.h"
-#include "shell/game.h"
+#include "app/game_units.h"
 #include "test_game.h"
 
 namespace game_test {

@@ -10,7 +10,7 @@
 
 #include "app/runner/runner.h"
 #include "platform/clip.h"
-#include "shell/game.h"
+#include "app/game_units.h"
 
 namespace {
 

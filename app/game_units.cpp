@@ -1,4 +1,4 @@
-#include "shell/game.h"
+#include "app/game_units.h"
 
 #include "dressup/dressup.h"
 #include "menus/menus.h"
