@@ -2,11 +2,14 @@
 
 namespace game {
 
-bool dialLockOpen(const DialLock& lock, rt::Clip& self, int toContainer) {
-    rt::Clip& holder = flagHolder(lock.on, self.up(toContainer));
-    for (const std::string& flag : lock.flags)
+bool codeRight(const rt::Clip& holder, const std::vector<std::string>& flags) {
+    for (const std::string& flag : flags)
         if (!holder.isTrue(flag)) return false;
     return true;
+}
+
+bool dialLockOpen(const DialLock& lock, rt::Clip& self, int toContainer) {
+    return codeRight(flagHolder(lock.on, self.up(toContainer)), lock.flags);
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ struct DialLock {
     FlagsOn on = FlagsOn::GameRoot;
 };
 
+// True when every flag equals true on `holder`.
+bool codeRight(const rt::Clip& holder, const std::vector<std::string>& flags);
+
 // `self` lies `toContainer` parent steps below the scene container.
 bool dialLockOpen(const DialLock& lock, rt::Clip& self, int toContainer);
 

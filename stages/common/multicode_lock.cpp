@@ -21,12 +21,6 @@ rt::Behaviour dialPiece(const DialPiece& p) {
     return b;
 }
 
-bool codeRight(const rt::Clip& container, const std::vector<std::string>& flags) {
-    for (const auto& f : flags)
-        if (!container.isTrue(f)) return false;
-    return true;
-}
-
 void openTarget(rt::Clip& self, const Opens& o, int toContainer) {
     rt::Clip& container = self.up(toContainer);
     rt::Clip& start = o.from == From::Container ? container : self.up(1);

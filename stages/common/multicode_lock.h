@@ -8,6 +8,7 @@
 #include "platform/behaviour.h"
 #include "platform/clip.h"
 #include "stages/common/container_run.h"
+#include "stages/common/dial_lock.h"
 
 namespace game {
 
@@ -41,9 +42,6 @@ struct Opens {
 
 // Runs `o` for a check `toContainer` steps below the container.
 void openTarget(rt::Clip& self, const Opens& o, int toContainer);
-
-// True when every flag equals true on the container.
-bool codeRight(const rt::Clip& container, const std::vector<std::string>& flags);
 
 struct CodeCheck {
     rt::Pointer event = rt::Pointer::Release;
