@@ -57,8 +57,23 @@ void BM_StageWalkthrough(benchmark::State& state) {
     std::vector<double> tickSeconds;
     app::RunnerOptions opt;
     opt.tickSeconds = &tickSeconds;
+    // Stores in memory-backed files where the machine has them: the ticks that save progress then
+    // measure the game's work, not the disk's flush.
+    fs::path shm = "/dev/shm";
+    fs::path data;
+    if (fs::is_directory(shm)) {
+        data = shm / ("monkeystages-bench-" + std::to_string(stage));
+        fs::create_directories(data);
+        opt.dataDir = data.string();
+    }
     for (auto _ : state) {
         tickSeconds.clear();
+        if (!data.empty()) {  // every run starts from no saves
+            state.PauseTiming();
+            fs::remove_all(data);
+            fs::create_directories(data);
+            state.ResumeTiming();
+        }
         std::ostringstream out, err;
         if (app::runScript(assets(), registry(), script, "walkthrough", opt, out, err) != 0)
             state.SkipWithError(err.str().c_str());
@@ -67,6 +82,7 @@ void BM_StageWalkthrough(benchmark::State& state) {
         busiest = std::min(busiest, worst);
     }
     state.counters["busiest_tick_us"] = busiest * 1e6;
+    if (!data.empty()) fs::remove_all(data);
     // Seconds of play per second of processor: at least 1,000 is the aim.
     state.counters["x_realtime"] = benchmark::Counter(
         static_cast<double>(ticks) / assets().fps * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
