@@ -66,11 +66,13 @@ void registerStage10(rt::Registry& r) {
                                         .run = {.stops = {15}, .sounds = {{15, "bowstretchshortwav"}}, .back = {{9, 1}}}}));
 
     // Without all twelve bugs the eagle goes back to waiting, so the bugs can be brought later.
+    // With them it plays on from its test frame: its run starts with frame 3 on the next tick.
     r.bind("eagleallscene_2075",
            wantingCharacter({.flag = "bugsup",
                              .doneFlag = "bugsdone",
                              .on = FlagsOn::Container,
                              .icon = "objectbugs",
+                             .successFrame = 2,
                              .successPlays = true,
                              .backOnRefusal = true,
                              .run = {.stops = {108},

@@ -99,9 +99,12 @@ void registerStage11(rt::Registry& r) {
     });
     r.bind("doorside2_2207", side);
 
+    // Given the pig, the dinosaur plays on from its test frame: frame 2 does not run again, and
+    // his run starts with frame 3 on the next tick.
     r.bind("dinoallscene_2138", wantingCharacter({.flag = "pigup",
                                                   .on = FlagsOn::Container,
                                                   .icon = "objectpig",
+                                                  .successFrame = 2,
                                                   .successPlays = true,
                                                   .run = {.stops = {31}, .sounds = {{3, "splatsoftwav"}}},
                                                   .guard = Guard::None}));
