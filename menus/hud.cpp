@@ -26,7 +26,11 @@ rt::Behaviour musicButton(const std::string& member) {
 
 rt::Behaviour overlay() {
     return rt::Behaviour{}
-        .frame(1, rest)
+        .frame(1,
+               [](rt::Clip& c) {
+                   c.stop();
+                   c.set("myFranticshort", "Franticshort");
+               })
         .frame(2, [](rt::Clip& c) {
             c.stop();
             stopAllSounds(c);
@@ -36,7 +40,11 @@ rt::Behaviour overlay() {
 
 rt::Behaviour dings() {
     return rt::Behaviour{}
-        .frame(2, [](rt::Clip& c) { c.playSound("ding2"); })
+        .frame(2,
+               [](rt::Clip& c) {
+                   c.set("mySplat", "ding2");
+                   c.playSound("ding2");
+               })
         .frame(11, [](rt::Clip& c) { c.playSound("ding2"); })
         .frame(20, [](rt::Clip& c) {
             c.stop();
@@ -50,6 +58,7 @@ rt::Behaviour containerCelebration() {
         .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();
+            c.set("myPop", "Franticshort");
             c.playSound("Franticshort");
             armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& h) {
                 rt::Clip& root = h.up(3);
@@ -68,11 +77,14 @@ rt::Behaviour monkeyRoll() {
 }
 
 // Inventory button art: its pressed frame sounds and plays on back to the resting frame 1.
-rt::Behaviour pressLook(const std::string& sound) {
+rt::Behaviour pressLook(const std::string& member, const std::string& sound) {
     return rt::Behaviour{}
         .frame(1, rest)
         .frame(2, rest)
-        .frame(3, [sound](rt::Clip& c) { c.playSound(sound); });
+        .frame(3, [member, sound](rt::Clip& c) {
+            c.set(member, sound);
+            c.playSound(sound);
+        });
 }
 
 }  // namespace
@@ -87,7 +99,7 @@ void registerHud(rt::Registry& r, const Links& links) {
                    .action = opens(hintAddress(links, s)),
                }));
     }
-    r.bind("QualityButtonWalkthrough_1020", restingLook(3, {{.frame = 3, .sound = "buttonpress"}}));
+    r.bind("QualityButtonWalkthrough_1020", restingLook(3, {{.frame = 3, .sound = "buttonpress", .member = "myButton"}}));
     for (const MusicButtonClass& m : kMusicButtonClasses) r.bind(m.symbol, musicButton(m.member));
 
     r.bind("menubuttonall_1023", lookButton({
@@ -117,9 +129,9 @@ void registerHud(rt::Registry& r, const Links& links) {
     r.bind("celebrationTQLstage0002_982", containerCelebration());
     r.bind("monkeyroll_1015", monkeyRoll());
 
-    r.bind("backbutt_1011", pressLook("screw"));
-    r.bind("backbuttcopy7_2025", pressLook("screwwav"));
-    r.bind("backbuttcopy11_2357", pressLook("screwwav"));
+    r.bind("backbutt_1011", pressLook("myPop", "screw"));
+    r.bind("backbuttcopy7_2025", pressLook("myPop2", "screwwav"));
+    r.bind("backbuttcopy11_2357", pressLook("myPop", "screwwav"));
 
     // Look clips that rest on the frame they are sent to.
     r.bind("menulook", restingLook(3));

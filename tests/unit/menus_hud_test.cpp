@@ -74,6 +74,8 @@ TEST(MenusHud, OverlaySilencesTheStageDingsThriceAndReturnsToTheMenu) {
     g.launch();
     g.go("menu");
     g.go("scene05");
+    // The jingle's sound object is made on the idle frame, the dings' on the ding clip's first ding.
+    EXPECT_EQ(g.root().find("celebrations")->get("myFranticshort").string(), "Franticshort");
     const size_t mark = g.svc->log.entries.size();
     g.runtime->perform([](rt::Clip& r) { r.find("celebrations")->gotoAndStop(2); });
     ASSERT_GE(g.svc->log.entries.size(), mark + 2);
@@ -83,10 +85,48 @@ TEST(MenusHud, OverlaySilencesTheStageDingsThriceAndReturnsToTheMenu) {
     int overlay = 0;
     for (const auto& e : g.since(mark, Entry::Sound)) overlay += e.what == "Franticshort" || e.what == "ding2";
     EXPECT_EQ(overlay, 4);  // the jingle and three dings
+    EXPECT_EQ(g.root().find("celebrations")->children()[1]->get("mySplat").string(), "ding2");
     rt::Clip* menuButton = g.root().find("celebrations")->children()[0]->find("stagebutton");
     ASSERT_TRUE(g.tap(menuButton));
     EXPECT_EQ(g.root().currentLabel(), "menu");
     EXPECT_EQ(g.root().find("celebrations")->frame(), 1);
+    EXPECT_TRUE(g.diagnostics.empty()) << g.diagnostics.front();
+}
+
+// No stage sends it there, but the container celebration clip's end screen is guarded on GameRoot,
+// two steps above the clip, like every stage 1-4 click.
+TEST(MenusHud, ContainerCelebrationLeavesForTheMenuOnlyWhileTheGuardIsDown) {
+    struct Case {
+        rt::Value busy, objectup;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {false, false, true},
+        {true, false, false},
+        {false, true, false},
+        {false, rt::Value{}, false},
+    };
+    WholeGame g;
+    g.launch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("busy " + c.busy.text() + ", objectup " + c.objectup.text());
+        g.go("menu");
+        g.go("scene01");
+        rt::Clip* celebration = g.childOfClass("scene01_918")->find("celebration");
+        ASSERT_NE(celebration, nullptr);
+        EXPECT_EQ(celebration->frame(), 1);
+        const size_t mark = g.svc->log.entries.size();
+        g.runtime->perform([celebration](rt::Clip&) { celebration->gotoAndStop(2); });
+        const auto sounds = g.since(mark, Entry::Sound);
+        ASSERT_EQ(sounds.size(), 1u);
+        EXPECT_EQ(sounds[0].what, "Franticshort");
+        EXPECT_EQ(celebration->get("myPop").string(), "Franticshort");
+
+        g.root().set("busy", c.busy);
+        g.root().set("objectup", c.objectup);
+        g.runtime->fire(rt::Pointer::Release, *celebration->find("playnowbutton"));
+        EXPECT_EQ(g.root().currentLabel(), c.leaves ? "menu" : "scene01");
+    }
     EXPECT_TRUE(g.diagnostics.empty()) << g.diagnostics.front();
 }
 
