@@ -57,7 +57,7 @@ void registerStage03(rt::Registry& r) {
                                          .swingFrame = 24, .cutFrame = 38,
                                          .exchange = Exchange{.soundFrame = 39, .sound = "fallin", .giveFrame = 46,
                                                               .icon = "objectplants"}}));
-    r.bind("rhineallscene_1164", wantingCharacter({.flag = "plantsup", .icon = "objectplants",
+    r.bind("rhineallscene_1164", wantingCharacter({.flag = "plantsup", .icon = "objectplants", .clearFlag = true,
                                                    .run = {.stops = {3, 175}, .sounds = {{3, "rhinoeat"}}},
                                                    .guard = Guard::None}));
     r.bind("rhinoallwhat_1174", refusalClip({.endFrame = 13}));
