@@ -143,6 +143,36 @@ TEST(Progress, ResetsClearEveryStoreOfTheirFamilyAndItsCopies) {
     }
 }
 
+// The completion screen wants every one of stages 1 to 44 finished; its jingle follows the menu's stop.
+TEST(MenuArrival, CompletionScreenShowsOnlyWithAllFortyFourStagesFinished) {
+    struct Case {
+        int unfinished;  // 0: none
+        bool shown;
+    };
+    for (const Case c : {Case{1, false}, Case{44, false}, Case{0, true}}) {
+        SCOPED_TRACE("stage left unfinished: " + std::to_string(c.unfinished));
+        WholeGame g;
+        rt::Clip& root = g.launch();
+        for (int n = 1; n <= game::kStages; ++n)
+            if (n != c.unfinished) root.call("save" + std::to_string(n));
+        root.gotoAndStop("splash");
+        root.at("mastermonkey.sadmonkey").gotoAndStop(9);
+        const size_t mark = g.svc->log.entries.size();
+        root.gotoAndStop("menu");
+        EXPECT_EQ(root.at("completionscreen").frame(), c.shown ? 2 : 1);
+        EXPECT_EQ(root.at("mastermonkey.sadmonkey").frame(), c.shown ? 3 : 9);
+        const auto& log = g.svc->log.entries;
+        size_t stop = mark, jingle = mark;
+        for (size_t i = mark; i < log.size(); ++i) {
+            if (log[i].kind == Entry::StopAll) stop = i;
+            if (log[i].kind == Entry::Sound && log[i].what == "Franticshort") jingle = i;
+        }
+        EXPECT_EQ(jingle > stop, c.shown);
+        for (int n = 1; n <= game::kStages; ++n)
+            EXPECT_EQ(root.isTrue(game::completionField(n)), n != c.unfinished) << n;
+    }
+}
+
 TEST(AdvertisingCheck, OneInterstitialPerRequestHoweverOftenTheMenuIsEntered) {
     WholeGame g;
     rt::Clip& root = g.launch();
