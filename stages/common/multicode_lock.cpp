@@ -34,15 +34,19 @@ void openTarget(rt::Clip& self, const Opens& o, int toContainer) {
 
 rt::Behaviour codeCheck(const CodeCheck& p) {
     rt::Behaviour b;
-    addFrame(b, 1, [p](rt::Clip& c) {
-        c.stop();
+    auto armClick = [p](rt::Clip& c) {
         arm(c, "playnowbutton", p.event, p.event == rt::Pointer::Press ? "pressNow" : "playNow",
             [p](rt::Clip& self) {
                 self.play();
                 if (!p.press.empty()) self.at(p.press).play();
                 if (!p.clickSound.empty()) self.playSound(p.clickSound);
             });
+    };
+    addFrame(b, 1, [armClick](rt::Clip& c) {
+        c.stop();
+        armClick(c);
     });
+    for (int f : p.armFrames) addFrame(b, f, armClick);
     addFrame(b, p.testFrame, [p](rt::Clip& c) {
         if (codeRight(c.up(p.toContainer), p.flags)) {
             c.stop();

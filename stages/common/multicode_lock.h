@@ -48,6 +48,8 @@ struct CodeCheck {
     std::string clickSound{};            // created on frame 1, played on the click
     std::string press{};                 // child played on the click
     int testFrame = 2;
+    std::vector<int> armFrames{};        // later frames whose hit area takes the same click (a lever
+                                         // that stopped open is clicked on from there)
     std::vector<std::string> flags{};    // the code
     Opens opens{};
     std::string testSound{};             // played on the test frame after the test, whatever it gave

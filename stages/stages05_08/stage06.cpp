@@ -88,6 +88,7 @@ void registerStage06(rt::Registry& r) {
     r.bind("floordoor_1604", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 18}));
     r.bind("castleopen_1614", drivenClip({.sounds = {{2, "screwwav"}}, .stopFrame = 10}));
     r.bind("leverplay_1615", codeCheck({.testFrame = 5,
+                                        .armFrames = {5},
                                         .flags = {"bsquare01", "bsquare02", "bsquare03", "bsquare04"},
                                         .run = {.sounds = {{2, "LEVERfadeoutwav"}}},
                                         .toContainer = 3}));

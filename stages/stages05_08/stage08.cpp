@@ -67,6 +67,7 @@ void registerStage08(rt::Registry& r) {
            codeCheck({.event = rt::Pointer::Press,
                       .clickSound = "screwwav",
                       .testFrame = 3,
+                      .armFrames = {3},
                       .flags = {"chimney1", "chimney2", "chimney3", "chimney4", "chimney5", "chimney6"},
                       .opens = {.path = "sanddoor", .label = "unlock"}}));
     r.bind("sanddoor_1852", lockedDoor({.opening = {.stops = {33}, .sounds = {{20, "unlock"}}}}));

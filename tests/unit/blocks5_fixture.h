@@ -53,7 +53,8 @@ inline const char* kStage = R"({
     {"name": "box", "class": "box", "frame": 1, "depth": 5},
     {"name": "socket", "class": "socket", "frame": 1, "depth": 6},
     {"name": "gate", "class": "gate", "frame": 1, "depth": 7},
-    {"name": "ride", "class": "ride", "frame": 1, "depth": 8}]},
+    {"name": "ride", "class": "ride", "frame": 1, "depth": 8},
+    {"name": "lever", "class": "lever", "frame": 1, "depth": 9}]},
   "door": {"frames": 20, "labels": {"unlock": 12}, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "kid": {"frames": 4, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "tm": {"frames": 3, "children": [
@@ -69,6 +70,9 @@ inline const char* kStage = R"({
     {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1},
     {"name": "playnowbutton2", "class": "hit", "frames": [8, 20], "depth": 2}]},
   "gate": {"frames": 20, "labels": {"unlock": 11}, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "lever": {"frames": 6, "children": [
+    {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1},
+    {"name": "playnowbutton", "class": "hit", "frame": 3, "depth": 1}]},
   "ride": {"frames": 12, "children": [{"name": "rider", "class": "rider", "frames": [5, 12], "depth": 1}]},
   "rider": {"frames": 6, "children": [
     {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1},

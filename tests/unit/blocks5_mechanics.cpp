@@ -217,6 +217,37 @@ TEST(FittedSocket, ASocketWithoutACodeIsPulledOnAPressAndOpensAtOnce) {
     EXPECT_TRUE(s.reports.empty());
 }
 
+// A lever in a room that stops on its test frame when the code is right: its hit area there takes
+// the same press, which runs it back to frame 1, and the next press opens its door again.
+TEST(CheckButton, ALeverStoppedOpenIsPressedBackAndOpensAgain) {
+    Stage s;
+    bindBase(s);
+    bindSocket(s);
+    s.reg.bind("lever", codeCheck({.event = rt::Pointer::Press,
+                                   .clickSound = "screwwav",
+                                   .testFrame = 3,
+                                   .armFrames = {3},
+                                   .flags = {"a1"},
+                                   .opens = {.path = "gate", .label = "unlock"}}));
+    s.start();
+    s.ctr().set("a1", true);
+    rt::Clip& lever = s.at("scene1.lever");
+    s.press("scene1.lever.playnowbutton");
+    s.tick(13);
+    EXPECT_EQ(lever.frame(), 3);
+    EXPECT_EQ(s.at("scene1.gate").frame(), 20);
+    s.press("scene1.lever.playnowbutton");
+    s.tick(4);
+    EXPECT_EQ(lever.frame(), 1);
+    s.press("scene1.lever.playnowbutton");
+    s.tick(12);
+    EXPECT_EQ(lever.frame(), 3);
+    EXPECT_EQ(s.at("scene1.gate").frame(), 20);
+    EXPECT_EQ(s.played("unlock"), 2);
+    EXPECT_EQ(s.played("screwwav"), 3);
+    EXPECT_TRUE(s.reports.empty());
+}
+
 TEST(LockedDoor, ItsOwnClickOnlyRattles) {
     Stage s;
     bindBase(s);

@@ -19,8 +19,10 @@ for c in ("helmetpickup_1869", "tryeironpickup_1836", "keyp_icku_1868", "shellpc
 # The chimney lock and the sand lever that tests it.
 for c, n in (("chimneyall1_1804", 5), ("chimneyall2_1806", 5), ("chimneyall3_1807", 5),
              ("chimneyall4_1857", 6), ("chimneyall5_1858", 5), ("chimneyall6_1859", 5)):
-    s.add(c, cls(n, (70, 70), shape=box(70, 70), children=[hit(frames=(1, n), rect=box(70, 70))]))
-s.add("levesand_1860", cls(6, (80, 140), shape=box(80, 140), children=[hit(frames=(1, 6), rect=box(80, 140))]))
+    s.add(c, cls(n, (70, 70), shape=box(70, 70), children=[hit(frames=(1, 5), rect=box(70, 70))]))
+# Pressed on frame 1, and again on frame 3 where it stops after opening the door.
+s.add("levesand_1860", cls(6, (80, 140), shape=box(80, 140), children=[
+    hit(frames=(1, 1), rect=box(80, 140)), hit(frames=(3, 3), rect=box(80, 140))]))
 s.add("arrowsanddoor08", cls(1, (80, 80), shape=box(80, 80), children=[hit(rect=box(80, 80))]))
 s.add("sanddoor_1852", cls(33, (180, 300), shape=box(180, 300), labels={"unlock": 11}, children=[
     hit(rect=box(180, 300)), place("direction2", "arrowsanddoor08", 33, [50, 110, 80, 80], 10)]))
