@@ -81,6 +81,13 @@ TEST(SplashReset, ClearsKindAndFirstSixteenHatsAndQuietsTheBigMonkey) {
     EXPECT_TRUE(root.get("hat17").isUnset());
     EXPECT_TRUE(root.isFalse("busy"));
     EXPECT_TRUE(root.isFalse("objectup"));
+
+    // The drag inventory plays on from its frame 1 to rest on frame 2, its cross hidden, its pop unplayed.
+    EXPECT_FALSE(g.at("inventory.cross").visible());
+    EXPECT_EQ(g.at("inventory").get("mySplat").string(), "pop");
+    g.tick(3);
+    EXPECT_EQ(g.at("inventory").frame(), 2);
+    for (const auto& e : g.svc->log.entries) EXPECT_NE(e.what, "pop");
 }
 
 TEST(MonkeyChoice, RestoresTheChosenKindOnEachVisit) {
