@@ -4,17 +4,13 @@
 #include <sstream>
 
 #include "app/runner/runner.h"
-#include "app/game_units.h"
+#include "the_game.h"
 
 namespace {
 
 void BM_RunnerPlaysTheGame(benchmark::State& state) {
-    static const rt::AssetLibrary lib = rt::loadAssetDirectory(MS_ASSETS_DIR);
-    static const rt::Registry reg = [] {
-        rt::Registry r;
-        game::registerGame(r);
-        return r;
-    }();
+    const rt::AssetLibrary& lib = bench::gameAssets();
+    const rt::Registry& reg = bench::gameRegistry();
     // Ten seconds of play: the title, the menu and a stage.
     const std::string script = "tick 100\ngoto menu\ntick 100\ngoto scene01\ntick 100\n";
     double gameSeconds = 300.0 / lib.fps;

@@ -8,23 +8,9 @@
 #include "app/runner/runner.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
-#include "app/game_units.h"
+#include "the_game.h"
 
 namespace {
-
-const rt::AssetLibrary& library() {
-    static const rt::AssetLibrary lib = rt::loadAssetDirectory(MS_ASSETS_DIR);
-    return lib;
-}
-
-const rt::Registry& registry() {
-    static const rt::Registry reg = [] {
-        rt::Registry r;
-        game::registerGame(r);
-        return r;
-    }();
-    return reg;
-}
 
 // The stage with every tiny monkey waving, the inventory flashing and a pickup taken: the most
 // clips that play at once in a visit.
@@ -35,7 +21,7 @@ void busiestTick(benchmark::State& state, const std::string& label, const std::s
         std::filesystem::create_directories(dir);
         {
             rt::HeadlessServices svc(dir);
-            rt::Runtime runtime(library(), registry(), svc.services(), {});
+            rt::Runtime runtime(bench::gameAssets(), bench::gameRegistry(), svc.services(), {});
             runtime.start();
             runtime.perform([](rt::Clip& root) { root.gotoAndStop("splash"); });
             runtime.perform([&label](rt::Clip& root) { root.gotoAndStop(label); });

@@ -9,25 +9,11 @@
 #include <sstream>
 
 #include "app/runner/runner.h"
-#include "app/game_units.h"
+#include "the_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const rt::AssetLibrary& assets() {
-    static const rt::AssetLibrary lib = rt::loadAssetDirectory(MS_ASSETS_DIR);
-    return lib;
-}
-
-const rt::Registry& registry() {
-    static const rt::Registry reg = [] {
-        rt::Registry r;
-        game::registerGame(r);
-        return r;
-    }();
-    return reg;
-}
 
 fs::path walkthrough(int stage) {
     char buf[32];
@@ -75,7 +61,7 @@ void BM_StageWalkthrough(benchmark::State& state) {
             state.ResumeTiming();
         }
         std::ostringstream out, err;
-        if (app::runScript(assets(), registry(), script, "walkthrough", opt, out, err) != 0)
+        if (app::runScript(bench::gameAssets(), bench::gameRegistry(), script, "walkthrough", opt, out, err) != 0)
             state.SkipWithError(err.str().c_str());
         double worst = 0;
         for (double t : tickSeconds) worst = std::max(worst, t);
@@ -85,7 +71,7 @@ void BM_StageWalkthrough(benchmark::State& state) {
     if (!data.empty()) fs::remove_all(data);
     // Seconds of play per second of processor: at least 1,000 is the aim.
     state.counters["x_realtime"] = benchmark::Counter(
-        static_cast<double>(ticks) / assets().fps * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        static_cast<double>(ticks) / bench::gameAssets().fps * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void stages(benchmark::internal::Benchmark* b) {
