@@ -1,32 +1,31 @@
 #include "stages/common/cycling_piece.h"
 
-#include <algorithm>
-
 #include "stages/common/chain_steps.h"
 
 namespace game {
 
+std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag) {
+    return {{wanted, flag, true}, {wanted + 1, flag, false}};
+}
+
 rt::Behaviour cyclingPiece(const CyclingPiece& p) {
     rt::Behaviour b;
-    const int cleared = p.wanted % p.frames + 1;
-    for (int f = 1; f <= p.frames; ++f) {
-        const bool stops = !(p.passThrough && f == p.frames);
-        const bool sounds = !p.sound.empty() && !p.soundOnClick &&
-                            std::find(p.soundFrames.begin(), p.soundFrames.end(), f) != p.soundFrames.end();
-        b.frame(f, [p, f, stops, sounds, cleared](rt::Clip& c) {
-            if (stops) c.stop();
-            rt::Clip& holder = flagHolder(p.on, c.up(p.toContainer));
-            if (f == p.wanted) holder.set(p.flag, true);
-            if (f == cleared || (f == 1 && p.clearOnFrame1)) holder.set(p.flag, false);
-            if (sounds) c.playSound(p.sound);
-            if (f != 1) return;
-            arm(c, "playnowbutton", p.input, "playNow", [p](rt::Clip& self) {
-                if (!guardLets(p.guard, self.up(p.toContainer))) return;
-                self.play();
-                if (p.soundOnClick && !p.sound.empty()) self.playSound(p.sound);
-            });
+    for (int f = 1; f <= p.positions; ++f) addFrame(b, f, [](rt::Clip& c) { c.stop(); });
+    for (const auto& m : p.marks)
+        addFrame(b, m.frame, [m, p](rt::Clip& c) { flagHolder(p.on, c.up(p.toContainer)).set(m.flag, m.value); });
+    if (!p.sound.empty())
+        for (int f : p.soundFrames) addFrame(b, f, [s = p.sound](rt::Clip& c) { c.playSound(s); });
+    if (p.clickable)
+        addFrame(b, 1, [p](rt::Clip& c) {
+            arm(c, "playnowbutton", p.input, p.input == rt::Pointer::Press ? "pressNow" : "playNow",
+                [p](rt::Clip& self) {
+                    if (!guardLets(p.guard, self.up(p.toContainer))) return;
+                    self.play();
+                    if (!p.press.empty()) self.at(p.press).play();
+                    if (p.soundOnClick && !p.sound.empty()) self.playSound(p.sound);
+                });
         });
-    }
+    if (p.wrap > 0) addFrame(b, p.wrap, [](rt::Clip& c) { c.gotoAndStop(1); });
     return b;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A cycling piece: each click steps it one frame on, and it holds its flag true exactly while it
-// stands on its wanted frame (set on entering it, cleared on entering the next frame). A
-// pass-through last frame runs on into frame 1 by itself.
+// A cycling piece (a colour piece, brick, button, dial, tile, square or stick): each click steps it
+// one frame on, and its frames set and clear flags where its stage keeps them. A piece may carry
+// the flags of several codes (a multi-code dial lock); each check reads its own.
 #include <string>
 #include <vector>
 
@@ -12,18 +12,30 @@
 
 namespace game {
 
-struct CyclingPiece {
-    int frames = 4;                      // frames 1..frames
-    bool passThrough = false;            // the last frame does not stop
-    int wanted = 1;
+// On entering `frame` the piece sets `flag` to `value`.
+struct FlagMark {
+    int frame = 0;
     std::string flag{};
-    FlagsOn on = FlagsOn::GameRoot;
-    bool clearOnFrame1 = false;          // frame 1 also sets the flag false
+    bool value = true;
+};
+
+// The marks of a piece with one wanted frame: its flag is set there and cleared on the next frame.
+std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag);
+
+// Each frame runs, in this order: its stop, its marks, its sound, the arming of the click (frame 1),
+// the wrap.
+struct CyclingPiece {
+    int positions = 0;                   // frames 1..positions stop; later frames pass in one click
+    std::vector<FlagMark> marks{};
+    FlagsOn on = FlagsOn::Container;     // where the marks are kept
+    int wrap = 0;                        // a frame that goes to frame 1 and stops; 0: the timeline wraps
+    bool clickable = true;               // false: turned only by a step control
     rt::Pointer input = rt::Pointer::Release;
-    std::string sound{};                 // "screw", or empty for a silent piece
-    bool soundOnClick = true;            // on the click; otherwise on entering `soundFrames`
-    std::vector<int> soundFrames{};
-    Guard guard = Guard::GameRoot;
+    Guard guard = Guard::None;
+    std::string sound{};                 // empty for a silent piece
+    bool soundOnClick = true;            // played on each click
+    std::vector<int> soundFrames{};      // also played on entering these frames
+    std::string press{};                 // child played on each click (the press look)
     int toContainer = 2;
 };
 

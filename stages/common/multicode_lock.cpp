@@ -4,23 +4,6 @@
 
 namespace game {
 
-rt::Behaviour dialPiece(const DialPiece& p) {
-    rt::Behaviour b;
-    for (int f = 1; f <= p.positions; ++f) addFrame(b, f, [](rt::Clip& c) { c.stop(); });
-    if (p.clickable)
-        addFrame(b, 1, [p](rt::Clip& c) {
-            arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-                self.play();
-                if (!p.press.empty()) self.at(p.press).play();
-                if (!p.sound.empty()) self.playSound(p.sound);
-            });
-        });
-    for (const auto& m : p.marks)
-        addFrame(b, m.frame, [m, p](rt::Clip& c) { c.up(p.toContainer).set(m.flag, m.value); });
-    if (p.wrap > 0) addFrame(b, p.wrap, [](rt::Clip& c) { c.gotoAndStop(1); });
-    return b;
-}
-
 void openTarget(rt::Clip& self, const Opens& o, int toContainer) {
     rt::Clip& container = self.up(toContainer);
     rt::Clip& start = o.from == From::Container ? container : self.up(1);

@@ -1,7 +1,6 @@
 #pragma once
-// Dials, tiles and squares: cycling pieces whose frames set and clear flags on the scene container.
-// A piece may carry the flags of several codes (a multi-code dial lock); each check reads its own.
-// Also the checks that read a code and open something, and what they open.
+// The checks of a multi-code dial lock: each reads its own code from the flags its cycling pieces
+// keep on the scene container, and opens something; and what they open.
 #include <string>
 #include <vector>
 
@@ -11,25 +10,6 @@
 #include "stages/common/dial_lock.h"
 
 namespace game {
-
-// On entering `frame` the piece sets `flag` to `value` on the container.
-struct FlagMark {
-    int frame = 0;
-    std::string flag{};
-    bool value = true;
-};
-
-struct DialPiece {
-    int positions = 0;                 // frames 1..positions stop; later frames pass in one click
-    std::vector<FlagMark> marks{};
-    int wrap = 0;                      // a frame that goes to frame 1 and stops; 0: the timeline wraps
-    std::string sound{};                 // created on frame 1, played on each click
-    std::string press{};                 // child played on each click (the press look)
-    bool clickable = true;             // false: turned only by a step control
-    int toContainer = 2;
-};
-
-rt::Behaviour dialPiece(const DialPiece& p);
 
 // What a passed check opens.
 enum class From { Container, Parent };

@@ -19,14 +19,15 @@ namespace game {
 
 namespace {
 
+// Four resting frames and a fifth that runs on into frame 1; it sounds on entering each later frame.
 CyclingPiece colourPiece(int wanted, const char* flag) {
-    return {.frames = 5, .passThrough = true, .wanted = wanted, .flag = flag, .sound = "screw",
-            .soundOnClick = false, .soundFrames = {2, 3, 4, 5}};
+    return {.positions = 4, .marks = wantedFrame(wanted, flag), .on = FlagsOn::GameRoot, .guard = Guard::GameRoot,
+            .sound = "screw", .soundOnClick = false, .soundFrames = {2, 3, 4, 5}};
 }
 
-CyclingPiece circleButton(int frames, bool passThrough, int wanted, const char* flag) {
-    return {.frames = frames, .passThrough = passThrough, .wanted = wanted, .flag = flag, .on = FlagsOn::Container,
-            .sound = "screw"};
+// `positions` resting frames; the second button has a fifth that runs on into frame 1.
+CyclingPiece circleButton(int positions, int wanted, const char* flag) {
+    return {.positions = positions, .marks = wantedFrame(wanted, flag), .guard = Guard::GameRoot, .sound = "screw"};
 }
 
 }  // namespace
@@ -74,9 +75,9 @@ void registerStage01(rt::Registry& r) {
     r.bind("colorchange004_939", cyclingPiece(colourPiece(2, "color04done")));
     r.bind("colorchange005_940", cyclingPiece(colourPiece(3, "color05done")));
     r.bind("colorchange006_941", cyclingPiece(colourPiece(4, "color06done")));
-    r.bind("circlebutt_964", cyclingPiece(circleButton(4, false, 2, "circle1done")));
-    r.bind("circlebutt2_967", cyclingPiece(circleButton(5, true, 4, "circle2done")));
-    r.bind("circlebutt3_966", cyclingPiece(circleButton(4, false, 3, "circle3done")));
+    r.bind("circlebutt_964", cyclingPiece(circleButton(4, 2, "circle1done")));
+    r.bind("circlebutt2_967", cyclingPiece(circleButton(4, 4, "circle2done")));
+    r.bind("circlebutt3_966", cyclingPiece(circleButton(4, 3, "circle3done")));
 
     r.bind("circledoorspace_921",
            fittedLever({.flag = "handleup", .icon = "objecthandle", .failEnd = 11, .fittedLabel = "handleon",

@@ -21,8 +21,10 @@ namespace game {
 
 namespace {
 
-CyclingPiece wallBrick(int frames, bool passThrough, int wanted, const char* flag) {
-    return {.frames = frames, .passThrough = passThrough, .wanted = wanted, .flag = flag, .sound = "screw"};
+// Four resting frames; the third brick has a fifth that runs on into frame 1.
+CyclingPiece wallBrick(int wanted, const char* flag) {
+    return {.positions = 4, .marks = wantedFrame(wanted, flag), .on = FlagsOn::GameRoot, .guard = Guard::GameRoot,
+            .sound = "screw"};
 }
 
 }  // namespace
@@ -55,8 +57,14 @@ void registerStage02(rt::Registry& r) {
     r.bind("brickout_1084", movableScenery({.sound = "rubbingrock", .stopFrame = 17, .clickSound = "screw",
                                             .guard = Guard::GameRoot}));
 
-    r.bind("clockhandmove_1059", cyclingPiece({.frames = 12, .wanted = 10, .flag = "grandclockdone",
-                                               .clearOnFrame1 = true, .input = rt::Pointer::Press}));
+    // The clock hand's frame 1 also clears its flag.
+    r.bind("clockhandmove_1059", cyclingPiece({.positions = 12,
+                                               .marks = {{1, "grandclockdone", false},
+                                                         {10, "grandclockdone", true},
+                                                         {11, "grandclockdone", false}},
+                                               .on = FlagsOn::GameRoot,
+                                               .input = rt::Pointer::Press,
+                                               .guard = Guard::GameRoot}));
     r.bind("clockpendulum_1053",
            fittedLever({.flag = "pendulumup", .icon = "objectpendulum", .clearFlag = true, .failEnd = 11,
                         .fittedLabel = "penon", .pull = rt::Pointer::Press, .checkFrame = 19,
@@ -66,9 +74,9 @@ void registerStage02(rt::Registry& r) {
     r.bind("doorg_1041", twoItemDoor({.firstFlag = "keyup", .firstIcon = "objectkey", .firstFailEnd = 15,
                                       .openFrame = 38, .secondFlag = "torchup", .secondIcon = "objecttorch"}));
 
-    r.bind("brick1_1038", cyclingPiece(wallBrick(4, false, 3, "square01")));
-    r.bind("brick2_1039", cyclingPiece(wallBrick(4, false, 2, "square02")));
-    r.bind("rick3_1040", cyclingPiece(wallBrick(5, true, 4, "square03")));
+    r.bind("brick1_1038", cyclingPiece(wallBrick(3, "square01")));
+    r.bind("brick2_1039", cyclingPiece(wallBrick(2, "square02")));
+    r.bind("rick3_1040", cyclingPiece(wallBrick(4, "square03")));
     r.bind("lever_1036", checkButton({.sounds = {{2, "lever"}}, .checkFrame = 7,
                                       .lock = {.flags = {"square01", "square02", "square03"}},
                                       .sibling = "rockdoor"}));

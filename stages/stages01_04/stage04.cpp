@@ -51,10 +51,11 @@ rt::Behaviour goalClip() {
         .frame(5, [](rt::Clip& c) { c.gotoAndStop(1); });
 }
 
-// Buttons 1, 4, 6 and 7 want their frame 2 of three; buttons 2, 3, 5 and 8 their frame 3 of four.
+// Buttons 1, 4, 6 and 7 want their frame 2 of three; buttons 2, 3, 5 and 8 their frame 3 of four, the
+// fourth running on into frame 1.
 rt::Behaviour smallButton(const char* flag, bool fourFrames) {
-    return cyclingPiece({.frames = fourFrames ? 4 : 3, .passThrough = fourFrames, .wanted = fourFrames ? 3 : 2,
-                         .flag = flag, .sound = "screw", .guard = Guard::None});
+    return cyclingPiece({.positions = 3, .marks = wantedFrame(fourFrames ? 3 : 2, flag), .on = FlagsOn::GameRoot,
+                         .sound = "screw"});
 }
 
 // The caveman stays on his frame 1, where his hitting loop runs, until the crack sends him to "done1".

@@ -9,6 +9,7 @@
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
+#include "stages/common/cycling_piece.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
@@ -22,11 +23,11 @@ namespace {
 
 // A dial of the box's lock: ten positions, its flag true on the wanted one only.
 rt::Behaviour dial(int wanted, const std::string& flag) {
-    return dialPiece({.positions = 10,
-                      .marks = {{wanted, flag, true}, {wanted + 1, flag, false}},
-                      .wrap = 11,
-                      .sound = "screwwav",
-                      .press = "butt"});
+    return cyclingPiece({.positions = 10,
+                         .marks = {{wanted, flag, true}, {wanted + 1, flag, false}},
+                         .wrap = 11,
+                         .sound = "screwwav",
+                         .press = "butt"});
 }
 
 // The ball falls by itself whenever it comes back to frame 1 with no key selected, and a click on

@@ -8,6 +8,7 @@
 #include "stages/common/container_socket.h"
 #include "stages/common/container_target.h"
 #include "stages/common/counted_pickup.h"
+#include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/multicode_lock.h"
@@ -22,7 +23,7 @@ namespace {
 
 // A tile: five resting frames; each frame named sets its code's flag, the next one clears it.
 rt::Behaviour tile(std::vector<FlagMark> marks) {
-    return dialPiece({.positions = 5, .marks = std::move(marks), .sound = "screwwav", .toContainer = 3});
+    return cyclingPiece({.positions = 5, .marks = std::move(marks), .sound = "screwwav", .toContainer = 3});
 }
 
 }  // namespace

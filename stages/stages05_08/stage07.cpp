@@ -9,6 +9,7 @@
 #include "stages/common/container_socket.h"
 #include "stages/common/container_target.h"
 #include "stages/common/counted_pickup.h"
+#include "stages/common/cycling_piece.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/pickup.h"
@@ -23,11 +24,11 @@ namespace {
 
 // A symbol square: eight resting frames, its flag true on its right one; a click plays its press look.
 rt::Behaviour squareWith(int right, const std::string& flag) {
-    return dialPiece({.positions = 8, .marks = {{right, flag, true}, {right + 1, flag, false}}, .press = "buttg"});
+    return cyclingPiece({.positions = 8, .marks = {{right, flag, true}, {right + 1, flag, false}}, .press = "buttg"});
 }
 
 rt::Behaviour ring(int right, const std::string& flag) {
-    return dialPiece({.positions = 8, .marks = {{right, flag, true}, {right + 1, flag, false}}, .clickable = false});
+    return cyclingPiece({.positions = 8, .marks = {{right, flag, true}, {right + 1, flag, false}}, .clickable = false});
 }
 
 }  // namespace

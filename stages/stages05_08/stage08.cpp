@@ -8,6 +8,7 @@
 #include "stages/common/container_scene.h"
 #include "stages/common/container_socket.h"
 #include "stages/common/container_target.h"
+#include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
@@ -25,7 +26,7 @@ namespace {
 
 // A chimney or circle: every resting frame stops, its flag true on its wanted frame only.
 rt::Behaviour turn(int wanted, int clearedOn, const std::string& flag) {
-    return dialPiece({.positions = 5, .marks = {{wanted, flag, true}, {clearedOn, flag, false}}, .sound = "screwwav"});
+    return cyclingPiece({.positions = 5, .marks = {{wanted, flag, true}, {clearedOn, flag, false}}, .sound = "screwwav"});
 }
 
 rt::Behaviour pickupTo(const std::string& icon, int toContainer) {

@@ -7,6 +7,7 @@
 #include "stages/common/container_scene.h"
 #include "stages/common/container_socket.h"
 #include "stages/common/container_target.h"
+#include "stages/common/cycling_piece.h"
 #include "stages/common/keyhole.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
@@ -48,20 +49,19 @@ void registerStage09(rt::Registry& r) {
            pickup({.toContainer = 3, .icon = "objectwheel", .pickedFrame = 7}));
 
     // The roman dials: five positions each; the first also sounds on entering each later position.
-    rt::Behaviour dial1 = dialPiece({.positions = 5,
-                                     .marks = {{3, "square1", true}, {4, "square1", false}},
-                                     .sound = "screwwav",
-                                     .toContainer = 3});
-    addRun(dial1, {.sounds = {{2, "screwwav"}, {3, "screwwav"}, {4, "screwwav"}, {5, "screwwav"}}});
-    r.bind("romn1_1989", dial1);
-    r.bind("romn2_1990", dialPiece({.positions = 5,
-                                    .marks = {{2, "square2", true}, {3, "square2", false}},
-                                    .sound = "screwwav",
-                                    .toContainer = 3}));
-    r.bind("romn3_1991", dialPiece({.positions = 5,
-                                    .marks = {{5, "square3", true}, {6, "square3", false}},
-                                    .sound = "screwwav",
-                                    .toContainer = 3}));
+    r.bind("romn1_1989", cyclingPiece({.positions = 5,
+                                       .marks = {{3, "square1", true}, {4, "square1", false}},
+                                       .sound = "screwwav",
+                                       .soundFrames = {2, 3, 4, 5},
+                                       .toContainer = 3}));
+    r.bind("romn2_1990", cyclingPiece({.positions = 5,
+                                       .marks = {{2, "square2", true}, {3, "square2", false}},
+                                       .sound = "screwwav",
+                                       .toContainer = 3}));
+    r.bind("romn3_1991", cyclingPiece({.positions = 5,
+                                       .marks = {{5, "square3", true}, {6, "square3", false}},
+                                       .sound = "screwwav",
+                                       .toContainer = 3}));
 
     // The lever slot takes the lever on a press and is pulled on a release.
     r.bind("leverall_1995", fittedSocket({.flag = "leverup",

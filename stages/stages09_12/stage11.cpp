@@ -7,10 +7,11 @@
 #include "stages/common/container_run.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
+#include "stages/common/cycling_piece.h"
+#include "stages/common/dial_lock.h"
 #include "stages/common/fitted_piece.h"
 #include "stages/common/item_hotspot.h"
 #include "stages/common/locked_door.h"
-#include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
@@ -26,14 +27,11 @@ const std::vector<std::string> stickLock = {"stick01", "stick02", "stick03", "st
 
 // A stick piece turns on a press, with its step sound.
 rt::Behaviour stickPiece(std::vector<FlagMark> marks) {
-    rt::Behaviour b = dialPiece({.positions = 3, .marks = std::move(marks), .clickable = false, .toContainer = 3});
-    addFrame(b, 1, [](rt::Clip& c) {
-        arm(c, "playnowbutton", rt::Pointer::Press, "pressNow", [](rt::Clip& self) {
-            self.play();
-            self.playSound("screwwav");
-        });
-    });
-    return b;
+    return cyclingPiece({.positions = 3,
+                         .marks = std::move(marks),
+                         .input = rt::Pointer::Press,
+                         .sound = "screwwav",
+                         .toContainer = 3});
 }
 
 }  // namespace
@@ -110,8 +108,8 @@ void registerStage11(rt::Registry& r) {
                                                   .guard = Guard::None}));
     r.bind("dinoallstandshow_2152", refusalClip({.sounds = {{2, "beargrowl"}}, .endFrame = 28}));
 
-    r.bind("square2_2205", dialPiece({.positions = 4, .marks = {{4, "square01", true}, {5, "square01", false}}, .toContainer = 3}));
-    r.bind("square_2209", dialPiece({.positions = 4, .marks = {{2, "square02", true}, {3, "square02", false}}, .toContainer = 3}));
+    r.bind("square2_2205", cyclingPiece({.positions = 4, .marks = {{4, "square01", true}, {5, "square01", false}}, .toContainer = 3}));
+    r.bind("square_2209", cyclingPiece({.positions = 4, .marks = {{2, "square02", true}, {3, "square02", false}}, .toContainer = 3}));
 
     // The statue takes the nose, then reads its two dials on each click, at frame 16.
     rt::Behaviour statue = containerTarget({.flag = "noseup",

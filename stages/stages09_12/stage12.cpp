@@ -8,6 +8,7 @@
 #include "stages/common/container_run.h"
 #include "stages/common/container_scene.h"
 #include "stages/common/container_target.h"
+#include "stages/common/cycling_piece.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/multicode_lock.h"
@@ -23,11 +24,11 @@ namespace game {
 namespace {
 
 rt::Behaviour codeDial(const std::string& flag, int wanted) {
-    return dialPiece({.positions = 10,
-                      .marks = {{wanted, flag, true}, {wanted + 1, flag, false}},
-                      .wrap = 11,
-                      .sound = "screwwav",
-                      .toContainer = 2});
+    return cyclingPiece({.positions = 10,
+                         .marks = {{wanted, flag, true}, {wanted + 1, flag, false}},
+                         .wrap = 11,
+                         .sound = "screwwav",
+                         .toContainer = 2});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "stages/common/container_scene.h"
 #include "stages/common/container_socket.h"
 #include "stages/common/container_target.h"
+#include "stages/common/cycling_piece.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/multicode_lock.h"
 #include "stages/common/reaction_clip.h"
@@ -29,11 +30,11 @@ void bindBase(Stage& s) {
 
 // A tile of two codes: code a wants frame 2, code b frame 4; frame 6 passes in the click that leaves 5.
 void bindTile(Stage& s) {
-    s.reg.bind("tile", dialPiece({.positions = 5,
-                                  .marks = {{2, "a1", true}, {3, "a1", false}, {4, "b1", true}, {5, "b1", false},
-                                            {6, "c1", false}},
-                                  .sound = "screwwav",
-                                  .press = "butt"}));
+    s.reg.bind("tile", cyclingPiece({.positions = 5,
+                                     .marks = {{2, "a1", true}, {3, "a1", false}, {4, "b1", true}, {5, "b1", false},
+                                               {6, "c1", false}},
+                                     .sound = "screwwav",
+                                     .press = "butt"}));
     s.reg.bind("press", pressAnimation("screw"));
 }
 
@@ -89,7 +90,7 @@ TEST(CloseupView, PanelClosesToTheOpenersRoomAndEachOpeningStartsAfresh) {
     bindBase(s);
     s.reg.bind("panel", closeupPanel({.returnFrame = 3}));
     s.reg.bind("box", viewOpener({.view = "view"}));
-    s.reg.bind("ring", dialPiece({.positions = 4, .marks = {{3, "c1", true}, {4, "c1", false}}, .clickable = false}));
+    s.reg.bind("ring", cyclingPiece({.positions = 4, .marks = {{3, "c1", true}, {4, "c1", false}}, .clickable = false}));
     s.reg.bind("star", stepControl({.sibling = "ring"}));
     s.start();
     s.release("scene1.box.playnowbutton");
@@ -111,7 +112,7 @@ TEST(StepControl, TurnsItsRingOncePerRunEvenWhenReleasedAgainMeanwhile) {
     Stage s;
     bindBase(s);
     s.reg.bind("panel", closeupPanel({}));
-    s.reg.bind("ring", dialPiece({.positions = 4, .clickable = false}));
+    s.reg.bind("ring", cyclingPiece({.positions = 4, .clickable = false}));
     s.reg.bind("star", stepControl({.sibling = "ring"}));
     s.start();
     s.ctr().gotoAndStop("view");
