@@ -37,41 +37,33 @@ inline std::string stageJson(const std::string& classes, const std::string& room
 })";
 }
 
-inline void stopEveryFrame(rt::Behaviour& b, int frames) {
-    for (int f = 1; f <= frames; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
-}
-
 // The fixture's own inventory: frame 1 clears the held-item flags; icons, counter and flash stop.
 inline void bindStage(rt::Registry& r) {
-    rt::Behaviour bag;
-    stopEveryFrame(bag, 3);
+    rt::Behaviour bag = testing_game::stopping(3);
     bag.frames[1] = [](rt::Clip& c) {
         c.stop();
         for (const char* f : {"toolup", "itemup", "giftup"}) c.up(2).set(f, false);
     };
     r.bind("bag", bag);
-    rt::Behaviour icon;
-    stopEveryFrame(icon, 2);
-    r.bind("icon", icon);
-    rt::Behaviour counter;
-    stopEveryFrame(counter, 13);
+    r.bind("icon", testing_game::stopping(2));
+    rt::Behaviour counter = testing_game::stopping(13);
     counter.frames[11] = [](rt::Clip& c) {
         c.stop();
         c.up(4).set("bonesdone", true);
     };
     r.bind("counter", counter);
-    r.bind("flash", rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.stop(); }));
+    r.bind("flash", testing_game::stopping());
 }
 
-// Starts the game with every held-item flag false and the click guard open.
-inline rt::Runtime& startStage(testing_game::TestGame& g) {
-    rt::Runtime& rt = g.start();
-    for (const char* f : {"busy", "objectup"}) g.root().set(f, false);
-    return rt;
-}
-
-inline void release(testing_game::TestGame& g, const std::string& path) {
-    g.runtime->fire(rt::Pointer::Release, g.at(path));
-}
+// The fixture stage with the room and classes a test gives; the test binds its own classes before start().
+struct Room : testing_game::TestGame {
+    Room(const std::string& classes, const std::string& room) : TestGame(stageJson(classes, room), bindStage) {}
+    // Starts the game with every held-item flag false and the click guard open.
+    rt::Runtime& start() {
+        rt::Runtime& rt = TestGame::start();
+        for (const char* f : {"busy", "objectup"}) root().set(f, false);
+        return rt;
+    }
+};
 
 }  // namespace chain_fixture

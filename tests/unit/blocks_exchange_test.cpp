@@ -6,9 +6,6 @@
 #include "stages/common/movable_scenery.h"
 #include "stages/common/tool_target.h"
 
-using chain_fixture::release;
-using testing_game::TestGame;
-
 namespace {
 
 const char* kGrass = R"(
@@ -38,16 +35,15 @@ TEST(ToolTarget, CutsOnlyWithTheToolAndKeepsIt) {
     };
     for (const ToolCase& k : cases) {
         SCOPED_TRACE(k.name);
-        TestGame g(chain_fixture::stageJson(kGrass, R"({"name": "grass", "class": "cutter", "frame": 1, "depth": 1, "rect": [0, 0]})"));
-        chain_fixture::bindStage(g.registry);
+        chain_fixture::Room g(kGrass, R"({"name": "grass", "class": "cutter", "frame": 1, "depth": 1, "rect": [0, 0]})");
         g.registry.bind("cutter", game::toolTarget(grassParams()));
-        chain_fixture::startStage(g);
+        g.start();
         g.at("box.inventoryg.objects.tool").gotoAndStop(2);
         if (k.toolHeld || k.otherHeld) g.at("box.inventoryg").gotoAndStop(3);
         g.root().set("toolup", k.toolHeld);
         g.root().set("itemup", k.otherHeld);
 
-        release(g, "box.scene1.grass.playnowbutton");
+        g.release("box.scene1.grass.playnowbutton");
         g.ticks(40);
         EXPECT_EQ(g.at("box.scene1.grass").frame(), k.endFrame);
         EXPECT_EQ(g.at("box.inventoryg").frame(), k.inventoryFrame);
@@ -64,25 +60,24 @@ TEST(ToolTarget, OneToolCutsTwoTargetsAndTheCutGrassGivesItsItemOnce) {
     const std::string kBranch = std::string(kGrass) + R"(,
   "branch": {"frames": 40, "labels": {"cut": 20}, "children": [
     {"name": "playnowbutton", "class": "hitarea", "frame": 1, "depth": 1, "rect": [0, 0]}]})";
-    TestGame g(chain_fixture::stageJson(kBranch, R"({"name": "grass", "class": "cutter", "frame": 1, "depth": 1, "rect": [0, 0]},
-        {"name": "branch", "class": "branch", "frame": 1, "depth": 2, "rect": [200, 0]})"));
-    chain_fixture::bindStage(g.registry);
+    chain_fixture::Room g(kBranch, R"({"name": "grass", "class": "cutter", "frame": 1, "depth": 1, "rect": [0, 0]},
+        {"name": "branch", "class": "branch", "frame": 1, "depth": 2, "rect": [200, 0]})");
     g.registry.bind("cutter", game::toolTarget(grassParams()));
     g.registry.bind("branch", game::toolTarget({.flag = "toolup", .toolIcon = "tool", .failEnd = 14,
                                                 .swingFrame = 27, .cutFrame = 40}));
-    chain_fixture::startStage(g);
+    g.start();
     g.at("box.inventoryg.objects.tool").gotoAndStop(2);
 
     for (const char* target : {"branch", "grass"}) {
         g.root().set("toolup", true);
-        release(g, std::string("box.scene1.") + target + ".playnowbutton");
+        g.release(std::string("box.scene1.") + target + ".playnowbutton");
         g.ticks(40);
     }
     EXPECT_EQ(g.at("box.scene1.branch").frame(), 40);
     EXPECT_EQ(g.at("box.scene1.grass").frame(), 38);
     EXPECT_EQ(g.at("box.inventoryg.objects.tool").frame(), 2);
 
-    release(g, "box.scene1.grass.playnowbutton2");
+    g.release("box.scene1.grass.playnowbutton2");
     g.ticks(10);
     EXPECT_EQ(g.at("box.scene1.grass").frame(), 46);
     EXPECT_FALSE(g.at("box.scene1.grass").playing());
@@ -113,14 +108,13 @@ TEST(CountedPickup, EachPieceStepsTheCounterOnceAndTheTenthSetsTheDoneFlag) {
     } cases[] = {{1, 2, false}, {9, 10, false}, {10, 11, true}, {11, 12, true}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.taken);
-        TestGame g(chain_fixture::stageJson(kPieces, room));
-        chain_fixture::bindStage(g.registry);
+        chain_fixture::Room g(kPieces, room);
         g.registry.bind("bonefree", game::countedPickup({.counter = "counter", .toContainer = 2}));
         g.registry.bind("boneheld", game::countedPickup({.counter = "counter", .toContainer = 3}));
-        chain_fixture::startStage(g);
+        g.start();
         g.root().set("bonesdone", false);
         for (int i = 0; i < k.taken; ++i) {
-            release(g, paths[static_cast<size_t>(i)] + ".playnowbutton");
+            g.release(paths[static_cast<size_t>(i)] + ".playnowbutton");
             g.ticks(1);
             EXPECT_EQ(g.at(paths[static_cast<size_t>(i)]).frame(), 2);
             EXPECT_LE(g.at("box.inventoryg.circleflash").frame(), 3);  // each piece restarts the flash
@@ -148,13 +142,12 @@ TEST(MovableScenery, MovesOnceAndHonoursItsGuard) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        TestGame g(chain_fixture::stageJson(kBush, R"({"name": "bush", "class": "bush", "frame": 1, "depth": 1, "rect": [0, 0]})"));
-        chain_fixture::bindStage(g.registry);
+        chain_fixture::Room g(kBush, R"({"name": "bush", "class": "bush", "frame": 1, "depth": 1, "rect": [0, 0]})");
         g.registry.bind("bush", game::movableScenery({.sound = "branch", .stopFrame = 15, .clickSound = "screw",
                                                       .guard = k.guard}));
-        chain_fixture::startStage(g);
+        g.start();
         g.root().set("busy", k.busy);
-        release(g, "box.scene1.bush.playnowbutton");
+        g.release("box.scene1.bush.playnowbutton");
         g.ticks(30);
         EXPECT_EQ(g.at("box.scene1.bush").frame(), k.endFrame);
         const int moved = k.endFrame == 15 ? 1 : 0;

@@ -97,8 +97,6 @@ inline const char* kStageJson = R"({
  }
 })";
 
-inline rt::Behaviour stops() { return rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.stop(); }); }
-
 // The fixture's GameRoot: the guard open (or never assigned), and its save methods counting their calls.
 inline rt::Behaviour root(bool assignGuard = true) {
     return rt::Behaviour{}
@@ -116,8 +114,8 @@ inline std::map<std::string, rt::Behaviour> defaults() {
     using namespace game;
     return {
         {"GameRoot", root()},
-        {"pose", stops()},
-        {"overlay", rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.stop(); }).frame(2, [](rt::Clip& c) { c.stop(); })},
+        {"pose", testing_game::stopping()},
+        {"overlay", testing_game::stopping(2)},
         {"container", sceneContainer({.rooms = 3, .roomSounds = {{1, {"roomsound"}}}})},
         {"arrow", navArrow({.target = 2, .stepSound = "footstep"})},
         {"bag", stageInventory({.heldFlags = {"aup", "bup", "boneup"}})},
@@ -158,11 +156,13 @@ inline std::map<std::string, rt::Behaviour> defaults() {
 
 // The fixture stage, started. `overrides` replace the default binding of their classes.
 struct Stage : testing_game::TestGame {
-    explicit Stage(std::map<std::string, rt::Behaviour> overrides = {}) : TestGame(kStageJson) {
-        for (auto& [symbol, b] : defaults()) {
-            auto it = overrides.find(symbol);
-            registry.bind(symbol, it == overrides.end() ? b : it->second);
-        }
+    explicit Stage(std::map<std::string, rt::Behaviour> overrides = {})
+        : TestGame(kStageJson, [&overrides](rt::Registry& r) {
+              for (auto& [symbol, b] : defaults()) {
+                  auto it = overrides.find(symbol);
+                  r.bind(symbol, it == overrides.end() ? b : it->second);
+              }
+          }) {
         start();
         svc.log.clear();
     }
@@ -170,8 +170,6 @@ struct Stage : testing_game::TestGame {
     rt::Clip& obj(const std::string& name) { return at("scene.scene1." + name); }
     rt::Clip& icon(const std::string& name) { return at("scene.inventoryg.objects." + name); }
     rt::Clip& bag() { return at("scene.inventoryg"); }
-    void fire(rt::Pointer e, const std::string& path) { runtime->fire(e, at(path)); }
-    void release(const std::string& path) { fire(rt::Pointer::Release, path); }
     // Opens the inventory with both icons shown and selects the named icons.
     void select(const std::vector<const char*>& icons) {
         icon("objecta").gotoAndStop(2);

@@ -6,9 +6,6 @@
 #include "stages/common/pull_lever.h"
 #include "stages/common/two_step_target.h"
 
-using chain_fixture::release;
-using testing_game::TestGame;
-
 namespace {
 
 // The hole: the first item on playnowbutton (frame 1), the second on playnowbutton2 (frame 2).
@@ -40,10 +37,9 @@ TEST(TwoStepTarget, EachStepTakesOnlyItsOwnItemAndIgnoresOtherClicks) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        TestGame g(chain_fixture::stageJson(kHole, R"({"name": "hole", "class": "hole", "frame": 1, "depth": 1, "rect": [0, 0]})"));
-        chain_fixture::bindStage(g.registry);
+        chain_fixture::Room g(kHole, R"({"name": "hole", "class": "hole", "frame": 1, "depth": 1, "rect": [0, 0]})");
         g.registry.bind("hole", game::twoStepTarget(holeParams()));
-        chain_fixture::startStage(g);
+        g.start();
         rt::Clip& hole = g.at("box.scene1.hole");
         hole.gotoAndStop(k.startFrame);
         for (const char* icon : {"tool", "item"}) g.at(std::string("box.inventoryg.objects.") + icon).gotoAndStop(2);
@@ -52,7 +48,7 @@ TEST(TwoStepTarget, EachStepTakesOnlyItsOwnItemAndIgnoresOtherClicks) {
             g.at("box.inventoryg").gotoAndStop(3);
         }
         g.svc.log.clear();
-        release(g, k.startFrame == 1 ? "box.scene1.hole.playnowbutton" : "box.scene1.hole.playnowbutton2");
+        g.release(k.startFrame == 1 ? "box.scene1.hole.playnowbutton" : "box.scene1.hole.playnowbutton2");
         g.ticks(70);
         EXPECT_EQ(hole.frame(), k.frameAfter);
         EXPECT_EQ(g.at("box.inventoryg").frame(), k.inventoryAfter);
@@ -64,16 +60,15 @@ TEST(TwoStepTarget, EachStepTakesOnlyItsOwnItemAndIgnoresOtherClicks) {
 }
 
 TEST(TwoStepTarget, TheTrapRunPlaysItsSoundsOnceEach) {
-    TestGame g(chain_fixture::stageJson(kHole, R"({"name": "hole", "class": "hole", "frame": 1, "depth": 1, "rect": [0, 0]})"));
-    chain_fixture::bindStage(g.registry);
+    chain_fixture::Room g(kHole, R"({"name": "hole", "class": "hole", "frame": 1, "depth": 1, "rect": [0, 0]})");
     g.registry.bind("hole", game::twoStepTarget(holeParams()));
-    chain_fixture::startStage(g);
+    g.start();
     for (const char* icon : {"tool", "item"}) g.at(std::string("box.inventoryg.objects.") + icon).gotoAndStop(2);
     g.root().set("toolup", true);
-    release(g, "box.scene1.hole.playnowbutton");
+    g.release("box.scene1.hole.playnowbutton");
     g.ticks(2);
     g.root().set("itemup", true);
-    release(g, "box.scene1.hole.playnowbutton2");
+    g.release("box.scene1.hole.playnowbutton2");
     g.ticks(70);
     EXPECT_EQ(g.at("box.scene1.hole").frame(), 60);
     EXPECT_EQ(g.played("splat"), 2);
@@ -97,7 +92,7 @@ void bindChain(rt::Registry& r) {
     r.bind("rock", game::anvil({.itemFlag = "toolup", .itemIcon = "tool", .chainFlag = "placed",
                                 .placedSound = "splat", .crackFrame = 3, .crackSound = "eggcrack", .doneFrame = 17,
                                 .striker = "caveman", .strikerDone = "done1", .giveIcon = "gift"}));
-    r.bind("caveman", rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.stop(); }).frame(2, [](rt::Clip& c) { c.stop(); }));
+    r.bind("caveman", testing_game::stopping(2));
     r.bind("loop", game::striker({.swingFrame = 20, .swingSound = "swordswing", .blowFrame = 26,
                                   .chainFlag = "placed", .toRoot = 4, .toAnvilHolder = 2, .anvil = "rock",
                                   .loopEnd = 35}));
@@ -106,14 +101,13 @@ void bindChain(rt::Registry& r) {
 TEST(MachineChain, APlacedItemIsStruckWithinOneLoopWhateverTheLoopsPhase) {
     for (int wait : {0, 10, 24, 25, 26, 34, 60}) {
         SCOPED_TRACE(wait);
-        TestGame g(chain_fixture::stageJson(kChain, kChainRoom));
-        chain_fixture::bindStage(g.registry);
+        chain_fixture::Room g(kChain, kChainRoom);
         bindChain(g.registry);
-        chain_fixture::startStage(g);
+        g.start();
         g.at("box.inventoryg.objects.tool").gotoAndStop(2);
         g.ticks(wait);
         g.root().set("toolup", true);
-        release(g, "box.scene1.rock.playnowbutton");
+        g.release("box.scene1.rock.playnowbutton");
         g.ticks(1);
         rt::Clip& rock = g.at("box.scene1.rock");
         ASSERT_EQ(rock.frame(), 2);
@@ -131,7 +125,7 @@ TEST(MachineChain, APlacedItemIsStruckWithinOneLoopWhateverTheLoopsPhase) {
         EXPECT_EQ(g.at("box.scene1.caveman").currentLabel(), "done1");
         EXPECT_EQ(g.root().find("box.scene1.caveman.loop"), nullptr);  // no more blows
         EXPECT_EQ(g.played("eggcrack"), 1);
-        release(g, "box.scene1.rock.playnowbutton2");
+        g.release("box.scene1.rock.playnowbutton2");
         g.ticks(2);
         EXPECT_EQ(rock.frame(), 18);
         EXPECT_EQ(g.at("box.inventoryg.objects.gift").frame(), 2);
@@ -140,12 +134,11 @@ TEST(MachineChain, APlacedItemIsStruckWithinOneLoopWhateverTheLoopsPhase) {
 }
 
 TEST(MachineChain, TheAnvilIgnoresAClickWithoutItsItemAndTheLoopKeepsStriking) {
-    TestGame g(chain_fixture::stageJson(kChain, kChainRoom));
-    chain_fixture::bindStage(g.registry);
+    chain_fixture::Room g(kChain, kChainRoom);
     bindChain(g.registry);
-    chain_fixture::startStage(g);
+    g.start();
     g.root().set("itemup", true);
-    release(g, "box.scene1.rock.playnowbutton");
+    g.release("box.scene1.rock.playnowbutton");
     g.ticks(100);
     EXPECT_EQ(g.at("box.scene1.rock").frame(), 1);
     EXPECT_EQ(g.at("box.scene1.caveman").frame(), 1);
@@ -173,24 +166,23 @@ TEST(PullLever, OpensOnlyWithTheWholeCodeAndOtherwiseReturnsToItsFittedFrame) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        TestGame g(chain_fixture::stageJson(kSlot, R"({"name": "slot", "class": "slot", "frame": 1, "depth": 1, "rect": [0, 0]},
-            {"name": "cavedoor", "class": "door", "frame": 1, "depth": 2, "rect": [200, 0]})"));
-        chain_fixture::bindStage(g.registry);
+        chain_fixture::Room g(kSlot, R"({"name": "slot", "class": "slot", "frame": 1, "depth": 1, "rect": [0, 0]},
+            {"name": "cavedoor", "class": "door", "frame": 1, "depth": 2, "rect": [200, 0]})");
         g.registry.bind("slot", game::pullLever({.take = {.flag = "toolup", .icon = "tool", .useSound = "screw"},
                                                  .checkFrame = 8, .lock = {.flags = {"c1", "c2", "c3"}}, .opens = "cavedoor",
                                                  .returnFrame = 15}));
-        g.registry.bind("door", rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.stop(); }));
-        chain_fixture::startStage(g);
+        g.registry.bind("door", testing_game::stopping());
+        g.start();
         rt::Clip& slot = g.at("box.scene1.slot");
 
-        release(g, "box.scene1.slot.playnowbutton");  // without the tab: nothing
+        g.release("box.scene1.slot.playnowbutton");  // without the tab: nothing
         g.ticks(3);
         EXPECT_EQ(slot.frame(), 1);
         EXPECT_EQ(g.played("screw"), 0);
 
         g.at("box.inventoryg.objects.tool").gotoAndStop(2);
         g.root().set("toolup", true);
-        release(g, "box.scene1.slot.playnowbutton");
+        g.release("box.scene1.slot.playnowbutton");
         g.ticks(2);
         EXPECT_EQ(slot.frame(), 2);
         EXPECT_EQ(g.played("screw"), 1);
@@ -199,7 +191,7 @@ TEST(PullLever, OpensOnlyWithTheWholeCodeAndOtherwiseReturnsToItsFittedFrame) {
         g.root().set("c1", k.a);
         g.root().set("c2", k.b);
         g.root().set("c3", k.c);
-        g.runtime->fire(rt::Pointer::Press, g.at("box.scene1.slot.playnowbutton2"));
+        g.press("box.scene1.slot.playnowbutton2");
         g.ticks(20);
         EXPECT_EQ(slot.frame(), k.slotFrame);
         EXPECT_EQ(g.played("lever"), 1);
@@ -209,20 +201,19 @@ TEST(PullLever, OpensOnlyWithTheWholeCodeAndOtherwiseReturnsToItsFittedFrame) {
 }
 
 TEST(PullLever, TheFittedItemStaysForASecondPull) {
-    TestGame g(chain_fixture::stageJson(kSlot, R"({"name": "slot", "class": "slot", "frame": 1, "depth": 1, "rect": [0, 0]},
-        {"name": "cavedoor", "class": "door", "frame": 1, "depth": 2, "rect": [200, 0]})"));
-    chain_fixture::bindStage(g.registry);
+    chain_fixture::Room g(kSlot, R"({"name": "slot", "class": "slot", "frame": 1, "depth": 1, "rect": [0, 0]},
+        {"name": "cavedoor", "class": "door", "frame": 1, "depth": 2, "rect": [200, 0]})");
     g.registry.bind("slot", game::pullLever({.take = {.flag = "toolup", .icon = "tool"}, .checkFrame = 8,
                                              .lock = {.flags = {"c1"}}, .opens = "cavedoor", .returnFrame = 15}));
-    g.registry.bind("door", rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.stop(); }));
-    chain_fixture::startStage(g);
+    g.registry.bind("door", testing_game::stopping());
+    g.start();
     rt::Clip& slot = g.at("box.scene1.slot");
     slot.gotoAndStop(2);
-    g.runtime->fire(rt::Pointer::Press, g.at("box.scene1.slot.playnowbutton2"));
+    g.press("box.scene1.slot.playnowbutton2");
     g.ticks(20);
     EXPECT_EQ(slot.frame(), 2);
     g.root().set("c1", true);
-    g.runtime->fire(rt::Pointer::Press, g.at("box.scene1.slot.playnowbutton2"));
+    g.press("box.scene1.slot.playnowbutton2");
     g.ticks(20);
     EXPECT_EQ(slot.frame(), 8);
     EXPECT_EQ(g.played("lever"), 2);

@@ -1,13 +1,17 @@
 #pragma once
 // A small game for unit tests: assets from JSON text, behaviours bound by the test, headless services
-// in a scratch directory, and every runtime diagnostic collected.
+// in a scratch directory, and every runtime diagnostic collected. Fixtures of their own stages derive
+// from TestGame and keep only their assets, their bindings and their path shortcuts.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/behaviour.h"
+#include "platform/clip.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
 
@@ -19,12 +23,26 @@ inline std::filesystem::path scratchDir() {
     return tmpl;
 }
 
+// A behaviour that stops on each of its first `frames` frames.
+inline rt::Behaviour stopping(int frames = 1) {
+    rt::Behaviour b;
+    for (int f = 1; f <= frames; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
+    return b;
+}
+
 struct TestGame {
+    // Binds a fixture's behaviours before any test adds or replaces its own.
+    using Binding = std::function<void(rt::Registry&)>;
+
     // `json` is one asset document; `root` its root class.
     explicit TestGame(const std::string& json, std::string root = "GameRoot") : dir(scratchDir()), svc(dir) {
         lib.rootClass = std::move(root);
         rt::loadAssetText(lib, json, "fixture");
         rt::finishAssets(lib);
+    }
+    TestGame(const std::string& json, const Binding& bind, std::string root = "GameRoot")
+        : TestGame(json, std::move(root)) {
+        bind(registry);
     }
     ~TestGame() {
         runtime.reset();
@@ -42,9 +60,13 @@ struct TestGame {
     }
     rt::Clip& root() { return runtime->root(); }
     rt::Clip& at(const std::string& path) { return *root().find(path); }
-    void ticks(int n) {
+    void ticks(int n = 1) {
         for (int i = 0; i < n; ++i) runtime->tick();
     }
+    // Pointer events on the clip at `path` from the root.
+    void fire(rt::Pointer e, const std::string& path) { runtime->fire(e, at(path)); }
+    void release(const std::string& path) { fire(rt::Pointer::Release, path); }
+    void press(const std::string& path) { fire(rt::Pointer::Press, path); }
     int played(const std::string& sound) const {
         int n = 0;
         for (const auto& e : svc.log.entries) n += e.kind == rt::ServiceLog::Entry::Sound && e.what == sound;
