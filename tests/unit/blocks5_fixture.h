@@ -1,18 +1,11 @@
 #pragma once
 // A small stage of the container-flag kind: GameRoot with the big monkey and the overlay, a scene
 // container with a room holder, an inventory with icons and a counter, and a close-up panel.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "platform/assets.h"
 #include "platform/behaviour.h"
 #include "platform/clip.h"
-#include "platform/headless.h"
-#include "platform/runtime.h"
+#include "test_game.h"
 
 namespace blocks5 {
 
@@ -90,58 +83,26 @@ inline const char* kStage = R"({
  }
 })";
 
-// Runs the fixture with the behaviours a test binds; GameRoot counts its save calls.
-struct Stage {
-    rt::AssetLibrary lib;
-    rt::Registry reg;
-    std::filesystem::path dir;
-    std::unique_ptr<rt::HeadlessServices> svc;
-    std::unique_ptr<rt::Runtime> rt;
-    std::vector<std::string> reports;
+// GameRoot stops on its init frame and counts its save calls.
+inline void bindRoot(rt::Registry& r) {
+    rt::Behaviour root = testing_game::stopping();
+    for (const char* m : {"save5", "monkeyfoundsave5"})
+        root.method(m, [m](rt::Clip& c) { c.set(m, c.get(m).number() + 1); });
+    r.bind("GameRoot", root);
+}
 
-    Stage() {
-        rt::loadAssetText(lib, kStage, "fixture");
-        rt::finishAssets(lib);
-        rt::Behaviour root;
-        root.frame(1, [](rt::Clip& c) { c.stop(); });
-        for (const char* m : {"save5", "monkeyfoundsave5"})
-            root.method(m, [m](rt::Clip& c) { c.set(m, c.get(m).number() + 1); });
-        reg.bind("GameRoot", root);
-    }
-    static int& serial() {
-        static int n = 0;
-        return n;
-    }
+// Runs the fixture with the behaviours a test binds before start(); paths are under the scene container.
+struct Stage : testing_game::TestGame {
+    Stage() : TestGame(kStage, bindRoot) {}
     void start() {
-        dir = std::filesystem::temp_directory_path() / ("blocks5-" + std::to_string(::getpid()) + "-" + std::to_string(++serial()));
-        std::filesystem::create_directories(dir);
-        svc = std::make_unique<rt::HeadlessServices>(dir);
-        rt::Diagnostics diag{[this](const std::string& s) { reports.push_back(s); }, {}};
-        rt = std::make_unique<rt::Runtime>(lib, reg, svc->services(), diag);
-        rt->start();
-        rt->root().gotoAndStop(2);
-        tick(2);  // the init frame plays into the first room
+        TestGame::start();
+        root().gotoAndStop(2);
+        ticks(2);  // the init frame plays into the first room
     }
-    ~Stage() {
-        rt.reset();
-        svc.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) rt->tick();
-    }
-    rt::Clip& root() { return rt->root(); }
     rt::Clip& ctr() { return root().at("scene"); }
     rt::Clip& at(const std::string& path) { return ctr().at(path); }
-    void release(const std::string& path) { rt->fire(rt::Pointer::Release, at(path)); }
-    void press(const std::string& path) { rt->fire(rt::Pointer::Press, at(path)); }
-    int played(const std::string& sound) const {
-        int n = 0;
-        for (const auto& e : svc->log.entries)
-            if (e.kind == rt::ServiceLog::Entry::Sound && e.what == sound) ++n;
-        return n;
-    }
+    void release(const std::string& path) { TestGame::release("scene." + path); }
+    void press(const std::string& path) { TestGame::press("scene." + path); }
 };
 
 }  // namespace blocks5

@@ -23,19 +23,19 @@ using blocks5::Stage;
 using namespace game;
 
 void bindBase(Stage& s) {
-    s.reg.bind("ctr", containerScene({.frames = 4, .guard = true, .flagsFalse = {"a1", "b1", "c1"}}));
-    s.reg.bind("inv", containerInventory({.heldFlags = {"keyup"}}));
-    s.reg.bind("icon", containerIcon({.flag = "keyup"}));
+    s.registry.bind("ctr", containerScene({.frames = 4, .guard = true, .flagsFalse = {"a1", "b1", "c1"}}));
+    s.registry.bind("inv", containerInventory({.heldFlags = {"keyup"}}));
+    s.registry.bind("icon", containerIcon({.flag = "keyup"}));
 }
 
 // A tile of two codes: code a wants frame 2, code b frame 4; frame 6 passes in the click that leaves 5.
 void bindTile(Stage& s) {
-    s.reg.bind("tile", cyclingPiece({.positions = 5,
+    s.registry.bind("tile", cyclingPiece({.positions = 5,
                                      .marks = {{2, "a1", true}, {3, "a1", false}, {4, "b1", true}, {5, "b1", false},
                                                {6, "c1", false}},
                                      .sound = "screwwav",
                                      .press = "butt"}));
-    s.reg.bind("press", pressAnimation("screw"));
+    s.registry.bind("press", pressAnimation("screw"));
 }
 
 TEST(DialPiece, EachCodesFlagIsTrueOnlyOnItsFrameAndFiveClicksComeRound) {
@@ -49,7 +49,7 @@ TEST(DialPiece, EachCodesFlagIsTrueOnlyOnItsFrameAndFiveClicksComeRound) {
     } steps[] = {{2, "true", "false"}, {3, "false", "false"}, {4, "false", "true"}, {5, "false", "false"}, {1, "false", "false"}};
     for (const auto& st : steps) {
         s.release("scene1.tile.playnowbutton");
-        s.tick(4);
+        s.ticks(4);
         EXPECT_EQ(s.at("scene1.tile").frame(), st.frame);
         EXPECT_EQ(s.ctr().get("a1").text(), st.a1) << st.frame;
         EXPECT_EQ(s.ctr().get("b1").text(), st.b1) << st.frame;
@@ -63,9 +63,9 @@ TEST(CheckButton, RightCodeOpensAndLeavesTheViewWrongCodeRunsBack) {
     for (bool right : {false, true}) {
         Stage s;
         bindBase(s);
-        s.reg.bind("panel", closeupPanel({.returnFrame = 3}));
-        s.reg.bind("box", viewOpener({.view = "view", .run = {.stops = {6}}}));
-        s.reg.bind("check", codeCheck({.flags = {"a1", "b1"},
+        s.registry.bind("panel", closeupPanel({.returnFrame = 3}));
+        s.registry.bind("box", viewOpener({.view = "view", .run = {.stops = {6}}}));
+        s.registry.bind("check", codeCheck({.flags = {"a1", "b1"},
                                           .opens = {.from = From::Container, .path = "scene1.box", .containerFrame = 3},
                                           .testSound = "screwwav",
                                           .run = {.back = {{6, 1}}}}));
@@ -75,7 +75,7 @@ TEST(CheckButton, RightCodeOpensAndLeavesTheViewWrongCodeRunsBack) {
         s.ctr().set("a1", true);
         s.ctr().set("b1", right);
         s.release("puzzle.check.playnowbutton");
-        s.tick(10);
+        s.ticks(10);
         EXPECT_EQ(s.ctr().frame(), right ? 3 : 4);
         EXPECT_EQ(s.at("scene1.box").frame(), right ? 6 : 1);
         if (!right) {
@@ -88,15 +88,15 @@ TEST(CheckButton, RightCodeOpensAndLeavesTheViewWrongCodeRunsBack) {
 TEST(CloseupView, PanelClosesToTheOpenersRoomAndEachOpeningStartsAfresh) {
     Stage s;
     bindBase(s);
-    s.reg.bind("panel", closeupPanel({.returnFrame = 3}));
-    s.reg.bind("box", viewOpener({.view = "view"}));
-    s.reg.bind("ring", cyclingPiece({.positions = 4, .marks = {{3, "c1", true}, {4, "c1", false}}, .clickable = false}));
-    s.reg.bind("star", stepControl({.sibling = "ring"}));
+    s.registry.bind("panel", closeupPanel({.returnFrame = 3}));
+    s.registry.bind("box", viewOpener({.view = "view"}));
+    s.registry.bind("ring", cyclingPiece({.positions = 4, .marks = {{3, "c1", true}, {4, "c1", false}}, .clickable = false}));
+    s.registry.bind("star", stepControl({.sibling = "ring"}));
     s.start();
     s.release("scene1.box.playnowbutton");
     for (int i = 0; i < 2; ++i) {
         s.release("puzzle.star.playnowbutton");
-        s.tick(6);
+        s.ticks(6);
     }
     EXPECT_EQ(s.at("puzzle.ring").frame(), 3);
     EXPECT_TRUE(s.ctr().isTrue("c1"));
@@ -111,9 +111,9 @@ TEST(CloseupView, PanelClosesToTheOpenersRoomAndEachOpeningStartsAfresh) {
 TEST(StepControl, TurnsItsRingOncePerRunEvenWhenReleasedAgainMeanwhile) {
     Stage s;
     bindBase(s);
-    s.reg.bind("panel", closeupPanel({}));
-    s.reg.bind("ring", cyclingPiece({.positions = 4, .clickable = false}));
-    s.reg.bind("star", stepControl({.sibling = "ring"}));
+    s.registry.bind("panel", closeupPanel({}));
+    s.registry.bind("ring", cyclingPiece({.positions = 4, .clickable = false}));
+    s.registry.bind("star", stepControl({.sibling = "ring"}));
     s.start();
     s.ctr().gotoAndStop("view");
     struct Step {
@@ -122,20 +122,20 @@ TEST(StepControl, TurnsItsRingOncePerRunEvenWhenReleasedAgainMeanwhile) {
     } steps[] = {{0, true}, {1, false}, {0, true}, {6, false}};
     for (const auto& st : steps) {
         if (st.release) s.release("puzzle.star.playnowbutton");
-        s.tick(st.ticks);
+        s.ticks(st.ticks);
     }
     EXPECT_EQ(s.at("puzzle.ring").frame(), 2);
     EXPECT_EQ(s.played("screwwav"), 2);
     // From its last frame a turn brings the ring back to frame 1.
     s.at("puzzle.ring").gotoAndStop(4);
     s.release("puzzle.star.playnowbutton");
-    s.tick(6);
+    s.ticks(6);
     EXPECT_EQ(s.at("puzzle.ring").frame(), 1);
 }
 
 // A socket that takes the key on frame 2 (or late, on frame 5) and whose pull tests a1 on frame 14.
 void bindSocket(Stage& s) {
-    s.reg.bind("socket", fittedSocket({.flag = "keyup",
+    s.registry.bind("socket", fittedSocket({.flag = "keyup",
                                        .icon = "objectkey",
                                        .fitSound = "rattlewav",
                                        .fittedLabel = "on",
@@ -147,7 +147,7 @@ void bindSocket(Stage& s) {
                                        .flags = {"a1"},
                                        .opens = {.path = "gate", .label = "unlock"},
                                        .pullBack = 18}));
-    s.reg.bind("gate", lockedDoor({.rattleEnd = 10, .opening = {.stops = {20}, .sounds = {{12, "unlock"}}}}));
+    s.registry.bind("gate", lockedDoor({.rattleEnd = 10, .opening = {.stops = {20}, .sounds = {{12, "unlock"}}}}));
 }
 
 TEST(FittedSocket, FitsTheItemOnItsTestFramesAndAWrongCodeReturnsToFitted) {
@@ -171,14 +171,14 @@ TEST(FittedSocket, FitsTheItemOnItsTestFramesAndAWrongCodeReturnsToFitted) {
         s.ctr().set("a1", k.code);
         if (k.selectAfterTicks == 0) s.ctr().set("keyup", true);
         s.release("scene1.socket.playnowbutton");
-        s.tick(k.selectAfterTicks > 0 ? k.selectAfterTicks : 1);
+        s.ticks(k.selectAfterTicks > 0 ? k.selectAfterTicks : 1);
         if (k.selectAfterTicks > 0) s.ctr().set("keyup", true);
-        s.tick(10);
+        s.ticks(10);
         if (rt::Clip* pull = s.ctr().find("scene1.socket.playnowbutton2")) {
             (void)pull;
             s.release("scene1.socket.playnowbutton2");
         }
-        s.tick(30);
+        s.ticks(30);
         EXPECT_EQ(s.at("scene1.socket").frame(), k.socket) << k.name;
         EXPECT_EQ(s.at("scene1.gate").frame(), k.gate) << k.name;
         EXPECT_EQ(s.played("LEVERfadeoutwav"), k.socket == 1 ? 0 : 1) << k.name;
@@ -199,23 +199,23 @@ TEST(FittedSocket, ASocketWithoutACodeIsPulledOnAPressAndOpensAtOnce) {
     EXPECT_EQ(fittedSocket(wheel).frames.count(0), 0u);
     Stage s;
     bindBase(s);
-    s.reg.bind("socket", fittedSocket(wheel));
-    s.reg.bind("gate", lockedDoor({.rattleEnd = 10, .opening = {.stops = {20}, .sounds = {{12, "unlock"}}}}));
+    s.registry.bind("socket", fittedSocket(wheel));
+    s.registry.bind("gate", lockedDoor({.rattleEnd = 10, .opening = {.stops = {20}, .sounds = {{12, "unlock"}}}}));
     s.start();
     s.at("inventoryg.objects.objectkey").gotoAndStop(2);
     s.ctr().set("keyup", true);
     s.release("scene1.socket.playnowbutton");
-    s.tick();
+    s.ticks();
     EXPECT_EQ(s.at("scene1.socket").frame(), 8);
     EXPECT_EQ(s.played("screw"), 1);
     s.release("scene1.socket.playnowbutton2");
-    s.tick(3);
+    s.ticks(3);
     EXPECT_EQ(s.at("scene1.socket").frame(), 8);  // a release does not pull it
     s.press("scene1.socket.playnowbutton2");
-    s.tick(20);
+    s.ticks(20);
     EXPECT_EQ(s.at("scene1.socket").frame(), 14);
     EXPECT_EQ(s.at("scene1.gate").frame(), 20);
-    EXPECT_TRUE(s.reports.empty());
+    EXPECT_TRUE(s.diagnostics.empty());
 }
 
 // A lever in a room that stops on its test frame when the code is right: its hit area there takes
@@ -224,7 +224,7 @@ TEST(CheckButton, ALeverStoppedOpenIsPressedBackAndOpensAgain) {
     Stage s;
     bindBase(s);
     bindSocket(s);
-    s.reg.bind("lever", codeCheck({.event = rt::Pointer::Press,
+    s.registry.bind("lever", codeCheck({.event = rt::Pointer::Press,
                                    .clickSound = "screwwav",
                                    .testFrame = 3,
                                    .armFrames = {3},
@@ -234,19 +234,19 @@ TEST(CheckButton, ALeverStoppedOpenIsPressedBackAndOpensAgain) {
     s.ctr().set("a1", true);
     rt::Clip& lever = s.at("scene1.lever");
     s.press("scene1.lever.playnowbutton");
-    s.tick(13);
+    s.ticks(13);
     EXPECT_EQ(lever.frame(), 3);
     EXPECT_EQ(s.at("scene1.gate").frame(), 20);
     s.press("scene1.lever.playnowbutton");
-    s.tick(4);
+    s.ticks(4);
     EXPECT_EQ(lever.frame(), 1);
     s.press("scene1.lever.playnowbutton");
-    s.tick(12);
+    s.ticks(12);
     EXPECT_EQ(lever.frame(), 3);
     EXPECT_EQ(s.at("scene1.gate").frame(), 20);
     EXPECT_EQ(s.played("unlock"), 2);
     EXPECT_EQ(s.played("screwwav"), 3);
-    EXPECT_TRUE(s.reports.empty());
+    EXPECT_TRUE(s.diagnostics.empty());
 }
 
 TEST(LockedDoor, ItsOwnClickOnlyRattles) {
@@ -255,7 +255,7 @@ TEST(LockedDoor, ItsOwnClickOnlyRattles) {
     bindSocket(s);
     s.start();
     s.release("scene1.gate.playnowbutton");
-    s.tick(15);
+    s.ticks(15);
     EXPECT_EQ(s.at("scene1.gate").frame(), 1);
     EXPECT_EQ(s.played("rattlewav"), 1);
     EXPECT_EQ(s.played("unlock"), 0);
@@ -264,19 +264,19 @@ TEST(LockedDoor, ItsOwnClickOnlyRattles) {
 TEST(RideClip, LegsWaitForTheirStartersAndTheFinaleRunsWithoutStopping) {
     Stage s;
     bindBase(s);
-    s.reg.bind("ride", rideClip({.stops = {1, 5, 12},
+    s.registry.bind("ride", rideClip({.stops = {1, 5, 12},
                                  .playsOn = {2},
                                  .run = {.sounds = {{2, "unlock"}}},
                                  .finale = {.frame = 8, .finale = {.pose = 8, .save = "save5"}, .stop = false}}));
-    s.reg.bind("rider", drivingClip({.frame = 3, .playsParent = true, .sound = "screw", .run = {.stops = {6}}}));
+    s.registry.bind("rider", drivingClip({.frame = 3, .playsParent = true, .sound = "screw", .run = {.stops = {6}}}));
     s.start();
-    s.tick(5);
+    s.ticks(5);
     EXPECT_EQ(s.at("scene1.ride").frame(), 1);  // waits for its starter
     s.at("scene1.ride").gotoAndStop(2);
-    s.tick(3);
+    s.ticks(3);
     EXPECT_EQ(s.at("scene1.ride").frame(), 5);  // the first leg ends; the rider shown there starts the next
     EXPECT_FALSE(s.at("scene1.ride").playing());
-    s.tick(20);
+    s.ticks(20);
     EXPECT_EQ(s.at("scene1.ride").frame(), 12);
     EXPECT_EQ(s.root().get("save5").number(), 1);
     EXPECT_EQ(s.root().at("mastermonkey.sadmonkey").frame(), 8);
@@ -290,29 +290,29 @@ TEST(RideClip, ARiderWithItsItemPlaysTheRideOnAndWithoutItWaitsAgain) {
     for (bool held : {false, true}) {
         Stage s;
         bindBase(s);
-        s.reg.bind("ride", rideClip({.stops = {1, 5, 12}, .playsOn = {2}}));
-        s.reg.bind("rider", wantingCharacter({.flag = "keyup",
+        s.registry.bind("ride", rideClip({.stops = {1, 5, 12}, .playsOn = {2}}));
+        s.registry.bind("rider", wantingCharacter({.flag = "keyup",
                                               .on = FlagsOn::Container,
                                               .icon = "objectkey",
                                               .playsParent = true,
                                               .guard = Guard::None,
                                               .toContainer = 3}));
-        s.reg.bind("riderno", refusalClip({.endFrame = 3, .toCharacter = 2}));
+        s.registry.bind("riderno", refusalClip({.endFrame = 3, .toCharacter = 2}));
         s.start();
         s.at("scene1.ride").gotoAndStop(2);
-        s.tick(3);
+        s.ticks(3);
         s.at("inventoryg.objects.objectkey").gotoAndStop(2);
         s.at("inventoryg").gotoAndStop(3);
         s.ctr().set("keyup", held);
         s.release("scene1.ride.rider.playnowbutton");
-        s.tick();
+        s.ticks();
         EXPECT_EQ(s.at("scene1.ride.rider").frame(), 2) << held;
-        s.tick(10);
+        s.ticks(10);
         EXPECT_EQ(s.at("scene1.ride").frame(), held ? 12 : 5) << held;
         EXPECT_EQ(s.at("scene1.ride.rider").frame(), 1) << held;  // the refusal runs after a success too
         EXPECT_EQ(s.at("inventoryg.objects.objectkey").frame(), held ? 1 : 2) << held;
         EXPECT_EQ(s.at("inventoryg").frame(), held ? 1 : 3) << held;
-        EXPECT_TRUE(s.reports.empty()) << held;
+        EXPECT_TRUE(s.diagnostics.empty()) << held;
     }
 }
 

@@ -2,17 +2,11 @@
 // forms with the step counter, the item hotspot, the fitted piece and the keyhole.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "platform/assets.h"
 #include "platform/behaviour.h"
 #include "platform/clip.h"
-#include "platform/headless.h"
-#include "platform/runtime.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
 #include "stages/common/container_run.h"
@@ -21,6 +15,7 @@
 #include "stages/common/item_hotspot.h"
 #include "stages/common/keyhole.h"
 #include "stages/common/socket.h"
+#include "test_game.h"
 
 namespace {
 
@@ -77,91 +72,60 @@ const std::vector<SocketItem> kItems = {{.flag = "aup", .icon = "objecta"},
 const std::vector<SocketItem> kTools = {{.flag = "aup", .icon = "objecta", .done = "adone", .shows = "ta"},
                                         {.flag = "bup", .icon = "objectb", .done = "bdone", .shows = "tb"}};
 
-struct Stage {
-    rt::AssetLibrary lib;
-    rt::Registry reg;
-    std::filesystem::path dir;
-    std::unique_ptr<rt::HeadlessServices> svc;
-    std::unique_ptr<rt::Runtime> rt;
-    std::vector<std::string> reports;
+// GameRoot stops on its init frame; every class of the room is bound to its block.
+void bindStage(rt::Registry& r) {
+    r.bind("GameRoot", testing_game::stopping());
+    r.bind("ctr", containerScene({.frames = 2, .flagsFalse = {"adone", "bdone"}}));
+    r.bind("inv", containerInventory({.heldFlags = {"aup", "bup", "cup"}}));
+    r.bind("icon", containerIcon({.flag = "unused", .guard = IconGuard::None}));
+    r.bind("place", socket({.items = kItems, .counter = "door", .takenFrame = 2, .takenSound = "screwwav"}));
+    rt::Behaviour door = stepCounter({.waiting = 3});
+    addRun(door, {.stops = {6}, .sounds = {{5, "unlock"}}});
+    r.bind("door", door);
+    rt::Behaviour pile = socket({.items = kItems, .stepSelf = true});
+    addRun(pile, {.stops = {2, 3, 4}});
+    r.bind("pile", pile);
+    rt::Behaviour man = socket({.items = kTools, .testFrame = 2, .runFrame = 3});
+    addRun(man, {.stops = {5}, .back = {{4, 1}}});
+    r.bind("man", man);
+    r.bind("tool", [] {
+        rt::Behaviour b;
+        addRun(b, {.stops = {1, 2}});
+        return b;
+    }());
+    r.bind("lock", [] {
+        rt::Behaviour b;
+        addRun(b, {.stops = {1, 2}});
+        return b;
+    }());
+    r.bind("spot", itemHotspot({.items = {{"aup", "objecta"}, {"bup", "objectb"}}, .toContainer = 3}));
+    r.bind("piece", fittedPiece({.flag = "p1", .toContainer = 2, .right = 4, .last = 4}));
+    r.bind("keyhole", keyhole({.flag = "aup", .icon = "objecta", .door = "wall"}));
+    r.bind("wall", [] {
+        rt::Behaviour b;
+        addRun(b, {.stops = {1, 20}});
+        return b;
+    }());
+}
 
-    Stage() {
-        rt::loadAssetText(lib, kStage, "fixture");
-        rt::finishAssets(lib);
-        rt::Behaviour root;
-        root.frame(1, [](rt::Clip& c) { c.stop(); });
-        reg.bind("GameRoot", root);
-        reg.bind("ctr", containerScene({.frames = 2, .flagsFalse = {"adone", "bdone"}}));
-        reg.bind("inv", containerInventory({.heldFlags = {"aup", "bup", "cup"}}));
-        reg.bind("icon", containerIcon({.flag = "unused", .guard = IconGuard::None}));
-        reg.bind("place", socket({.items = kItems, .counter = "door", .takenFrame = 2, .takenSound = "screwwav"}));
-        rt::Behaviour door = stepCounter({.waiting = 3});
-        addRun(door, {.stops = {6}, .sounds = {{5, "unlock"}}});
-        reg.bind("door", door);
-        rt::Behaviour pile = socket({.items = kItems, .stepSelf = true});
-        addRun(pile, {.stops = {2, 3, 4}});
-        reg.bind("pile", pile);
-        rt::Behaviour man = socket({.items = kTools, .testFrame = 2, .runFrame = 3});
-        addRun(man, {.stops = {5}, .back = {{4, 1}}});
-        reg.bind("man", man);
-        reg.bind("tool", [] {
-            rt::Behaviour b;
-            addRun(b, {.stops = {1, 2}});
-            return b;
-        }());
-        reg.bind("lock", [] {
-            rt::Behaviour b;
-            addRun(b, {.stops = {1, 2}});
-            return b;
-        }());
-        reg.bind("spot", itemHotspot({.items = {{"aup", "objecta"}, {"bup", "objectb"}}, .toContainer = 3}));
-        reg.bind("piece", fittedPiece({.flag = "p1", .toContainer = 2, .right = 4, .last = 4}));
-        reg.bind("keyhole", keyhole({.flag = "aup", .icon = "objecta", .door = "wall"}));
-        reg.bind("wall", [] {
-            rt::Behaviour b;
-            addRun(b, {.stops = {1, 20}});
-            return b;
-        }());
-    }
-    static int& serial() {
-        static int n = 0;
-        return n;
-    }
+// The fixture stage; paths are under the scene container, pointer events under its room.
+struct Stage : testing_game::TestGame {
+    Stage() : TestGame(kStage, bindStage) {}
     void start() {
-        dir = std::filesystem::temp_directory_path() / ("blocks9-" + std::to_string(::getpid()) + "-" + std::to_string(++serial()));
-        std::filesystem::create_directories(dir);
-        svc = std::make_unique<rt::HeadlessServices>(dir);
-        rt::Diagnostics diag{[this](const std::string& s) { reports.push_back(s); }, {}};
-        rt = std::make_unique<rt::Runtime>(lib, reg, svc->services(), diag);
-        rt->start();
-        rt->root().gotoAndStop(2);
-        tick(2);
+        TestGame::start();
+        root().gotoAndStop(2);
+        ticks(2);
         for (const char* icon : {"objecta", "objectb", "objectc"}) at("inventoryg.objects." + std::string(icon)).gotoAndStop(2);
     }
-    ~Stage() {
-        rt.reset();
-        svc.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) rt->tick();
-    }
-    rt::Clip& ctr() { return rt->root().at("scene"); }
+    rt::Clip& ctr() { return root().at("scene"); }
     rt::Clip& at(const std::string& path) { return ctr().at(path); }
     int frame(const std::string& path) { return at(path).frame(); }
-    void release(const std::string& path) { rt->fire(rt::Pointer::Release, at("scene1." + path)); }
-    void press(const std::string& path) { rt->fire(rt::Pointer::Press, at("scene1." + path)); }
+    void release(const std::string& path) { TestGame::release("scene.scene1." + path); }
+    void press(const std::string& path) { TestGame::press("scene.scene1." + path); }
     // Selects items as their icons do: the flag true, the inventory on its item-held frame.
     void select(const std::string& items) {
         for (char item : items) ctr().set(std::string(1, item) + "up", true);
         if (!items.empty()) at("inventoryg").gotoAndStop(3);
-    }
-    int played(const std::string& sound) const {
-        int n = 0;
-        for (const auto& e : svc->log.entries)
-            if (e.kind == rt::ServiceLog::Entry::Sound && e.what == sound) ++n;
-        return n;
     }
 };
 
@@ -192,9 +156,9 @@ TEST(Socket, OneClickTakesTheFirstSelectedItemAndStepsTheCounterOnce) {
         expectOneTaken(s, t);
         EXPECT_EQ(s.frame("scene1.place"), t.taken ? 2 : 1) << t.selected;
         EXPECT_EQ(s.played("screwwav"), t.taken ? 1 : 0) << t.selected;
-        s.tick();
+        s.ticks();
         EXPECT_EQ(s.frame("scene1.door"), t.taken ? 2 : 1) << t.selected;
-        EXPECT_TRUE(s.reports.empty()) << s.reports.front();
+        EXPECT_TRUE(s.diagnostics.empty()) << s.diagnostics.front();
     }
 }
 
@@ -211,13 +175,13 @@ TEST(Socket, ThirdTakeRunsTheStepCounterIntoItsActionWhicheverPlaceTakesIt) {
         for (size_t i = 0; i < c.places.size(); ++i) {
             s.select(items[i]);
             s.release(c.places[i] + ".playnowbutton");
-            s.tick();
+            s.ticks();
             if (i < 2) {
                 EXPECT_EQ(s.frame("scene1.door"), static_cast<int>(i) + 2);
             }
         }
         EXPECT_EQ(s.played("screwwav"), c.seatSounds);
-        s.tick(4);
+        s.ticks(4);
         EXPECT_EQ(s.frame("scene1.door"), 6);
         EXPECT_EQ(s.played("unlock"), 1);
     }
@@ -227,12 +191,12 @@ TEST(Socket, OwnFramesFormStepsItselfOneFramePerTake) {
     Stage s;
     s.start();
     s.release("pile.playnowbutton");  // nothing selected: nothing happens
-    s.tick();
+    s.ticks();
     EXPECT_EQ(s.frame("scene1.pile"), 1);
     for (int k = 1; k <= 3; ++k) {
         s.select(std::string(1, static_cast<char>('a' + k - 1)));
         s.release("pile.playnowbutton");
-        s.tick(3);
+        s.ticks(3);
         EXPECT_EQ(s.frame("scene1.pile"), k + 1);
     }
 }
@@ -248,7 +212,7 @@ TEST(Socket, DoneFlagFormNeedsTwoEntriesAndRemembersTheFirstTool) {
         s.start();
         s.select(c.first);
         s.release("man.playnowbutton");
-        s.tick();
+        s.ticks();
         EXPECT_EQ(s.frame("scene1.man"), 2) << c.first;
         bool tookA = std::string(c.first).find('a') != std::string::npos;
         bool tookB = !tookA && std::string(c.first).find('b') != std::string::npos;
@@ -259,7 +223,7 @@ TEST(Socket, DoneFlagFormNeedsTwoEntriesAndRemembersTheFirstTool) {
         s.at("scene1.man").gotoAndStop(1);  // what the stage's refusal clip does
         s.select(c.second);
         s.release("man.playnowbutton");
-        s.tick();
+        s.ticks();
         EXPECT_EQ(s.frame("scene1.man"), c.runsAfterSecond ? 3 : 2) << c.first << " then " << c.second;
     }
 }
@@ -272,7 +236,7 @@ TEST(ItemHotspot, PlaysItsHolderOnWithTheFirstSelectedItemAndOtherwiseDoesNothin
         s.select(t.selected);
         s.release("lock.spot.playnowbutton");
         expectOneTaken(s, t);
-        s.tick();
+        s.ticks();
         EXPECT_EQ(s.frame("scene1.lock"), t.taken ? 2 : 1) << t.selected;
         EXPECT_EQ(s.ctr().find("scene1.lock.spot") != nullptr, !t.taken) << t.selected;
         EXPECT_EQ(s.played("screwwav") + s.played("rattlewav"), 0);
@@ -283,18 +247,18 @@ TEST(FittedPiece, InertUntilFittedThenCyclesItsPositionsNeverBackToEmpty) {
     Stage s;
     s.start();
     s.press("piece.playnowbutton");
-    s.tick(2);
+    s.ticks(2);
     EXPECT_EQ(s.frame("scene1.piece"), 1);
     EXPECT_TRUE(s.ctr().get("p1").isUnset());
     s.at("scene1.piece").play();  // the fitting clip plays it on
-    s.tick();
+    s.ticks();
     struct Step {
         int frame;
         const char* flag;
     } steps[] = {{3, "unset"}, {4, "true"}, {2, "false"}, {3, "false"}, {4, "true"}};
     for (const auto& st : steps) {
         s.press("piece.playnowbutton");
-        s.tick();
+        s.ticks();
         EXPECT_EQ(s.frame("scene1.piece"), st.frame);
         EXPECT_EQ(s.ctr().get("p1").text(), st.flag) << st.frame;
     }
@@ -308,12 +272,12 @@ TEST(Keyhole, OnlyItsOwnKeyTurnsAndOpensTheDoor) {
         s.select(selected);
         bool key = std::string(selected).find('a') != std::string::npos;
         s.release("keyhole.playnowbutton");
-        s.tick();
+        s.ticks();
         EXPECT_EQ(s.played("rattlewav"), 1) << selected;
         EXPECT_EQ(s.frame("scene1.keyhole"), key ? 13 : 2) << selected;
         EXPECT_EQ(s.frame("inventoryg.objects.objecta"), key ? 1 : 2) << selected;
         EXPECT_EQ(s.frame("scene1.wall"), key ? 12 : 1) << selected;
-        s.tick(10);
+        s.ticks(10);
         EXPECT_EQ(s.frame("scene1.keyhole"), key ? 13 : 1) << selected;
         // A refused key leaves the selection as it was; a turned key closes the inventory.
         EXPECT_EQ(s.ctr().isTrue("bup"), std::string(selected) == "b") << selected;

@@ -16,12 +16,12 @@ using blocks5::Stage;
 using namespace game;
 
 void bindStage(Stage& s, bool guard = true) {
-    s.reg.bind("ctr", containerScene({.frames = 4, .guard = guard, .flagsFalse = {"square1", "keyup"},
+    s.registry.bind("ctr", containerScene({.frames = 4, .guard = guard, .flagsFalse = {"square1", "keyup"},
                                       .roomSounds = {{3, "unlock"}}}));
-    s.reg.bind("inv", containerInventory({.heldFlags = {"keyup", "applesup"}, .guardClose = true}));
-    s.reg.bind("icon", containerIcon({.flag = "keyup"}));
-    s.reg.bind("apples", containerIcon({.flag = "applesup", .frames = 5, .pieces = 3, .doneFlag = "applesdone"}));
-    s.reg.bind("counter", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave5", .tailFrame = 17, .tailEnd = 14}));
+    s.registry.bind("inv", containerInventory({.heldFlags = {"keyup", "applesup"}, .guardClose = true}));
+    s.registry.bind("icon", containerIcon({.flag = "keyup"}));
+    s.registry.bind("apples", containerIcon({.flag = "applesup", .frames = 5, .pieces = 3, .doneFlag = "applesdone"}));
+    s.registry.bind("counter", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave5", .tailFrame = 17, .tailEnd = 14}));
 }
 
 TEST(ContainerScene, InitFrameSetsFlagsOnceAndPlaysIntoTheFirstRoom) {
@@ -76,7 +76,7 @@ TEST(ContainerInventory, ItemHeldFramePopsEvenWhenTheOpenFrameWasNeverShown) {
     s.release("inventoryg.objects.objectkey.playnowbutton");
     EXPECT_EQ(s.at("inventoryg").frame(), 3);
     EXPECT_EQ(s.played("pop"), 1);
-    EXPECT_TRUE(s.reports.empty());
+    EXPECT_TRUE(s.diagnostics.empty());
 }
 
 TEST(ContainerIcon, GuardVariants) {
@@ -94,9 +94,9 @@ TEST(ContainerIcon, GuardVariants) {
     };
     for (const auto& k : cases) {
         Stage s;
-        s.reg.bind("ctr", containerScene({.frames = 4, .guard = k.stageSetsGuard}));
-        s.reg.bind("inv", containerInventory({.heldFlags = {"keyup"}}));
-        s.reg.bind("icon", containerIcon({.flag = "keyup", .guard = k.guard}));
+        s.registry.bind("ctr", containerScene({.frames = 4, .guard = k.stageSetsGuard}));
+        s.registry.bind("inv", containerInventory({.heldFlags = {"keyup"}}));
+        s.registry.bind("icon", containerIcon({.flag = "keyup", .guard = k.guard}));
         s.start();
         s.at("inventoryg").gotoAndStop(2);
         s.at("inventoryg.objects.objectkey").gotoAndStop(2);
@@ -138,7 +138,7 @@ TEST(ContainerTarget, TakesOnlyItsOwnItemAndRattlesBackOtherwise) {
     for (bool held : {false, true}) {
         Stage s;
         bindStage(s);
-        s.reg.bind("door", containerTarget({.flag = "keyup",
+        s.registry.bind("door", containerTarget({.flag = "keyup",
                                              .icon = "objectkey",
                                              .testSound = "rattlewav",
                                              .clearFlag = true,
@@ -150,7 +150,7 @@ TEST(ContainerTarget, TakesOnlyItsOwnItemAndRattlesBackOtherwise) {
         s.ctr().set("applesup", true);
         if (held) s.ctr().set("keyup", true);
         s.release("scene1.door.playnowbutton");
-        s.tick(30);
+        s.ticks(30);
         EXPECT_EQ(s.at("scene1.door").frame(), held ? 20 : 1);
         EXPECT_EQ(s.at("inventoryg.objects.objectkey").frame(), held ? 1 : 2);
         EXPECT_EQ(s.at("inventoryg").frame(), held ? 1 : 3);
@@ -162,7 +162,7 @@ TEST(ContainerTarget, TakesOnlyItsOwnItemAndRattlesBackOtherwise) {
 TEST(WantingCharacter, AFailedGiveReturnsToWaitingAndTheItemIsTakenLater) {
     Stage s;
     bindStage(s);
-    s.reg.bind("kid", wantingCharacter({.flag = "keyup",
+    s.registry.bind("kid", wantingCharacter({.flag = "keyup",
                                         .doneFlag = "applesdone",
                                         .on = FlagsOn::Container,
                                         .icon = "objectkey",
@@ -179,7 +179,7 @@ TEST(WantingCharacter, AFailedGiveReturnsToWaitingAndTheItemIsTakenLater) {
         s.ctr().set("keyup", t.keyup);
         s.ctr().set("applesdone", t.done);
         s.release("scene1.kid.playnowbutton");
-        s.tick(2);
+        s.ticks(2);
         EXPECT_EQ(s.at("scene1.kid").frame(), t.frame) << t.keyup << t.done;
     }
     EXPECT_EQ(s.root().at("mastermonkey.sadmonkey").frame(), 5);
@@ -204,7 +204,7 @@ TEST(WantingCharacter, ItsGuardReadsTheFlagsWhereTheyAreKept) {
     for (const auto& k : cases) {
         Stage s;
         bindStage(s);
-        s.reg.bind("kid", wantingCharacter({.flag = "keyup", .on = FlagsOn::Container, .icon = "objectkey",
+        s.registry.bind("kid", wantingCharacter({.flag = "keyup", .on = FlagsOn::Container, .icon = "objectkey",
                                             .guard = k.guard}));
         s.start();
         s.ctr().set("busy", k.containerBusy);
@@ -213,7 +213,7 @@ TEST(WantingCharacter, ItsGuardReadsTheFlagsWhereTheyAreKept) {
             s.root().set("objectup", false);
         }
         s.release("scene1.kid.playnowbutton");
-        s.tick();
+        s.ticks();
         EXPECT_EQ(s.at("scene1.kid").frame(), k.frame) << static_cast<int>(k.guard) << k.containerBusy << k.rootOpen;
     }
 }
@@ -221,16 +221,16 @@ TEST(WantingCharacter, ItsGuardReadsTheFlagsWhereTheyAreKept) {
 TEST(TinyMonkey, FindStepsTheCounterFlashesAndLeavesThroughItsWave) {
     Stage s;
     bindStage(s);
-    s.reg.bind("tm", tinyMonkey({.voice = "mm12", .guard = Guard::None}));
-    s.reg.bind("wave", waveStep(5));
+    s.registry.bind("tm", tinyMonkey({.voice = "mm12", .guard = Guard::None}));
+    s.registry.bind("wave", waveStep(5));
     s.start();
     s.release("scene1.tm.playnowbutton");
-    s.tick();
+    s.ticks();
     EXPECT_EQ(s.at("scene1.tm").frame(), 2);
     EXPECT_EQ(s.at("inventoryg.objects.objectminimonkey").frame(), 2);
     EXPECT_TRUE(s.at("inventoryg.circleflash").playing());
     EXPECT_EQ(s.played("mm12"), 1);
-    s.tick(5);
+    s.ticks(5);
     EXPECT_EQ(s.at("scene1.tm").frame(), 3);
     EXPECT_FALSE(s.at("scene1.tm").playing());
     EXPECT_EQ(s.at("inventoryg.objects.objectminimonkey").frame(), 2);
