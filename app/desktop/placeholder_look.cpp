@@ -1,6 +1,7 @@
 #include "app/desktop/placeholder_look.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -165,15 +166,28 @@ void PlaceholderLook::drawBox(const rt::Clip& clip, const rt::Rect& r) {
     // The caption keeps to the top of the box and only where the box has room for two lines, so the
     // middle of every box shows its class colour.
     if (box.w < 24 || box.h < 2.0f * static_cast<float>(lineHeight_) + 4) return;
-    std::string text = clip.name().empty() ? clip.symbol() : clip.name();
-    // A hit area, or a part of a clip that draws nothing of its own, is named after its holder first.
-    if (const rt::Clip* p = clip.parent(); p && p->parent() && (hit || !p->shape()))
-        text = (p->name().empty() ? p->symbol() : p->name()) + "." + text;
-    const Caption* c = caption("C" + text + " " + std::to_string(clip.frame()));
+    auto nameOf = [](const rt::Clip& k) { return k.name().empty() ? k.symbol() : k.name(); };
+    const rt::Clip* named = &clip;
+    std::string text = nameOf(clip);
+    const rt::Clip* p = clip.parent();
+    if (hit && p && p->parent()) {
+        // The gold frame already says "hit area": show the thing the player taps, and its state.
+        named = p;
+        text = nameOf(*p);
+    } else if (p && p->parent() && !p->shape()) {
+        // A part of a clip that draws nothing of its own is named after that clip first.
+        text = nameOf(*p) + "." + text;
+    }
+    int frame = named->frame();
+    // Numbered instances (button012, tile3) differ in their endings: a caption too long for its box
+    // shows its end for them, and its start for everything else.
+    bool keepEnd = !named->name().empty() && std::isdigit(static_cast<unsigned char>(named->name().back()));
+    const Caption* c = caption("C" + text + " " + std::to_string(frame));
     if (!c) return;
     float inset = edge + 2;
     float room = (box.w - 2 * inset) * static_cast<float>(scale_);
-    SDL_Rect src{0, 0, std::min(c->w, static_cast<int>(room)), c->h};
+    int shown = std::min(c->w, static_cast<int>(room));
+    SDL_Rect src{keepEnd ? c->w - shown : 0, 0, shown, c->h};
     if (src.w <= 0) return;
     SDL_FRect dst{box.x + inset, box.y + edge, static_cast<float>(src.w / scale_), static_cast<float>(c->h / scale_)};
     SDL_RenderCopyF(renderer_, c->texture, &src, &dst);
