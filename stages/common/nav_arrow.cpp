@@ -7,6 +7,7 @@ namespace game {
 rt::Behaviour navArrow(const NavArrow& p) {
     return rt::Behaviour{}.frame(1, [p](rt::Clip& c) {
         c.stop();
+        if (p.soundOnShow && !p.stepSound.empty()) c.playSound(p.stepSound);
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
             if (!guardLets(p.guard, self.up(p.toContainer))) return;
             rt::Clip& container = self.up(p.toContainer);

@@ -13,6 +13,7 @@ struct NavArrow {
     Guard guard = Guard::GameRoot;
     int toContainer = 1;      // parent steps to the scene container; GameRoot is one more
     std::string stepSound{};  // empty for none
+    bool soundOnShow = false;  // also sounds the step each time the arrow is shown anew
 };
 
 rt::Behaviour navArrow(const NavArrow& p);

@@ -96,10 +96,8 @@ void registerStage10(rt::Registry& r) {
     addFinale(door, {.frame = 16, .finale = {.pose = 10, .save = "save10"}});
     r.bind("doorcopy2_2040", door);
 
-    // The container's arrow sounds its step each time it is shown anew, and again on its click.
-    rt::Behaviour gravelArrow = navArrow({.target = 3, .guard = Guard::None, .stepSound = "GRAVELFOOTSTEPGOODwav"});
-    addFrame(gravelArrow, 1, [](rt::Clip& c) { c.playSound("GRAVELFOOTSTEPGOODwav"); });
-    r.bind("arrowdirection2b_2132", gravelArrow);
+    r.bind("arrowdirection2b_2132",
+           navArrow({.target = 3, .guard = Guard::None, .stepSound = "GRAVELFOOTSTEPGOODwav", .soundOnShow = true}));
     r.bind("arrowdirection2copy5_2063",
            navArrow({.target = 3, .guard = Guard::None, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
     // The tied log's way on to the eagle's room.

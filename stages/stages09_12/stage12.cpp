@@ -84,11 +84,11 @@ void registerStage12(rt::Registry& r) {
                                           .soundAfterTest = true,
                                           .successLabel = "open",
                                           .run = {.stops = {44}, .sounds = {{26, "fallin"}}, .back = {{9, 1}}}}));
-    // The sewer's arrow sounds its step each time it is shown anew, and again on its click.
-    rt::Behaviour sewerArrow =
-        navArrow({.target = 5, .guard = Guard::None, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"});
-    addFrame(sewerArrow, 1, [](rt::Clip& c) { c.playSound("GRAVELFOOTSTEPGOODwav"); });
-    r.bind("arrowdirection1copy7_2323", sewerArrow);
+    r.bind("arrowdirection1copy7_2323", navArrow({.target = 5,
+                                                  .guard = Guard::None,
+                                                  .toContainer = 3,
+                                                  .stepSound = "GRAVELFOOTSTEPGOODwav",
+                                                  .soundOnShow = true}));
     r.bind("treebushmove_2315", movableScenery({.sound = "branchwav", .stopFrame = 9}));
 
     // The fireman takes one tool per entry into frame 2 and runs once both are in. After an entry
