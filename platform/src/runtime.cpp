@@ -66,23 +66,40 @@ void Runtime::tick() {
     inTick_ = true;
     if (tracing()) trace("tick " + std::to_string(ticks_));
 
-    // 1. Per-frame handlers, in registration order; those added now run from the next tick.
-    size_t n = everyFrame_.size();
-    for (size_t i = 0; i < n && i < everyFrame_.size(); ++i) {
-        EveryFrame h = everyFrame_[i];
-        if (h.owner->inTree()) runScript(*h.owner, h.fn, "per-frame handler");
-    }
-
-    // 2. Clips that were playing when the tick began advance once, parents before children.
+    // The clips that play as the tick begins, in tree order: parents before children, siblings by depth.
     std::vector<std::pair<std::vector<std::pair<int, std::uint64_t>>, Clip*>> order;
     order.reserve(playing_.size());
     for (Clip* c : playing_) order.emplace_back(c->treeKey(), c);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    // 1. Per-frame handlers, in registration order; those added now run from the next tick.
+    runHandlers(everyFrame_, "per-frame handler");
+
+    // 2. Each of them still in the tree and still playing advances once, unless a script already
+    //    sent it to a frame during this tick.
     for (auto& [key, c] : order)
         if (c->inTree() && c->playing() && c->movedTick() != ticks_) c->advance();
 
     services_.audio.advance(secondsPerTick());
     inTick_ = false;
+}
+
+void Runtime::runHandlers(std::vector<EveryFrame>& list, const char* kind) {
+    // A handler may remove clips, whose entries are then blanked, not erased, so none is skipped;
+    // the blanks are swept once the list has run.
+    ++handlerRuns_;
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        EveryFrame h = list[i];
+        if (h.owner && h.owner->inTree()) runScript(*h.owner, h.fn, kind);
+    }
+    if (--handlerRuns_ == 0) sweepHandlers();
+}
+
+void Runtime::sweepHandlers() {
+    auto gone = [](const EveryFrame& h) { return h.owner == nullptr; };
+    everyFrame_.erase(std::remove_if(everyFrame_.begin(), everyFrame_.end(), gone), everyFrame_.end());
+    stageRelease_.erase(std::remove_if(stageRelease_.begin(), stageRelease_.end(), gone), stageRelease_.end());
 }
 
 void Runtime::setPlaying(Clip& c, bool on) {
@@ -108,11 +125,10 @@ void Runtime::forget(Clip& c) {
     playing_.erase(&c);
     if (hover_ == &c) hover_ = nullptr;
     if (pressed_ == &c) pressed_ = nullptr;
-    auto drop = [&](std::vector<EveryFrame>& v) {
-        v.erase(std::remove_if(v.begin(), v.end(), [&](const EveryFrame& h) { return h.owner == &c; }), v.end());
-    };
-    drop(everyFrame_);
-    drop(stageRelease_);
+    for (auto* list : {&everyFrame_, &stageRelease_})
+        for (EveryFrame& h : *list)
+            if (h.owner == &c) h.owner = nullptr;
+    if (handlerRuns_ == 0) sweepHandlers();
 }
 
 void Runtime::addEveryFrame(Clip& owner, const std::string& name, Script fn) {
@@ -200,15 +216,17 @@ bool Runtime::handCursor() const {
 void Runtime::dispatch(Pointer event, Clip* target) {
     if (!target) return;
     if (tracing()) trace(std::string(pointerName(event)) + " " + target->describe());
-    for (Clip* c : chainOf(target)) {
-        // Handlers attached while this runs wait for the next event.
-        size_t n = c->handlers().size();
-        for (size_t i = 0; i < n; ++i) {
-            const Clip::Handler& h = c->handlers()[i];
-            if (h.event != event) continue;
-            Script fn = h.fn;  // the list may grow while it runs
-            runScript(*c, fn, "pointer handler");
-        }
+    for (Clip* c : chainOf(target)) runHandlers(*c, event);
+}
+
+void Runtime::runHandlers(Clip& c, Pointer event) {
+    // Handlers attached while this runs wait for the next event; a clip that leaves the tree,
+    // or whose ancestor does, hears nothing more.
+    size_t n = c.handlers().size();
+    for (size_t i = 0; i < n && c.inTree(); ++i) {
+        if (c.handlers()[i].event != event) continue;
+        Script fn = c.handlers()[i].fn;  // the list may grow while it runs
+        runScript(c, fn, "pointer handler");
     }
 }
 
@@ -220,24 +238,9 @@ void Runtime::updateHover(Clip* target) {
     auto has = [](const std::vector<Clip*>& v, Clip* c) { return std::find(v.begin(), v.end(), c) != v.end(); };
     // Roll out of what the pointer left (innermost first), then over what it entered (outermost first).
     for (Clip* c : before)
-        if (!has(after, c)) {
-            size_t n = c->handlers().size();
-            for (size_t i = 0; i < n; ++i)
-                if (c->handlers()[i].event == Pointer::Out) {
-                    Script fn = c->handlers()[i].fn;
-                    runScript(*c, fn, "pointer handler");
-                }
-        }
+        if (!has(after, c)) runHandlers(*c, Pointer::Out);
     for (auto it = after.rbegin(); it != after.rend(); ++it)
-        if (!has(before, *it)) {
-            Clip* c = *it;
-            size_t n = c->handlers().size();
-            for (size_t i = 0; i < n; ++i)
-                if (c->handlers()[i].event == Pointer::Over) {
-                    Script fn = c->handlers()[i].fn;
-                    runScript(*c, fn, "pointer handler");
-                }
-        }
+        if (!has(before, *it)) runHandlers(**it, Pointer::Over);
 }
 
 void Runtime::pointerMove(double x, double y) {
@@ -260,11 +263,7 @@ void Runtime::pointerUp(double x, double y) {
     pressed_ = nullptr;
     dispatch(Pointer::Release, target);
     // The stage hears every release, wherever it lands.
-    size_t n = stageRelease_.size();
-    for (size_t i = 0; i < n && i < stageRelease_.size(); ++i) {
-        EveryFrame h = stageRelease_[i];
-        runScript(*h.owner, h.fn, "stage release handler");
-    }
+    runHandlers(stageRelease_, "stage release handler");
     // A click needs the press and the release on one target, still in the tree.
     if (target && target == pressed && target->inTree()) dispatch(Pointer::Click, target);
 }

@@ -3,7 +3,7 @@
 # letterboxed window and checks, at each step, that the window shows what the script runner says the
 # game shows. Also: without a display the window fails at once in one line; an idle screen costs next
 # to no processor time; a quit event ends the process with status 0.
-# Usage: xvfb_tap.sh PATH/TO/monkeystages
+# Usage: xvfb_tap.sh PATH/TO/monkeystages  (exit status 77: skipped, no virtual display here)
 set -u
 BIN=${1:?usage: xvfb_tap.sh MONKEYSTAGES}
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -29,7 +29,7 @@ rc=$?
 echo "no display: $out"
 
 for tool in Xvfb xdotool xwd python3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 0; }
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
 # The runner's view of each step: the same taps at the same logical points, with its expectations.
@@ -56,7 +56,7 @@ done
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
 for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.2; done
-[ -s "$WORK/display" ] || { echo "skipped: Xvfb cannot start"; exit 0; }
+[ -s "$WORK/display" ] || { echo "skipped: Xvfb cannot start"; exit 77; }
 export DISPLAY=":$(head -1 "$WORK/display")"
 
 # The software renderer draws the window just as the screenshot is drawn (straight into the window's

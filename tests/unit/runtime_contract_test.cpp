@@ -168,6 +168,121 @@ TEST(Removal, HandlerThatRemovesItsOwnClipGoesOn) {
     EXPECT_EQ(g.diagnostics.size(), 1u);
 }
 
+TEST(Removal, HandlersOfAListGoOnWhenOneRemovesItsOwnClip) {
+    // The first handler of each list removes its own clip; the ones after it still run.
+    struct Case {
+        const char* list;
+        std::function<void(Logged&, std::function<void(rt::Clip&)>, std::function<void(rt::Clip&)>)> add;
+        std::function<void(Logged&)> run;
+    };
+    const Case cases[] = {
+        {"per-frame",
+         [](Logged& g, auto first, auto second) {
+             g.at("kid").onEveryFrame("leave", first);
+             g.root().onEveryFrame("after", second);
+         },
+         [](Logged& g) { g.ticks(1); }},
+        {"stage release",
+         [](Logged& g, auto first, auto second) {
+             g.runtime->onStageRelease("leave", first, g.at("kid"));
+             g.runtime->onStageRelease("after", second, g.root());
+         },
+         [](Logged& g) { g.runtime->pointerUp(600, 600); }},
+    };
+    for (const Case& c : cases) {
+        Logged g;
+        int after = 0;
+        c.add(
+            g, [](rt::Clip& kid) { kid.up(1).gotoAndStop(3); }, [&](rt::Clip&) { ++after; });
+        c.run(g);
+        EXPECT_EQ(g.root().find("kid"), nullptr) << c.list;
+        EXPECT_EQ(after, 1) << c.list << ": the handler after the removed one was skipped";
+        c.run(g);
+        EXPECT_EQ(after, 2) << c.list;
+    }
+}
+
+TEST(Removal, AClipThatLeftTheTreeDuringAnEventHearsNoMoreOfIt) {
+    // `late.inner` sends the root back to frame 1, which has no `late`: neither `late` (its parent)
+    // nor the rest of `inner`'s own handlers hear the event any more.
+    Logged g;
+    g.root().gotoAndStop(2);
+    Steps heard;
+    rt::Clip& inner = g.at("late.inner");
+    inner.on(rt::Pointer::Release, "leave", [&](rt::Clip& c) {
+        heard.push_back("inner");
+        c.up(2).gotoAndStop(1);
+    });
+    inner.on(rt::Pointer::Release, "second", [&](rt::Clip&) { heard.push_back("inner again"); });
+    g.at("late").on(rt::Pointer::Release, "parent", [&](rt::Clip&) { heard.push_back("late"); });
+    g.root().on(rt::Pointer::Release, "root", [&](rt::Clip&) { heard.push_back("root"); });
+    g.runtime->fire(rt::Pointer::Release, inner);
+    EXPECT_EQ(heard, (Steps{"inner", "root"}));
+}
+
+// A root of 24 frames whose 24 siblings appear one per frame in an order unrelated to their depths,
+// each holding one child: neither the order they were made in nor its reverse is the tree order.
+struct ManySiblings : TestGame {
+    static constexpr int kCount = 24;
+    static int depthOf(int i) { return (i * 7) % kCount; }  // a permutation of 0..23
+    static std::string tree() {
+        std::string kids;
+        for (int i = 0; i < kCount; ++i)
+            kids += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "class": "Sib", "frames": [)" +
+                    std::to_string(i + 1) + ", 24], \"depth\": " + std::to_string(depthOf(i)) + R"(, "rect": [0, 0, 10, 10]})";
+        return R"({"classes": {"GameRoot": {"frames": 24, "children": [)" + kids + R"(]},
+            "Sib": {"frames": 3, "children": [{"name": "c", "class": "Kid", "frames": [1, 3], "depth": 1, "rect": [0, 0, 5, 5]}]},
+            "Kid": {"frames": 3}}})";
+    }
+    ManySiblings() : TestGame(tree()) {
+        auto note = [this](rt::Clip& c) { order.push_back(c.name() == "c" ? c.parent()->name() + ".c" : c.name()); };
+        registry.bind("GameRoot", rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.stop(); }));
+        registry.bind("Sib", rt::Behaviour{}.frame(2, note));
+        registry.bind("Kid", rt::Behaviour{}.frame(2, note));
+        start();
+        for (int f = 2; f <= kCount; ++f) root().gotoAndStop(f);
+    }
+    Steps order;
+};
+
+TEST(Tick, ClipsAdvanceInTreeOrderWhateverTheOrderTheyWereMadeIn) {
+    ManySiblings g;
+    g.ticks(1);
+    Steps expected;  // parent before its child, siblings by depth
+    for (int d = 0; d < ManySiblings::kCount; ++d)
+        for (int i = 0; i < ManySiblings::kCount; ++i)
+            if (ManySiblings::depthOf(i) == d) {
+                expected.push_back("s" + std::to_string(i));
+                expected.push_back("s" + std::to_string(i) + ".c");
+            }
+    EXPECT_EQ(g.order, expected);
+}
+
+TEST(Tick, AClipSentToAFrameDuringTheTickDoesNotAdvanceAgainInIt) {
+    // `kid` plays from frame 1. It is sent to frame 2 before its turn, by a per-frame handler or by
+    // its parent's frame script as the parent advances; either way it shows frame 2 for this tick.
+    const char* tree = R"({"classes": {
+        "GameRoot": {"frames": 2, "children": [{"name": "kid", "class": "Kid", "frames": [1, 2], "depth": 1, "rect": [0, 0, 9, 9]}]},
+        "Kid": {"frames": 4}}})";
+    for (bool byParent : {false, true}) {
+        TestGame g(tree);
+        auto send = [](rt::Clip& root) { root.at("kid").gotoAndPlay(2); };
+        g.registry.bind("GameRoot", rt::Behaviour{}.frame(1, [](rt::Clip& c) { c.stop(); }).frame(2, [&](rt::Clip& c) {
+            c.stop();
+            if (byParent) send(c);
+        }));
+        g.start();
+        if (byParent)
+            g.root().play();
+        else
+            g.root().onEveryFrame("send", send);
+        g.ticks(1);
+        EXPECT_EQ(g.at("kid").frame(), 2) << (byParent ? "by its parent" : "by a per-frame handler");
+        g.ticks(1);
+        EXPECT_EQ(g.at("kid").frame(), 3) << "it plays on from there on the next tick";
+    }
+}
+
 TEST(Members, UnsetEqualsNeitherTrueNorFalse) {
     Logged g;
     rt::Clip& r = g.root();

@@ -5,13 +5,34 @@
 
 #include "shell/numbering.h"
 #include "shell/progress.h"
-#include "shell/tracks.h"
 #include "game_fixture.h"
 
 namespace {
 
 using Entry = rt::ServiceLog::Entry;
 using game_test::WholeGame;
+
+// The 21 sound members start-up creates, with the sound behind each.
+const std::pair<const char*, const char*> kTrackMembers[] = {
+    {"myMylost", "MyLost"},     {"myAltered", "Altered"},   {"myScary", "Scary"},       {"myEthnic", "Ethnic"},
+    {"myNatural", "Natural"},   {"mySpeaking", "Speaking"}, {"myQuiet", "Quiet"},       {"myWorldly", "Worldly"},
+    {"myBeaming", "Beaming"},   {"mySilence", "Silence"},   {"myHaunting", "Haunting"}, {"myWaves", "Waves"},
+    {"mySpatial", "Spatial"},   {"myMild", "Mild"},         {"myFuture", "Future"},     {"myCalming", "Calming"},
+    {"myHypnotic", "Hypnotic"}, {"myXmas", "Xmas"},         {"myGlorious", "Glorious"}, {"myVoices", "Voices"},
+    {"myOriental", "Oriental"}};
+
+// The track each stage frame loops, stage 1 first.
+const char* const kStageTracks[44] = {
+    "Altered", "Scary",    "Ethnic",  "Natural", "Speaking", "Quiet",   "Worldly", "Ethnic", "Natural",
+    "Beaming", "Silence",  "Beaming", "Quiet",   "Worldly",  "Scary",   "Haunting", "Waves", "Spatial",
+    "Ethnic",  "Natural",  "Mild",    "Future",  "Calming",  "Hypnotic", "Speaking", "Xmas", "Altered",
+    "Quiet",   "Haunting", "Future",  "Hypnotic", "Natural", "Mild",    "Speaking", "Beaming", "Scary",
+    "Haunting", "Calming", "Xmas",    "Silence", "Beaming",  "Speaking", "Xmas",    "Quiet"};
+
+// The stage frames of GameRoot, stage 1 first.
+constexpr int kStageFrames[44] = {45,  53,  61,  69,  77,  85,  92,  99,  106, 113, 120, 127, 134, 141, 148,
+                                  155, 162, 170, 177, 184, 191, 198, 205, 212, 219, 226, 233, 240, 247, 254,
+                                  261, 268, 275, 282, 289, 296, 303, 310, 317, 324, 331, 338, 345, 352};
 
 TEST(StartUp, AsksForAdsOnceCreatesTracksOpensStoresAndRestsOnTheTitle) {
     WholeGame g;
@@ -34,7 +55,7 @@ TEST(StartUp, AsksForAdsOnceCreatesTracksOpensStoresAndRestsOnTheTitle) {
     EXPECT_EQ(sounds[0].what, "MyLost");
     EXPECT_TRUE(g.svc->audio.sounding("MyLost"));
 
-    for (const game::Track& t : game::kTracks) EXPECT_EQ(root.get(t.member).string(), t.sound) << t.member;
+    for (const auto& [member, sound] : kTrackMembers) EXPECT_EQ(root.get(member).string(), sound) << member;
     for (int s = 1; s <= game::kSlots; ++s) {
         EXPECT_TRUE(root.isFalse(game::completionField(s))) << s;
         EXPECT_TRUE(root.isFalse(game::monkeyField(s))) << s;
@@ -51,14 +72,15 @@ TEST(StartUp, AsksForAdsOnceCreatesTracksOpensStoresAndRestsOnTheTitle) {
 TEST(StageFrames, EveryStageLoopsItsTrackAndMarksThePlay) {
     WholeGame g;
     rt::Clip& root = g.launch();
-    for (int n = 1; n <= game::kStages; ++n) {
+    for (int n = 1; n <= 44; ++n) {
         g.svc->audio.stopAll();
         root.set("gameplayed", false);
         root.gotoAndStop(game::stageLabel(n));
-        EXPECT_EQ(root.frame(), game::stageFrame(n)) << n;
+        EXPECT_EQ(root.frame(), kStageFrames[n - 1]) << n;
         EXPECT_FALSE(root.playing()) << n;
         EXPECT_TRUE(root.isTrue("gameplayed")) << n;
-        const std::string sound = root.get(game::stageTrack(n)).string();
+        const std::string sound = kStageTracks[n - 1];
+        EXPECT_EQ(g.svc->audio.sounding(sound), true) << "stage " << n;
         const double length = g.assets.sounds.at(sound);
         bool looped = false;
         for (const auto& ch : g.svc->audio.channels()) looped |= ch.sound == sound && ch.remaining > 998 * length;

@@ -93,6 +93,10 @@ private:
     void flushRetired();
     struct EventScope;
     void dispatch(Pointer event, Clip* target);
+    struct EveryFrame;
+    void runHandlers(std::vector<EveryFrame>& list, const char* kind);
+    void runHandlers(Clip& c, Pointer event);
+    void sweepHandlers();
     void updateHover(Clip* target);
 
     const AssetLibrary& assets_;
@@ -107,10 +111,11 @@ private:
         std::string name;
         Script fn;
     };
-    std::vector<EveryFrame> everyFrame_;
+    std::vector<EveryFrame> everyFrame_;  // entries of removed clips are blanked, then swept
     std::vector<EveryFrame> stageRelease_;
     std::vector<std::unique_ptr<Clip>> retired_;
     int eventDepth_ = 0;
+    int handlerRuns_ = 0;  // handler lists running now: no sweep until they end
     Clip* hover_ = nullptr;
     Clip* pressed_ = nullptr;
     std::vector<Running> running_;
