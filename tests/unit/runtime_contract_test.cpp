@@ -283,6 +283,17 @@ TEST(Tick, AClipSentToAFrameDuringTheTickDoesNotAdvanceAgainInIt) {
     }
 }
 
+TEST(Tick, AClipPlayedByAPerFrameHandlerFirstAdvancesOnTheNextTick) {
+    // Only clips that play as the tick begins advance in it.
+    Logged g;
+    rt::Clip& kid = g.at("kid");  // stopped on frame 1 by its script
+    g.root().onEveryFrame("start", [](rt::Clip& r) { r.at("kid").play(); });
+    g.ticks(1);
+    EXPECT_EQ(kid.frame(), 1);
+    g.ticks(1);
+    EXPECT_EQ(kid.frame(), 2);
+}
+
 TEST(Members, UnsetEqualsNeitherTrueNorFalse) {
     Logged g;
     rt::Clip& r = g.root();
