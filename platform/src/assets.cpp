@@ -1,12 +1,14 @@
 #include "platform/assets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace rt {
 
@@ -36,6 +38,52 @@ namespace {
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw AssetError(where + ": " + what); }
 
+// A value as a message shows it: short, whatever the file holds.
+std::string shown(const json& j) {
+    std::string s = j.dump();
+    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+}
+
+std::string range(double lo, double hi) {
+    auto text = [](double v) {
+        std::ostringstream o;
+        o << std::setprecision(12) << v;
+        return o.str();
+    };
+    return " from " + text(lo) + " to " + text(hi);
+}
+
+// A whole number from `lo` to `hi`: a fraction, a string or a number too large fails, naming `what`.
+int wholeNumber(const json& j, int lo, int hi, const std::string& where, const std::string& what) {
+    if (!j.is_number_integer()) fail(where, what + " must be a whole number" + range(lo, hi) + ", not " + shown(j));
+    bool inside = j.is_number_unsigned() ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi) && hi >= 0
+                                         : j.get<std::int64_t>() <= hi;
+    if (!inside || j.get<std::int64_t>() < lo) fail(where, what + " " + shown(j) + " is outside" + range(lo, hi));
+    return static_cast<int>(j.get<std::int64_t>());
+}
+
+double realNumber(const json& j, double lo, double hi, const std::string& where, const std::string& what) {
+    if (!j.is_number()) fail(where, what + " must be a number" + range(lo, hi) + ", not " + shown(j));
+    double v = j.get<double>();
+    if (!(v >= lo && v <= hi)) fail(where, what + " " + shown(j) + " is outside" + range(lo, hi));
+    return v;
+}
+
+const json& objectAt(const json& j, const std::string& where, const std::string& what) {
+    if (!j.is_object()) fail(where, what + " must be an object, not " + shown(j));
+    return j;
+}
+
+const json& listAt(const json& j, const std::string& where, const std::string& what) {
+    if (!j.is_array()) fail(where, what + " must be a list, not " + shown(j));
+    return j;
+}
+
+std::string textAt(const json& j, const std::string& where, const std::string& what) {
+    if (!j.is_string()) fail(where, what + " must be a string, not " + shown(j));
+    return j.get<std::string>();
+}
+
 // Placements and shapes may name frames by number or by label; labels resolve once all files are read.
 struct FrameRef {
     int number = 0;
@@ -43,19 +91,29 @@ struct FrameRef {
 };
 
 FrameRef frameRef(const json& j, const std::string& where) {
-    if (j.is_number_integer()) return {j.get<int>(), {}};
     if (j.is_string()) return {0, j.get<std::string>()};
-    fail(where, "a frame must be a number or a label");
+    if (!j.is_number_integer()) fail(where, "a frame must be a whole number or a label, not " + shown(j));
+    return {wholeNumber(j, 1, AssetLimits::frames, where, "frame"), {}};
+}
+
+// "frame": F, or "frames": [first, last].
+std::pair<FrameRef, FrameRef> frameSpan(const json& entry, const std::string& where, const std::string& what) {
+    if (entry.contains("frame")) {
+        FrameRef f = frameRef(entry["frame"], where);
+        return {f, f};
+    }
+    if (!entry.contains("frames") || !entry["frames"].is_array() || entry["frames"].size() != 2)
+        fail(where, what + " needs \"frame\" or \"frames\": [first, last]");
+    return {frameRef(entry["frames"][0], where), frameRef(entry["frames"][1], where)};
 }
 
 Rect rectFrom(const json& j, const std::string& where, bool* sized) {
-    if (!j.is_array() || (j.size() != 2 && j.size() != 4)) fail(where, "a rectangle is [x, y, w, h] or [x, y]");
-    for (const auto& n : j)
-        if (!n.is_number()) fail(where, "a rectangle holds numbers");
-    Rect r{j[0].get<double>(), j[1].get<double>(), 0, 0};
+    if (!j.is_array() || (j.size() != 2 && j.size() != 4)) fail(where, "a rectangle is [x, y, w, h] or [x, y], not " + shown(j));
+    const double c = AssetLimits::coordinate;
+    Rect r{realNumber(j[0], -c, c, where, "a rectangle's x"), realNumber(j[1], -c, c, where, "a rectangle's y"), 0, 0};
     if (j.size() == 4) {
-        r.w = j[2].get<double>();
-        r.h = j[3].get<double>();
+        r.w = realNumber(j[2], 0, c, where, "a rectangle's width");
+        r.h = realNumber(j[3], 0, c, where, "a rectangle's height");
     }
     if (sized) *sized = j.size() == 4;
     return r;
@@ -87,29 +145,22 @@ struct AssetPending {
 namespace {
 
 void readChildren(AssetPending& pend, const std::string& owner, const json& list, const std::string& file) {
-    if (!list.is_array()) fail(file + ": class " + owner, "children must be a list");
-    for (const auto& c : list) {
+    for (const auto& c : listAt(list, file + ": class " + owner, "children")) {
         std::string where = file + ": class " + owner;
+        objectAt(c, where, "a child");
         PendingPlacement pp;
         pp.owner = owner;
         pp.file = file;
-        pp.p.name = c.value("name", "");
-        if (!c.contains("class") || !c["class"].is_string()) fail(where, "a child needs a class");
-        pp.p.className = c["class"].get<std::string>();
+        if (c.contains("name")) pp.p.name = textAt(c["name"], where, "a child's name");
+        if (!c.contains("class")) fail(where + (pp.p.name.empty() ? "" : " child " + pp.p.name), "a child needs a class");
+        pp.p.className = textAt(c["class"], where, "a child's class");
         where += " child " + (pp.p.name.empty() ? pp.p.className : pp.p.name);
-        if (c.contains("frame")) {
-            pp.first = pp.last = frameRef(c["frame"], where);
-        } else if (c.contains("frames") && c["frames"].is_array() && c["frames"].size() == 2) {
-            pp.first = frameRef(c["frames"][0], where);
-            pp.last = frameRef(c["frames"][1], where);
-        } else {
-            fail(where, "a child needs \"frame\" or \"frames\": [first, last]");
-        }
-        pp.p.depth = c.value("depth", 0);
-        pp.rect = c.value("rect", json::array({0, 0}));
+        std::tie(pp.first, pp.last) = frameSpan(c, where, "a child");
+        if (c.contains("depth")) pp.p.depth = wholeNumber(c["depth"], -AssetLimits::depth, AssetLimits::depth, where, "depth");
+        pp.rect = c.contains("rect") ? c["rect"] : json::array({0, 0});
         if (c.contains("keys"))
-            for (const auto& k : c["keys"]) {
-                if (!k.is_array() || k.size() != 2) fail(where, "a key is [frame, rect]");
+            for (const auto& k : listAt(c["keys"], where, "keys")) {
+                if (!k.is_array() || k.size() != 2) fail(where, "a key is [frame, rect], not " + shown(k));
                 pp.keys.emplace_back(frameRef(k[0], where), k[1]);
             }
         pend.placements.push_back(std::move(pp));
@@ -129,16 +180,22 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
     if (!lib.pending) lib.pending = std::make_shared<AssetPending>();
     AssetPending& pend = *lib.pending;
     if (doc.contains("screen")) {
-        const auto& s = doc["screen"];
-        lib.screenWidth = s.value("width", lib.screenWidth);
-        lib.screenHeight = s.value("height", lib.screenHeight);
-        lib.fps = s.value("fps", lib.fps);
-        if (lib.fps <= 0) fail(file, "fps must be positive");
+        const auto& s = objectAt(doc["screen"], file, "\"screen\"");
+        const std::string where = file + ": screen";
+        if (s.contains("width")) lib.screenWidth = wholeNumber(s["width"], 1, AssetLimits::size, where, "width");
+        if (s.contains("height")) lib.screenHeight = wholeNumber(s["height"], 1, AssetLimits::size, where, "height");
+        if (s.contains("fps")) {
+            lib.fps = realNumber(s["fps"], 0, AssetLimits::fps, where, "fps");
+            if (lib.fps <= 0) fail(file, "fps must be positive");
+        }
     }
-    if (doc.contains("root")) lib.rootClass = doc["root"].get<std::string>();
+    if (doc.contains("root")) lib.rootClass = textAt(doc["root"], file, "\"root\"");
     if (doc.contains("sounds"))
-        for (const auto& [name, secs] : doc["sounds"].items()) {
-            if (!secs.is_number() || secs.get<double>() <= 0) fail(file + ": sound " + name, "needs a positive length");
+        for (const auto& [name, secs] : objectAt(doc["sounds"], file, "\"sounds\"").items()) {
+            if (!secs.is_number() || !(secs.get<double>() > 0 && secs.get<double>() <= AssetLimits::soundSeconds))
+                fail(file + ": sound " + name, "needs a positive length of at most " +
+                                                   std::to_string(static_cast<int>(AssetLimits::soundSeconds)) +
+                                                   " seconds, not " + shown(secs));
             // Units may list a shared sound each; they must agree on its length.
             auto known = lib.sounds.find(name);
             if (known != lib.sounds.end() && known->second != secs.get<double>())
@@ -146,37 +203,36 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
             lib.sounds[name] = secs.get<double>();
         }
     if (doc.contains("classes"))
-        for (const auto& [symbol, c] : doc["classes"].items()) {
+        for (const auto& [symbol, c] : objectAt(doc["classes"], file, "\"classes\"").items()) {
             std::string where = file + ": class " + symbol;
             if (lib.classes.count(symbol)) fail(where, "is defined twice (also in " + pend.fileOf[symbol] + ")");
+            objectAt(c, where, "a class");
             pend.fileOf[symbol] = file;
             ClassDef def;
             def.symbol = symbol;
-            def.frames = c.value("frames", 1);
-            if (def.frames < 1) fail(where, "needs at least one frame");
+            if (c.contains("frames")) def.frames = wholeNumber(c["frames"], 1, AssetLimits::frames, where, "the frame count");
             if (c.contains("size")) {
-                Rect r = rectFrom(json::array({0, 0, c["size"][0], c["size"][1]}), where, nullptr);
-                def.width = r.w;
-                def.height = r.h;
+                const json& size = c["size"];
+                if (!size.is_array() || size.size() != 2) fail(where, "a size is [width, height], not " + shown(size));
+                def.width = wholeNumber(size[0], 1, AssetLimits::size, where, "the width");
+                def.height = wholeNumber(size[1], 1, AssetLimits::size, where, "the height");
             }
             if (c.contains("labels"))
-                for (const auto& [label, f] : c["labels"].items()) {
-                    if (!f.is_number_integer()) fail(where, "label \"" + label + "\" needs a frame number");
-                    def.labels[label] = f.get<int>();
-                }
+                for (const auto& [label, f] : objectAt(c["labels"], where, "\"labels\"").items())
+                    def.labels[label] = wholeNumber(f, 1, AssetLimits::frames, where, "the frame of label \"" + label + "\"");
             auto& shapes = pend.shapes[symbol];
             if (c.contains("shape")) shapes.push_back({{1, {}}, {def.frames, {}}, c["shape"]});
             if (c.contains("shapes"))
-                for (const auto& s : c["shapes"]) {
+                for (const auto& s : listAt(c["shapes"], where, "\"shapes\"")) {
+                    objectAt(s, where, "a shape entry");
                     PendingShape ps;
-                    if (s.contains("frame"))
-                        ps.first = ps.last = frameRef(s["frame"], where);
-                    else if (s.contains("frames") && s["frames"].size() == 2) {
-                        ps.first = frameRef(s["frames"][0], where);
-                        ps.last = frameRef(s["frames"][1], where);
-                    } else
-                        fail(where, "a shape entry needs \"frame\" or \"frames\"");
-                    if (!s.value("none", false)) {
+                    std::tie(ps.first, ps.last) = frameSpan(s, where, "a shape entry");
+                    bool none = false;
+                    if (s.contains("none")) {
+                        if (!s["none"].is_boolean()) fail(where, "\"none\" must be true or false, not " + shown(s["none"]));
+                        none = s["none"].get<bool>();
+                    }
+                    if (!none) {
                         if (!s.contains("rect")) fail(where, "a shape entry needs \"rect\" or \"none\": true");
                         ps.rect = s["rect"];
                     }
@@ -186,8 +242,9 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
             lib.classes.emplace(symbol, std::move(def));
         }
     if (doc.contains("extend"))
-        for (const auto& [symbol, c] : doc["extend"].items()) {
+        for (const auto& [symbol, c] : objectAt(doc["extend"], file, "\"extend\"").items()) {
             pend.extended.emplace_back(symbol, file);
+            objectAt(c, file + ": extend " + symbol, "an extension");
             if (c.contains("children")) readChildren(pend, symbol, c["children"], file);
         }
 }
@@ -215,6 +272,86 @@ AssetLibrary loadAssetDirectory(const std::string& dir) {
     }
     return lib;
 }
+
+namespace {
+
+// Placements of one instance name, and placements at one depth, may not share a frame. Sorted by what
+// they share and then by first frame, a placement overlaps an earlier one of its group exactly when it
+// starts before the furthest end so far: n log n in the children of a class.
+void checkOverlaps(const ClassDef& def, const std::string& where) {
+    auto who = [](const Placement& p) { return p.name.empty() ? p.className : p.name; };
+    auto scan = [&](auto sameGroup, auto groupLess, bool namedOnly, auto report) {
+        std::vector<const Placement*> order;
+        order.reserve(def.children.size());
+        for (const auto& p : def.children)
+            if (!namedOnly || !p.name.empty()) order.push_back(&p);
+        std::sort(order.begin(), order.end(), [&](const Placement* a, const Placement* b) {
+            if (groupLess(*a, *b) || groupLess(*b, *a)) return groupLess(*a, *b);
+            return a->first != b->first ? a->first < b->first : a->index < b->index;
+        });
+        const Placement* reach = nullptr;  // the placement of the group that ends last so far
+        for (const Placement* p : order) {
+            if (reach && sameGroup(*reach, *p) && p->first <= reach->last) report(*reach, *p);
+            if (!reach || !sameGroup(*reach, *p) || p->last > reach->last) reach = p;
+        }
+    };
+    auto frameOf = [&](const Placement& b) { return where + " frame " + std::to_string(b.first); };
+    scan([](const Placement& a, const Placement& b) { return a.name == b.name; },
+         [](const Placement& a, const Placement& b) { return a.name < b.name; }, true,
+         [&](const Placement& a, const Placement& b) { fail(frameOf(b), "two placements of " + a.name + " overlap"); });
+    scan([](const Placement& a, const Placement& b) { return a.depth == b.depth; },
+         [](const Placement& a, const Placement& b) { return a.depth < b.depth; }, false,
+         [&](const Placement& a, const Placement& b) {
+             fail(frameOf(b), "children " + who(a) + " and " + who(b) + " share depth " + std::to_string(a.depth));
+         });
+}
+
+// A class may not contain itself (creating it would never end), nor nest deeper than the limit (the
+// runtime builds a clip's children inside it). One walk with a stack of its own, whatever the data.
+void checkNesting(const AssetLibrary& lib, std::map<std::string, std::string>& fileOf) {
+    struct Visit {
+        const ClassDef* def;
+        size_t next = 0;  // the child placement to look at next
+    };
+    enum : int { Visiting = -1 };
+    std::map<const ClassDef*, int> levels;  // done: the levels of classes it holds, itself counted
+    for (const auto& [symbol, top] : lib.classes) {
+        if (levels.count(&top)) continue;
+        std::vector<Visit> stack{{&top}};
+        levels[&top] = Visiting;
+        while (!stack.empty()) {
+            Visit& v = stack.back();
+            auto where = [&] { return fileOf[v.def->symbol] + ": class " + v.def->symbol; };
+            if (v.next < v.def->children.size()) {
+                const Placement& p = v.def->children[v.next++];
+                const ClassDef* child = lib.find(p.className);
+                auto seen = levels.find(child);
+                if (seen == levels.end()) {
+                    levels[child] = Visiting;
+                    stack.push_back({child});
+                } else if (seen->second == Visiting) {
+                    fail(where() + " frame " + std::to_string(p.first),
+                         "child " + p.className + " contains " + v.def->symbol + " again");
+                }
+                continue;
+            }
+            int deepest = 0;
+            const Placement* through = nullptr;
+            for (const auto& p : v.def->children) {
+                int l = levels[lib.find(p.className)];
+                if (l > deepest) deepest = l, through = &p;
+            }
+            if (deepest + 1 > AssetLimits::nesting)
+                fail(where() + " frame " + std::to_string(through->first),
+                     "classes nest more than " + std::to_string(AssetLimits::nesting) + " levels deep through child " +
+                         (through->name.empty() ? through->className : through->name));
+            levels[v.def] = deepest + 1;
+            stack.pop_back();
+        }
+    }
+}
+
+}  // namespace
 
 void finishAssets(AssetLibrary& lib) {
     AssetPending pend;
@@ -288,40 +425,11 @@ void finishAssets(AssetLibrary& lib) {
         std::stable_sort(def.children.begin(), def.children.end(), [](const Placement& a, const Placement& b) {
             return a.depth != b.depth ? a.depth < b.depth : a.first < b.first;
         });
-        std::string where = pend.fileOf[symbol] + ": class " + symbol;
-        for (size_t i = 0; i < def.children.size(); ++i) {
-            def.children[i].index = static_cast<int>(i);
-            for (size_t j = 0; j < i; ++j) {
-                const Placement &a = def.children[j], &b = def.children[i];
-                bool overlap = a.first <= b.last && b.first <= a.last;
-                if (!overlap) continue;
-                int f = std::max(a.first, b.first);
-                if (!a.name.empty() && a.name == b.name)
-                    fail(where + " frame " + std::to_string(f), "two placements of " + a.name + " overlap");
-                if (a.depth == b.depth)
-                    fail(where + " frame " + std::to_string(f),
-                         "children " + (a.name.empty() ? a.className : a.name) + " and " +
-                             (b.name.empty() ? b.className : b.name) + " share depth " + std::to_string(a.depth));
-            }
-        }
+        for (size_t i = 0; i < def.children.size(); ++i) def.children[i].index = static_cast<int>(i);
+        checkOverlaps(def, pend.fileOf[symbol] + ": class " + symbol);
     }
     if (!lib.find(lib.rootClass)) throw AssetError("the assets have no root class " + lib.rootClass);
-
-    // A class may not contain itself: creating it would never end.
-    std::map<std::string, int> state;  // 1 visiting, 2 done
-    std::function<void(const ClassDef&)> visit = [&](const ClassDef& def) {
-        state[def.symbol] = 1;
-        for (const auto& p : def.children) {
-            int s = state[p.className];
-            if (s == 1)
-                fail(pend.fileOf[def.symbol] + ": class " + def.symbol + " frame " + std::to_string(p.first),
-                     "child " + p.className + " contains " + def.symbol + " again");
-            if (s == 0) visit(*lib.find(p.className));
-        }
-        state[def.symbol] = 2;
-    };
-    for (const auto& [symbol, def] : lib.classes)
-        if (state[symbol] == 0) visit(def);
+    checkNesting(lib, pend.fileOf);
 }
 
 }  // namespace rt
