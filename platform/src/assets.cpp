@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 namespace rt {
 
@@ -53,20 +55,20 @@ std::string range(double lo, double hi) {
     return " from " + text(lo) + " to " + text(hi);
 }
 
-// A whole number from `lo` to `hi`: a fraction, a string or a number too large fails, naming `what`.
+// A whole number from `lo` to `hi`: a fraction, a string or a number out of range fails, naming `what`.
 int wholeNumber(const json& j, int lo, int hi, const std::string& where, const std::string& what) {
-    if (!j.is_number_integer()) fail(where, what + " must be a whole number" + range(lo, hi) + ", not " + shown(j));
-    bool inside = j.is_number_unsigned() ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi) && hi >= 0
-                                         : j.get<std::int64_t>() <= hi;
-    if (!inside || j.get<std::int64_t>() < lo) fail(where, what + " " + shown(j) + " is outside" + range(lo, hi));
+    bool ok = j.is_number_integer() &&
+              (j.is_number_unsigned() ? hi >= 0 && j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
+                                      : j.get<std::int64_t>() <= hi) &&
+              j.get<std::int64_t>() >= lo;
+    if (!ok) fail(where, what + " must be a whole number" + range(lo, hi) + ", not " + shown(j));
     return static_cast<int>(j.get<std::int64_t>());
 }
 
 double realNumber(const json& j, double lo, double hi, const std::string& where, const std::string& what) {
-    if (!j.is_number()) fail(where, what + " must be a number" + range(lo, hi) + ", not " + shown(j));
-    double v = j.get<double>();
-    if (!(v >= lo && v <= hi)) fail(where, what + " " + shown(j) + " is outside" + range(lo, hi));
-    return v;
+    if (!j.is_number() || !(j.get<double>() >= lo && j.get<double>() <= hi))
+        fail(where, what + " must be a number" + range(lo, hi) + ", not " + shown(j));
+    return j.get<double>();
 }
 
 const json& objectAt(const json& j, const std::string& where, const std::string& what) {
@@ -119,18 +121,30 @@ Rect rectFrom(const json& j, const std::string& where, bool* sized) {
     return r;
 }
 
+// A placement's rectangle; [x, y] takes the size of the child's class, known once all files are read.
+struct SizedRect {
+    Rect r;
+    bool sized = false;
+};
+
+SizedRect sizedRect(const json& j, const std::string& where) {
+    SizedRect s;
+    s.r = rectFrom(j, where, &s.sized);
+    return s;
+}
+
 // What a file says before frames and sizes are known.
 struct PendingPlacement {
     std::string owner, file;
     Placement p;
     FrameRef first, last;
-    std::vector<std::pair<FrameRef, json>> keys;
-    json rect;
+    std::vector<std::pair<FrameRef, SizedRect>> keys;
+    SizedRect rect;
 };
 
 struct PendingShape {
     FrameRef first, last;
-    std::optional<json> rect;  // empty: none
+    std::optional<Rect> rect;  // empty: none
 };
 
 }  // namespace
@@ -157,11 +171,11 @@ void readChildren(AssetPending& pend, const std::string& owner, const json& list
         where += " child " + (pp.p.name.empty() ? pp.p.className : pp.p.name);
         std::tie(pp.first, pp.last) = frameSpan(c, where, "a child");
         if (c.contains("depth")) pp.p.depth = wholeNumber(c["depth"], -AssetLimits::depth, AssetLimits::depth, where, "depth");
-        pp.rect = c.contains("rect") ? c["rect"] : json::array({0, 0});
+        if (c.contains("rect")) pp.rect = sizedRect(c["rect"], where);
         if (c.contains("keys"))
             for (const auto& k : listAt(c["keys"], where, "keys")) {
                 if (!k.is_array() || k.size() != 2) fail(where, "a key is [frame, rect], not " + shown(k));
-                pp.keys.emplace_back(frameRef(k[0], where), k[1]);
+                pp.keys.emplace_back(frameRef(k[0], where), sizedRect(k[1], where));
             }
         pend.placements.push_back(std::move(pp));
     }
@@ -220,8 +234,7 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
             if (c.contains("labels"))
                 for (const auto& [label, f] : objectAt(c["labels"], where, "\"labels\"").items())
                     def.labels[label] = wholeNumber(f, 1, AssetLimits::frames, where, "the frame of label \"" + label + "\"");
-            auto& shapes = pend.shapes[symbol];
-            if (c.contains("shape")) shapes.push_back({{1, {}}, {def.frames, {}}, c["shape"]});
+            if (c.contains("shape")) pend.shapes[symbol].push_back({{1, {}}, {def.frames, {}}, rectFrom(c["shape"], where, nullptr)});
             if (c.contains("shapes"))
                 for (const auto& s : listAt(c["shapes"], where, "\"shapes\"")) {
                     objectAt(s, where, "a shape entry");
@@ -234,9 +247,9 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
                     }
                     if (!none) {
                         if (!s.contains("rect")) fail(where, "a shape entry needs \"rect\" or \"none\": true");
-                        ps.rect = s["rect"];
+                        ps.rect = rectFrom(s["rect"], where, nullptr);
                     }
-                    shapes.push_back(std::move(ps));
+                    pend.shapes[symbol].push_back(std::move(ps));
                 }
             if (c.contains("children")) readChildren(pend, symbol, c["children"], file);
             lib.classes.emplace(symbol, std::move(def));
@@ -275,32 +288,41 @@ AssetLibrary loadAssetDirectory(const std::string& dir) {
 
 namespace {
 
-// Placements of one instance name, and placements at one depth, may not share a frame. Sorted by what
-// they share and then by first frame, a placement overlaps an earlier one of its group exactly when it
-// starts before the furthest end so far: n log n in the children of a class.
+// Placements of one instance name, and placements at one depth, may not share a frame. In an order by
+// what they share and then by first frame, a placement overlaps an earlier one of its group exactly
+// when it starts before the furthest end so far: n log n in the children of a class.
 void checkOverlaps(const ClassDef& def, const std::string& where) {
+    if (def.children.size() < 2) return;
     auto who = [](const Placement& p) { return p.name.empty() ? p.className : p.name; };
-    auto scan = [&](auto sameGroup, auto groupLess, bool namedOnly, auto report) {
-        std::vector<const Placement*> order;
-        order.reserve(def.children.size());
-        for (const auto& p : def.children)
-            if (!namedOnly || !p.name.empty()) order.push_back(&p);
-        std::sort(order.begin(), order.end(), [&](const Placement* a, const Placement* b) {
-            if (groupLess(*a, *b) || groupLess(*b, *a)) return groupLess(*a, *b);
-            return a->first != b->first ? a->first < b->first : a->index < b->index;
-        });
+    auto frameOf = [&](const Placement& b) { return where + " frame " + std::to_string(b.first); };
+    auto scan = [](const std::vector<const Placement*>& order, auto sameGroup, auto report) {
         const Placement* reach = nullptr;  // the placement of the group that ends last so far
         for (const Placement* p : order) {
-            if (reach && sameGroup(*reach, *p) && p->first <= reach->last) report(*reach, *p);
-            if (!reach || !sameGroup(*reach, *p) || p->last > reach->last) reach = p;
+            bool same = reach && sameGroup(*reach, *p);
+            if (same && p->first <= reach->last) report(*reach, *p);
+            if (!same || p->last > reach->last) reach = p;
         }
     };
-    auto frameOf = [&](const Placement& b) { return where + " frame " + std::to_string(b.first); };
-    scan([](const Placement& a, const Placement& b) { return a.name == b.name; },
-         [](const Placement& a, const Placement& b) { return a.name < b.name; }, true,
+
+    // Only names placed more than once need an order (most are placed once).
+    std::unordered_map<std::string_view, int> placed;
+    placed.reserve(def.children.size());
+    for (const auto& p : def.children)
+        if (!p.name.empty()) ++placed[p.name];
+    std::vector<const Placement*> order;
+    for (const auto& p : def.children)
+        if (!p.name.empty() && placed[p.name] > 1) order.push_back(&p);
+    std::sort(order.begin(), order.end(), [](const Placement* a, const Placement* b) {
+        if (int c = a->name.compare(b->name)) return c < 0;
+        return a->first != b->first ? a->first < b->first : a->index < b->index;
+    });
+    scan(order, [](const Placement& a, const Placement& b) { return a.name == b.name; },
          [&](const Placement& a, const Placement& b) { fail(frameOf(b), "two placements of " + a.name + " overlap"); });
-    scan([](const Placement& a, const Placement& b) { return a.depth == b.depth; },
-         [](const Placement& a, const Placement& b) { return a.depth < b.depth; }, false,
+
+    // The children are kept in order of depth and then of first frame already.
+    order.clear();
+    for (const auto& p : def.children) order.push_back(&p);
+    scan(order, [](const Placement& a, const Placement& b) { return a.depth == b.depth; },
          [&](const Placement& a, const Placement& b) {
              fail(frameOf(b), "children " + who(a) + " and " + who(b) + " share depth " + std::to_string(a.depth));
          });
@@ -358,15 +380,16 @@ void finishAssets(AssetLibrary& lib) {
     if (lib.pending) pend = std::move(*lib.pending);
     lib.pending.reset();
 
-    auto resolve = [&](const ClassDef& def, const FrameRef& ref, const std::string& where) {
+    // `where` makes the message's place only when there is an error to report.
+    auto resolve = [&](const ClassDef& def, const FrameRef& ref, const auto& where) {
         int f = ref.number;
         if (!ref.label.empty()) {
             auto lf = def.labelFrame(ref.label);
-            if (!lf) fail(where, "no label \"" + ref.label + "\" in class " + def.symbol);
+            if (!lf) fail(where(), "no label \"" + ref.label + "\" in class " + def.symbol);
             f = *lf;
         }
         if (f < 1 || f > def.frames)
-            fail(where, "frame " + std::to_string(f) + " is outside 1.." + std::to_string(def.frames));
+            fail(where(), "frame " + std::to_string(f) + " is outside 1.." + std::to_string(def.frames));
         return f;
     };
 
@@ -379,11 +402,12 @@ void finishAssets(AssetLibrary& lib) {
             def.frameLabels[static_cast<size_t>(f - 1)] = label;
         }
         def.shapes.assign(static_cast<size_t>(def.frames), std::nullopt);
-        for (const auto& s : pend.shapes[symbol]) {
-            int a = resolve(def, s.first, where), b = resolve(def, s.last, where);
-            std::optional<Rect> r;
-            if (s.rect) r = rectFrom(*s.rect, where, nullptr);
-            for (int f = a; f <= b; ++f) def.shapes[static_cast<size_t>(f - 1)] = r;
+        auto shapes = pend.shapes.find(symbol);
+        if (shapes == pend.shapes.end()) continue;
+        for (const auto& s : shapes->second) {
+            auto here = [&] { return where; };
+            int a = resolve(def, s.first, here), b = resolve(def, s.last, here);
+            for (int f = a; f <= b; ++f) def.shapes[static_cast<size_t>(f - 1)] = s.rect;
         }
     }
 
@@ -392,39 +416,41 @@ void finishAssets(AssetLibrary& lib) {
 
     for (auto& pp : pend.placements) {
         auto it = lib.classes.find(pp.owner);
-        std::string where = pp.file + ": class " + pp.owner;
-        if (it == lib.classes.end()) fail(where, "extends a class that does not exist");
+        auto owned = [&] { return pp.file + ": class " + pp.owner; };
+        if (it == lib.classes.end()) fail(owned(), "extends a class that does not exist");
         ClassDef& owner = it->second;
         const ClassDef* child = lib.find(pp.p.className);
-        std::string who = pp.p.name.empty() ? pp.p.className : pp.p.name;
-        if (!child) fail(where, "child " + who + " has class " + pp.p.className + ", which does not exist");
-        Placement p = pp.p;
-        p.first = resolve(owner, pp.first, where + " child " + who);
-        p.last = resolve(owner, pp.last, where + " child " + who);
-        if (p.last < p.first) fail(where + " child " + who, "its last frame comes before its first");
-        auto toRect = [&](const json& j) {
-            bool sized = false;
-            Rect r = rectFrom(j, where + " child " + who, &sized);
-            if (!sized) {
+        auto who = [&] { return pp.p.name.empty() ? pp.p.className : pp.p.name; };
+        if (!child) fail(owned(), "child " + who() + " has class " + pp.p.className + ", which does not exist");
+        auto where = [&] { return owned() + " child " + who(); };
+        Placement p = std::move(pp.p);
+        p.first = resolve(owner, pp.first, where);
+        p.last = resolve(owner, pp.last, where);
+        if (p.last < p.first) fail(where(), "its last frame comes before its first");
+        auto toRect = [&](const SizedRect& s) {
+            Rect r = s.r;
+            if (!s.sized) {
                 r.w = child->width;
                 r.h = child->height;
             }
             return r;
         };
         p.keys.emplace_back(p.first, toRect(pp.rect));
-        for (const auto& [ref, rj] : pp.keys) {
-            int f = resolve(owner, ref, where + " child " + who);
-            if (!p.covers(f)) fail(where + " child " + who + " frame " + std::to_string(f), "key outside its frames");
-            p.keys.emplace_back(f, toRect(rj));
+        for (const auto& [ref, sr] : pp.keys) {
+            int f = resolve(owner, ref, where);
+            if (!p.covers(f)) fail(where() + " frame " + std::to_string(f), "key outside its frames");
+            p.keys.emplace_back(f, toRect(sr));
         }
         std::stable_sort(p.keys.begin(), p.keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
         owner.children.push_back(std::move(p));
     }
 
     for (auto& [symbol, def] : lib.classes) {
-        std::stable_sort(def.children.begin(), def.children.end(), [](const Placement& a, const Placement& b) {
+        auto byDepth = [](const Placement& a, const Placement& b) {
             return a.depth != b.depth ? a.depth < b.depth : a.first < b.first;
-        });
+        };
+        if (!std::is_sorted(def.children.begin(), def.children.end(), byDepth))
+            std::stable_sort(def.children.begin(), def.children.end(), byDepth);
         for (size_t i = 0; i < def.children.size(); ++i) def.children[i].index = static_cast<int>(i);
         checkOverlaps(def, pend.fileOf[symbol] + ": class " + symbol);
     }

@@ -6,13 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <fstream>
-#include <future>
 #include <sstream>
-#include <thread>
 
 #include "platform/headless.h"
 #include "test_game.h"
@@ -29,6 +26,20 @@ struct Dir {
         fs::remove_all(path, ec);
     }
 };
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(Stores, SameNameSameStoreAndWritesReachTheDisk) {
     Dir d;
@@ -49,6 +60,9 @@ TEST(Stores, AnInterruptedWriteLeavesTheOldValue) {
     stores.beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
     EXPECT_THROW(stores.open("tql02").set("tql02done", false), std::runtime_error);
     EXPECT_EQ(rt::readStoreField(stores.fileFor("tql02"), "tql02done"), true);
+    EXPECT_EQ(entries(d.path).size(), 2u) << "the temporary file outlives the crash";
+    rt::FileStores nextRun(d.path);
+    EXPECT_EQ(entries(d.path), std::vector<std::string>{"tql02.json"}) << "and goes at the next start";
 }
 
 TEST(Stores, UnreadableFileCountsAsEmpty) {
@@ -62,36 +76,6 @@ TEST(Stores, UnreadableFileCountsAsEmpty) {
     EXPECT_NE(err.find("tql03"), std::string::npos);
     s.set("tql03done", true);
     EXPECT_EQ(rt::readStoreField(stores.fileFor("tql03"), "tql03done"), true);
-}
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::vector<std::string> entries(const fs::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// Runs `body` on a thread of its own. If it is not done within `limit`, the test fails and `unstick`
-// lets the body end (a read blocked on a FIFO, say), so a fault fails the suite instead of hanging it.
-void within(std::chrono::seconds limit, const std::function<void()>& body, const std::function<void()>& unstick) {
-    std::promise<void> done;
-    std::future<void> finished = done.get_future();
-    std::thread t([&] {
-        body();
-        done.set_value();
-    });
-    if (finished.wait_for(limit) == std::future_status::timeout) {
-        ADD_FAILURE() << "timed out after " << limit.count() << " s";
-        while (finished.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout) unstick();
-    }
-    t.join();
 }
 
 // Whatever stands in a store's place, the game starts, says why the file was not read, and the next
@@ -150,7 +134,7 @@ TEST(Stores, BadStoreFilesCountAsEmptyAndTheNextSaveWritesAGoodOne) {
         }
         std::vector<rt::SaveFailure> failures;
         std::string err;
-        within(
+        testing_game::within(
             std::chrono::seconds(5),
             [&] {
                 testing::internal::CaptureStderr();
@@ -216,8 +200,8 @@ TEST(Stores, AFailedSaveIsReportedOnceUntilASaveSucceeds) {
         rt::FileStores stores(data, &log);
         std::vector<rt::SaveFailure> told;
         stores.onSaveFailure = [&](const rt::SaveFailure& f) { told.push_back(f); };
-        rt::Store& s = stores.open("tql04");
         testing::internal::CaptureStderr();
+        rt::Store& s = stores.open("tql04");
         s.set("tql04done", true);
         s.set("tql04done", true);
         std::string err = testing::internal::GetCapturedStderr();
@@ -226,7 +210,7 @@ TEST(Stores, AFailedSaveIsReportedOnceUntilASaveSucceeds) {
         EXPECT_EQ(told[0].store, "tql04");
         EXPECT_EQ(told[0].path, c.atFault(data));
         EXPECT_EQ(told[0].reason, std::strerror(c.error));
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "reported once: " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1 + (c.error == EISDIR)) << "read, then saved once: " << err;
         EXPECT_NE(err.find(c.atFault(data).string() + ": " + std::strerror(c.error)), std::string::npos) << err;
         auto failedInLog = [&] {
             return std::count_if(log.entries.begin(), log.entries.end(),
