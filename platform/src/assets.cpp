@@ -419,11 +419,11 @@ void finishAssets(AssetLibrary& lib) {
         auto owned = [&] { return pp.file + ": class " + pp.owner; };
         if (it == lib.classes.end()) fail(owned(), "extends a class that does not exist");
         ClassDef& owner = it->second;
-        const ClassDef* child = lib.find(pp.p.className);
-        auto who = [&] { return pp.p.name.empty() ? pp.p.className : pp.p.name; };
-        if (!child) fail(owned(), "child " + who() + " has class " + pp.p.className + ", which does not exist");
-        auto where = [&] { return owned() + " child " + who(); };
         Placement p = std::move(pp.p);
+        const ClassDef* child = lib.find(p.className);
+        auto who = [&] { return p.name.empty() ? p.className : p.name; };
+        if (!child) fail(owned(), "child " + who() + " has class " + p.className + ", which does not exist");
+        auto where = [&] { return owned() + " child " + who(); };
         p.first = resolve(owner, pp.first, where);
         p.last = resolve(owner, pp.last, where);
         if (p.last < p.first) fail(where(), "its last frame comes before its first");
