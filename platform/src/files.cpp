@@ -23,6 +23,8 @@ const char* kindOf(mode_t mode) {
 
 SmallFile refused(std::string reason) { return {SmallFile::Refused, {}, std::move(reason)}; }
 
+SmallFile unreadable(int error) { return refused(std::string("cannot be read: ") + std::strerror(error)); }
+
 SmallFile tooLarge(std::size_t maxBytes) { return refused("holds more than " + std::to_string(maxBytes) + " bytes"); }
 
 }  // namespace
@@ -33,7 +35,7 @@ SmallFile readSmallFile(const std::filesystem::path& file, const SmallFileRules&
     int looked = rules.followSymlink ? ::stat(file.c_str(), &st) : ::lstat(file.c_str(), &st);
     if (looked != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
-        return refused(std::strerror(errno));
+        return unreadable(errno);
     }
     if (!S_ISREG(st.st_mode)) return refused(kindOf(st.st_mode));
     if (static_cast<std::size_t>(st.st_size) > rules.maxBytes) return tooLarge(rules.maxBytes);
@@ -44,13 +46,13 @@ SmallFile readSmallFile(const std::filesystem::path& file, const SmallFileRules&
     int fd = ::open(file.c_str(), flags);
     if (fd < 0) {
         if (errno == ENOENT) return {};
-        return refused(errno == ELOOP ? "is a symbolic link" : std::strerror(errno));
+        return errno == ELOOP ? refused("is a symbolic link") : unreadable(errno);
     }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    if (::fstat(fd, &st) != 0) return refused(std::strerror(errno));
+    if (::fstat(fd, &st) != 0) return unreadable(errno);
     if (!S_ISREG(st.st_mode)) return refused(kindOf(st.st_mode));
 
     SmallFile out{SmallFile::Read, {}, {}};
@@ -59,7 +61,7 @@ SmallFile readSmallFile(const std::filesystem::path& file, const SmallFileRules&
     while (got < out.text.size()) {
         ssize_t n = ::read(fd, out.text.data() + got, out.text.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return refused(std::strerror(errno));
+        if (n < 0) return unreadable(errno);
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }

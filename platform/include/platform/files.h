@@ -15,7 +15,7 @@ struct SmallFileRules {
 struct SmallFile {
     enum Outcome { Read, Missing, Refused } outcome = Missing;
     std::string text;    // what the file holds (Read)
-    std::string reason;  // why it was refused, in words: "is a FIFO", "holds more than 4096 bytes" (Refused)
+    std::string reason;  // why it was refused: "is a FIFO", "holds more than 4096 bytes", "cannot be read: ..."
 };
 
 // Never blocks on the file and never reads more than `rules.maxBytes` bytes. Missing: nothing is there.
