@@ -1,6 +1,6 @@
 // Loading data of an extreme shape stays fast: a class with 100,000 children loads, and a chain of
 // 30,000 nested classes fails on the nesting limit, both well under a second. The bare JSON parse of
-// the same text is measured beside them: the loader's checks should cost about as much again, no more.
+// the same text is measured beside them: the whole load should take about twice as long as the parse.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
