@@ -1,9 +1,9 @@
 #include "menus/links.h"
 
-#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "platform/files.h"
 #include "shell/numbering.h"
 
 namespace game {
@@ -31,10 +31,15 @@ std::filesystem::path linksFile(const Environment& env) {
 Links loadLinks(const std::filesystem::path& file, std::ostream& err) {
     Links links = defaultLinks();
     if (file.empty()) return links;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return links;
-    std::ifstream in(file);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    // A settings file may be a link (kept with the player's other settings); what it names must be a
+    // small regular file all the same.
+    const rt::SmallFile read = rt::readSmallFile(file, {.maxBytes = maxLinksFileBytes, .followSymlink = true});
+    if (read.outcome == rt::SmallFile::Missing) return links;
+    if (read.outcome == rt::SmallFile::Refused) {
+        err << "monkeystages: " << file.string() << " " << read.reason << "; using the built-in addresses\n";
+        return links;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(read.text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         err << "monkeystages: " << file.string() << ": not a JSON object of addresses; using the built-in ones\n";
         return links;
@@ -46,10 +51,14 @@ Links loadLinks(const std::filesystem::path& file, std::ostream& err) {
     };
     for (const auto& [key, target] : fields) {
         if (!doc.contains(key)) continue;
-        if (doc[key].is_string())
-            *target = doc[key].get<std::string>();
-        else
+        const auto& value = doc[key];
+        if (!value.is_string())
             err << "monkeystages: " << file.string() << ": \"" << key << "\" is not a string; using the built-in one\n";
+        else if (value.get_ref<const std::string&>().size() > maxAddressLength)
+            err << "monkeystages: " << file.string() << ": \"" << key << "\" is longer than " << maxAddressLength
+                << " characters; using the built-in one\n";
+        else
+            *target = value.get<std::string>();
     }
     return links;
 }

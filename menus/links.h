@@ -1,5 +1,6 @@
 #pragma once
 // The web addresses the game opens in the system browser: settings with built-in defaults.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -28,8 +29,15 @@ using Environment = std::function<const char*(const char*)>;
 // Empty where neither variable is set.
 std::filesystem::path linksFile(const Environment& env);
 
+// Seven addresses fit in far less; a larger settings file is not read.
+inline constexpr std::size_t maxLinksFileBytes = 64 * 1024;
+// A longer address is refused as malformed.
+inline constexpr std::size_t maxAddressLength = 2048;
+
 // The defaults, with every address the file names replacing its default. A missing file is no
-// error; an unreadable or malformed one is reported on `err` and the defaults stay.
+// error; one that is not a small regular file (a directory, a FIFO, a device), unreadable or
+// malformed is reported on `err` in one line and the defaults stay. An address that is not a string
+// or is longer than maxAddressLength keeps its default and is reported by its setting's name.
 Links loadLinks(const std::filesystem::path& file, std::ostream& err);
 
 // The walkthrough page of a stage: the site followed by "0001.html".."0044.html".

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -13,6 +14,7 @@
 #include "app/desktop/game_clock.h"
 #include "app/desktop/placeholder_look.h"
 #include "app/desktop/pointer_input.h"
+#include "app/desktop/save_notice.h"
 #include "app/desktop/tone_audio.h"
 #include "platform/headless.h"
 
@@ -96,6 +98,8 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
     try {
         ToneAudio audio;
         rt::FileStores stores(dataDir);
+        SaveNotice notice;
+        stores.onSaveFailure = [&notice](const rt::SaveFailure& f) { notice.show(f, Clock::now()); };
         SystemBrowser browser;
         LoopApplication application;
         rt::AbsentAdvertising ads;
@@ -107,6 +111,7 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
         GameClock clock(assets.fps, Clock::now());
         Clock::time_point lastPresent = Clock::now() - frameGap;
         std::uint64_t drawnVersion = 0;
+        std::string drawnNotice;
         bool exposed = true, hand = false, shown = true;
 
         runtime.start();
@@ -125,13 +130,16 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
 
             // Draw what changed, at most once per display frame.
             Clock::time_point now = Clock::now();
-            bool dirty = exposed || runtime.version() != drawnVersion;
+            std::string noticeText = notice.text(now);
+            bool dirty = exposed || runtime.version() != drawnVersion || noticeText != drawnNotice;
             if (dirty && now - lastPresent >= frameGap) {
                 float sx = 1, sy = 1;
                 SDL_RenderGetScale(sdl.renderer, &sx, &sy);
                 look.draw(runtime, sx);
+                look.drawNotice(noticeText);
                 SDL_RenderPresent(sdl.renderer);
                 drawnVersion = runtime.version();
+                drawnNotice = noticeText;
                 exposed = dirty = false;
                 lastPresent = now;
             }

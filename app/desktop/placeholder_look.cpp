@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/clip.h"
 
@@ -82,12 +83,13 @@ void PlaceholderLook::openFont(int pixels) {
     lineHeight_ = static_cast<int>(std::ceil(TTF_FontLineSkip(font_) / scale_));
 }
 
-// Captions are cached by text and ink (the first character of the key); most stay the same between frames.
+// Captions are cached by text and kind (the first character of the key: C caption, L label, N notice);
+// most stay the same between frames.
 const PlaceholderLook::Caption* PlaceholderLook::caption(const std::string& key) {
     if (!font_) return nullptr;
     auto it = captions_.find(key);
     if (it == captions_.end()) {
-        SDL_Color ink = key[0] == 'L' ? kLabelInk : kCaptionInk;
+        SDL_Color ink = key[0] == 'C' ? kCaptionInk : kLabelInk;
         SDL_Surface* s = TTF_RenderUTF8_Blended(font_, key.c_str() + 1, ink);
         if (!s) return nullptr;
         Caption c{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, 0};
@@ -205,6 +207,36 @@ void PlaceholderLook::drawCornerLabel(rt::Clip& root) {
     SDL_RenderFillRectF(renderer_, &corner_);
     SDL_FRect dst{corner_.x + 4, corner_.y + 2, w, h};
     SDL_RenderCopyF(renderer_, c->texture, nullptr, &dst);
+}
+
+void PlaceholderLook::drawNotice(const std::string& text) {
+    notice_ = {0, 0, 0, 0};
+    std::vector<const Caption*> lines;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = std::min(text.find('\n', at), text.size());
+        if (end > at)
+            if (const Caption* c = caption("N" + text.substr(at, end - at))) lines.push_back(c);
+        at = end + 1;
+    }
+    if (lines.empty()) return;
+    const float most = static_cast<float>(screenW_) - 40;  // a longer line is cut at the box's edge
+    float w = 0, h = 0;
+    for (const Caption* c : lines) {
+        w = std::max(w, std::min(most, static_cast<float>(c->w / scale_)));
+        h += static_cast<float>(c->h / scale_);
+    }
+    notice_ = {(static_cast<float>(screenW_) - w) / 2 - 10, 8, w + 20, h + 12};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, noticeGround.r, noticeGround.g, noticeGround.b, 255);
+    SDL_RenderFillRectF(renderer_, &notice_);
+    float y = notice_.y + 6;
+    for (const Caption* c : lines) {
+        float lw = std::min(w, static_cast<float>(c->w / scale_)), lh = static_cast<float>(c->h / scale_);
+        SDL_Rect src{0, 0, static_cast<int>(lw * scale_), c->h};
+        SDL_FRect dst{notice_.x + 10, y, lw, lh};
+        SDL_RenderCopyF(renderer_, c->texture, &src, &dst);
+        y += lh;
+    }
 }
 
 }  // namespace app

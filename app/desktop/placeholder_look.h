@@ -33,10 +33,15 @@ public:
     // crisp at the window's real size.
     void draw(rt::Runtime& runtime, double pixelScale = 1.0);
 
-    // Where GameRoot's label is drawn (it covers whatever lies beneath).
+    // A notice over the top of the screen (a failed save), drawn after draw(); one line per '\n'.
+    void drawNotice(const std::string& text);
+
+    // Where GameRoot's label and the last notice were drawn (they cover whatever lies beneath).
     SDL_FRect cornerBox() const { return corner_; }
+    SDL_FRect noticeBox() const { return notice_; }
 
     static constexpr int captionPoints = 13;  // logical pixels; readable on a phone's screen
+    static constexpr Rgb noticeGround{150, 28, 28};
 
 private:
     struct Caption {
@@ -62,6 +67,7 @@ private:
     std::map<std::string, Caption> captions_;
     std::uint64_t frame_ = 0;
     SDL_FRect corner_{0, 0, 0, 0};
+    SDL_FRect notice_{0, 0, 0, 0};
 };
 
 }  // namespace app

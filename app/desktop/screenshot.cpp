@@ -8,7 +8,8 @@
 
 namespace app {
 
-std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox) {
+std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox, const std::string& notice,
+                                 SDL_FRect* noticeBox) {
     Image img;
     img.width = static_cast<int>(std::lround(runtime.assets().screenWidth));
     img.height = static_cast<int>(std::lround(runtime.assets().screenHeight));
@@ -22,7 +23,9 @@ std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox) {
     {
         PlaceholderLook look(renderer);
         look.draw(runtime);
+        look.drawNotice(notice);
         if (cornerBox) *cornerBox = look.cornerBox();
+        if (noticeBox) *noticeBox = look.noticeBox();
         img.rgba.resize(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4);
         if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0)
             img.rgba.clear();

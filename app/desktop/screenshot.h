@@ -2,6 +2,7 @@
 // The screen drawn off any window: the placeholder look on a software renderer into memory.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -21,7 +22,9 @@ struct Image {
 };
 
 // Draws the runtime's screen at its logical size; nothing if SDL cannot make the surface.
-// `cornerBox`, if given, receives where GameRoot's label was drawn.
-std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox = nullptr);
+// `cornerBox`, if given, receives where GameRoot's label was drawn; `notice`, if any, is drawn over
+// the screen as the window draws it, and `noticeBox` receives where.
+std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox = nullptr, const std::string& notice = {},
+                                 SDL_FRect* noticeBox = nullptr);
 
 }  // namespace app

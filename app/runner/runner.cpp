@@ -1,5 +1,6 @@
 #include "app/runner/runner.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -25,13 +26,22 @@ std::vector<std::string> words(const std::string& line) {
     return w;
 }
 
-std::optional<int> toInt(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0') return std::nullopt;
+// Counts (ticks, plays, interstitials, the K of @symbol:K) and frame numbers a script may give; a number
+// outside them makes the script malformed rather than wrapping round.
+constexpr int maxCount = 1'000'000;
+constexpr int maxFrame = rt::AssetLimits::frames;
+
+// A whole number from `lo` to `hi`, written in decimal; nothing else.
+std::optional<int> toInt(const std::string& s, int lo, int hi) {
+    long long v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return std::nullopt;
     return static_cast<int>(v);
 }
+
+std::optional<int> toCount(const std::string& s) { return toInt(s, 0, maxCount); }
+
+std::string countRange() { return "a count from 0 to " + std::to_string(maxCount); }
 
 std::optional<double> toNumber(const std::string& s) {
     if (s.empty()) return std::nullopt;
@@ -131,6 +141,7 @@ std::string describeEntry(const rt::ServiceLog::Entry& e) {
         case K::StopAll: return "stop all sounds";
         case K::Volume: return "volume " + e.what;
         case K::StoreWrite: return "store " + e.what + " " + e.field + " = " + (e.value ? "true" : "false");
+        case K::SaveFailed: return "store " + e.what + " not saved: " + e.field;
         case K::Open: return "open " + e.what;
         case K::OptIn: return "advertising opt-in " + e.what;
         case K::AdReady: return "advertising ready?";
@@ -155,8 +166,8 @@ public:
             if (w.size() > 2) malformed("'tick' takes at most one count");
             int n = 1;
             if (w.size() == 2) {
-                auto k = toInt(w[1]);
-                if (!k || *k < 0) malformed("'tick' needs a count");
+                auto k = toCount(w[1]);
+                if (!k) malformed("'tick' needs " + countRange());
                 n = *k;
             }
             for (int i = 0; i < n; ++i) {
@@ -283,8 +294,8 @@ private:
         const auto& log = s_.services().log.entries;
         if (what == "frame") {
             need(4);
-            auto n = toInt(w[3]);
-            if (!n) malformed("'expect frame' needs a frame number");
+            auto n = toInt(w[3], 1, maxFrame);
+            if (!n) malformed("'expect frame' needs a frame number from 1 to " + std::to_string(maxFrame));
             rt::Clip& c = path(w[2]);
             if (c.frame() != *n) failed("frame " + w[3] + " of " + w[2], "frame " + std::to_string(c.frame()));
         } else if (what == "label") {
@@ -325,8 +336,8 @@ private:
             if (w.size() != 3 && w.size() != 4) malformed("'expect played' takes a sound and an optional count");
             int n = soundCount(w[2]);
             if (w.size() == 4) {
-                auto k = toInt(w[3]);
-                if (!k) malformed("'expect played' needs a count");
+                auto k = toCount(w[3]);
+                if (!k) malformed("'expect played' needs " + countRange());
                 if (n != *k) failed(w[2] + " started " + w[3] + " time(s)", std::to_string(n));
             } else if (n == 0) {
                 failed(w[2] + " started", "it was not");
@@ -354,6 +365,11 @@ private:
             auto v = rt::readStoreField(s_.services().stores.fileFor(w[2]), w[3]);
             std::string found = v ? (*v ? "true" : "false") : "absent";
             if (found != want) failed("store " + w[2] + " " + w[3] + " " + want, found);
+        } else if (what == "savefailed") {
+            need(2);
+            for (const auto& e : log)
+                if (e.kind == K::SaveFailed) return;
+            failed("a failed save", "every save went through");
         } else if (what == "opened") {
             need(3);
             for (const auto& e : log)
@@ -364,8 +380,8 @@ private:
             failed(w[2] + " opened", seen.empty() ? "no address opened" : seen);
         } else if (what == "adshown") {
             need(3);
-            auto k = toInt(w[2]);
-            if (!k) malformed("'expect adshown' needs a count");
+            auto k = toCount(w[2]);
+            if (!k) malformed("'expect adshown' needs " + countRange());
             int n = 0;
             for (const auto& e : log) n += e.kind == K::AdShow;
             if (n != *k) failed(w[2] + " interstitial(s)", std::to_string(n));
@@ -418,8 +434,8 @@ rt::Clip* resolvePath(rt::Runtime& runtime, const std::string& path, bool* malfo
             std::string sym = seg.substr(deep ? 2 : 1);
             int k = 1;
             if (auto colon = sym.find(':'); colon != std::string::npos) {
-                auto n = toInt(sym.substr(colon + 1));
-                if (!n || *n < 1) return bad();
+                auto n = toInt(sym.substr(colon + 1), 1, maxCount);
+                if (!n) return bad();
                 k = *n;
                 sym = sym.substr(0, colon);
             }

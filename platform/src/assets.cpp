@@ -1,12 +1,16 @@
 #include "platform/assets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
 
 namespace rt {
 
@@ -36,6 +40,52 @@ namespace {
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw AssetError(where + ": " + what); }
 
+// A value as a message shows it: short, whatever the file holds.
+std::string shown(const json& j) {
+    std::string s = j.dump();
+    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+}
+
+std::string range(double lo, double hi) {
+    auto text = [](double v) {
+        std::ostringstream o;
+        o << std::setprecision(12) << v;
+        return o.str();
+    };
+    return " from " + text(lo) + " to " + text(hi);
+}
+
+// A whole number from `lo` to `hi`: a fraction, a string or a number out of range fails, naming `what`.
+int wholeNumber(const json& j, int lo, int hi, const std::string& where, const std::string& what) {
+    bool ok = j.is_number_integer() &&
+              (j.is_number_unsigned() ? hi >= 0 && j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
+                                      : j.get<std::int64_t>() <= hi) &&
+              j.get<std::int64_t>() >= lo;
+    if (!ok) fail(where, what + " must be a whole number" + range(lo, hi) + ", not " + shown(j));
+    return static_cast<int>(j.get<std::int64_t>());
+}
+
+double realNumber(const json& j, double lo, double hi, const std::string& where, const std::string& what) {
+    if (!j.is_number() || !(j.get<double>() >= lo && j.get<double>() <= hi))
+        fail(where, what + " must be a number" + range(lo, hi) + ", not " + shown(j));
+    return j.get<double>();
+}
+
+const json& objectAt(const json& j, const std::string& where, const std::string& what) {
+    if (!j.is_object()) fail(where, what + " must be an object, not " + shown(j));
+    return j;
+}
+
+const json& listAt(const json& j, const std::string& where, const std::string& what) {
+    if (!j.is_array()) fail(where, what + " must be a list, not " + shown(j));
+    return j;
+}
+
+std::string textAt(const json& j, const std::string& where, const std::string& what) {
+    if (!j.is_string()) fail(where, what + " must be a string, not " + shown(j));
+    return j.get<std::string>();
+}
+
 // Placements and shapes may name frames by number or by label; labels resolve once all files are read.
 struct FrameRef {
     int number = 0;
@@ -43,22 +93,44 @@ struct FrameRef {
 };
 
 FrameRef frameRef(const json& j, const std::string& where) {
-    if (j.is_number_integer()) return {j.get<int>(), {}};
     if (j.is_string()) return {0, j.get<std::string>()};
-    fail(where, "a frame must be a number or a label");
+    if (!j.is_number_integer()) fail(where, "a frame must be a whole number or a label, not " + shown(j));
+    return {wholeNumber(j, 1, AssetLimits::frames, where, "frame"), {}};
+}
+
+// "frame": F, or "frames": [first, last].
+std::pair<FrameRef, FrameRef> frameSpan(const json& entry, const std::string& where, const std::string& what) {
+    if (entry.contains("frame")) {
+        FrameRef f = frameRef(entry["frame"], where);
+        return {f, f};
+    }
+    if (!entry.contains("frames") || !entry["frames"].is_array() || entry["frames"].size() != 2)
+        fail(where, what + " needs \"frame\" or \"frames\": [first, last]");
+    return {frameRef(entry["frames"][0], where), frameRef(entry["frames"][1], where)};
 }
 
 Rect rectFrom(const json& j, const std::string& where, bool* sized) {
-    if (!j.is_array() || (j.size() != 2 && j.size() != 4)) fail(where, "a rectangle is [x, y, w, h] or [x, y]");
-    for (const auto& n : j)
-        if (!n.is_number()) fail(where, "a rectangle holds numbers");
-    Rect r{j[0].get<double>(), j[1].get<double>(), 0, 0};
+    if (!j.is_array() || (j.size() != 2 && j.size() != 4)) fail(where, "a rectangle is [x, y, w, h] or [x, y], not " + shown(j));
+    const double c = AssetLimits::coordinate;
+    Rect r{realNumber(j[0], -c, c, where, "a rectangle's x"), realNumber(j[1], -c, c, where, "a rectangle's y"), 0, 0};
     if (j.size() == 4) {
-        r.w = j[2].get<double>();
-        r.h = j[3].get<double>();
+        r.w = realNumber(j[2], 0, c, where, "a rectangle's width");
+        r.h = realNumber(j[3], 0, c, where, "a rectangle's height");
     }
     if (sized) *sized = j.size() == 4;
     return r;
+}
+
+// A placement's rectangle; [x, y] takes the size of the child's class, known once all files are read.
+struct SizedRect {
+    Rect r;
+    bool sized = false;
+};
+
+SizedRect sizedRect(const json& j, const std::string& where) {
+    SizedRect s;
+    s.r = rectFrom(j, where, &s.sized);
+    return s;
 }
 
 // What a file says before frames and sizes are known.
@@ -66,13 +138,13 @@ struct PendingPlacement {
     std::string owner, file;
     Placement p;
     FrameRef first, last;
-    std::vector<std::pair<FrameRef, json>> keys;
-    json rect;
+    std::vector<std::pair<FrameRef, SizedRect>> keys;
+    SizedRect rect;
 };
 
 struct PendingShape {
     FrameRef first, last;
-    std::optional<json> rect;  // empty: none
+    std::optional<Rect> rect;  // empty: none
 };
 
 }  // namespace
@@ -87,30 +159,23 @@ struct AssetPending {
 namespace {
 
 void readChildren(AssetPending& pend, const std::string& owner, const json& list, const std::string& file) {
-    if (!list.is_array()) fail(file + ": class " + owner, "children must be a list");
-    for (const auto& c : list) {
+    for (const auto& c : listAt(list, file + ": class " + owner, "children")) {
         std::string where = file + ": class " + owner;
+        objectAt(c, where, "a child");
         PendingPlacement pp;
         pp.owner = owner;
         pp.file = file;
-        pp.p.name = c.value("name", "");
-        if (!c.contains("class") || !c["class"].is_string()) fail(where, "a child needs a class");
-        pp.p.className = c["class"].get<std::string>();
+        if (c.contains("name")) pp.p.name = textAt(c["name"], where, "a child's name");
+        if (!c.contains("class")) fail(where + (pp.p.name.empty() ? "" : " child " + pp.p.name), "a child needs a class");
+        pp.p.className = textAt(c["class"], where, "a child's class");
         where += " child " + (pp.p.name.empty() ? pp.p.className : pp.p.name);
-        if (c.contains("frame")) {
-            pp.first = pp.last = frameRef(c["frame"], where);
-        } else if (c.contains("frames") && c["frames"].is_array() && c["frames"].size() == 2) {
-            pp.first = frameRef(c["frames"][0], where);
-            pp.last = frameRef(c["frames"][1], where);
-        } else {
-            fail(where, "a child needs \"frame\" or \"frames\": [first, last]");
-        }
-        pp.p.depth = c.value("depth", 0);
-        pp.rect = c.value("rect", json::array({0, 0}));
+        std::tie(pp.first, pp.last) = frameSpan(c, where, "a child");
+        if (c.contains("depth")) pp.p.depth = wholeNumber(c["depth"], -AssetLimits::depth, AssetLimits::depth, where, "depth");
+        if (c.contains("rect")) pp.rect = sizedRect(c["rect"], where);
         if (c.contains("keys"))
-            for (const auto& k : c["keys"]) {
-                if (!k.is_array() || k.size() != 2) fail(where, "a key is [frame, rect]");
-                pp.keys.emplace_back(frameRef(k[0], where), k[1]);
+            for (const auto& k : listAt(c["keys"], where, "keys")) {
+                if (!k.is_array() || k.size() != 2) fail(where, "a key is [frame, rect], not " + shown(k));
+                pp.keys.emplace_back(frameRef(k[0], where), sizedRect(k[1], where));
             }
         pend.placements.push_back(std::move(pp));
     }
@@ -129,16 +194,22 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
     if (!lib.pending) lib.pending = std::make_shared<AssetPending>();
     AssetPending& pend = *lib.pending;
     if (doc.contains("screen")) {
-        const auto& s = doc["screen"];
-        lib.screenWidth = s.value("width", lib.screenWidth);
-        lib.screenHeight = s.value("height", lib.screenHeight);
-        lib.fps = s.value("fps", lib.fps);
-        if (lib.fps <= 0) fail(file, "fps must be positive");
+        const auto& s = objectAt(doc["screen"], file, "\"screen\"");
+        const std::string where = file + ": screen";
+        if (s.contains("width")) lib.screenWidth = wholeNumber(s["width"], 1, AssetLimits::size, where, "width");
+        if (s.contains("height")) lib.screenHeight = wholeNumber(s["height"], 1, AssetLimits::size, where, "height");
+        if (s.contains("fps")) {
+            lib.fps = realNumber(s["fps"], 0, AssetLimits::fps, where, "fps");
+            if (lib.fps <= 0) fail(file, "fps must be positive");
+        }
     }
-    if (doc.contains("root")) lib.rootClass = doc["root"].get<std::string>();
+    if (doc.contains("root")) lib.rootClass = textAt(doc["root"], file, "\"root\"");
     if (doc.contains("sounds"))
-        for (const auto& [name, secs] : doc["sounds"].items()) {
-            if (!secs.is_number() || secs.get<double>() <= 0) fail(file + ": sound " + name, "needs a positive length");
+        for (const auto& [name, secs] : objectAt(doc["sounds"], file, "\"sounds\"").items()) {
+            if (!secs.is_number() || !(secs.get<double>() > 0 && secs.get<double>() <= AssetLimits::soundSeconds))
+                fail(file + ": sound " + name, "needs a positive length of at most " +
+                                                   std::to_string(static_cast<int>(AssetLimits::soundSeconds)) +
+                                                   " seconds, not " + shown(secs));
             // Units may list a shared sound each; they must agree on its length.
             auto known = lib.sounds.find(name);
             if (known != lib.sounds.end() && known->second != secs.get<double>())
@@ -146,48 +217,47 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
             lib.sounds[name] = secs.get<double>();
         }
     if (doc.contains("classes"))
-        for (const auto& [symbol, c] : doc["classes"].items()) {
+        for (const auto& [symbol, c] : objectAt(doc["classes"], file, "\"classes\"").items()) {
             std::string where = file + ": class " + symbol;
             if (lib.classes.count(symbol)) fail(where, "is defined twice (also in " + pend.fileOf[symbol] + ")");
+            objectAt(c, where, "a class");
             pend.fileOf[symbol] = file;
             ClassDef def;
             def.symbol = symbol;
-            def.frames = c.value("frames", 1);
-            if (def.frames < 1) fail(where, "needs at least one frame");
+            if (c.contains("frames")) def.frames = wholeNumber(c["frames"], 1, AssetLimits::frames, where, "the frame count");
             if (c.contains("size")) {
-                Rect r = rectFrom(json::array({0, 0, c["size"][0], c["size"][1]}), where, nullptr);
-                def.width = r.w;
-                def.height = r.h;
+                const json& size = c["size"];
+                if (!size.is_array() || size.size() != 2) fail(where, "a size is [width, height], not " + shown(size));
+                def.width = wholeNumber(size[0], 1, AssetLimits::size, where, "the width");
+                def.height = wholeNumber(size[1], 1, AssetLimits::size, where, "the height");
             }
             if (c.contains("labels"))
-                for (const auto& [label, f] : c["labels"].items()) {
-                    if (!f.is_number_integer()) fail(where, "label \"" + label + "\" needs a frame number");
-                    def.labels[label] = f.get<int>();
-                }
-            auto& shapes = pend.shapes[symbol];
-            if (c.contains("shape")) shapes.push_back({{1, {}}, {def.frames, {}}, c["shape"]});
+                for (const auto& [label, f] : objectAt(c["labels"], where, "\"labels\"").items())
+                    def.labels[label] = wholeNumber(f, 1, AssetLimits::frames, where, "the frame of label \"" + label + "\"");
+            if (c.contains("shape")) pend.shapes[symbol].push_back({{1, {}}, {def.frames, {}}, rectFrom(c["shape"], where, nullptr)});
             if (c.contains("shapes"))
-                for (const auto& s : c["shapes"]) {
+                for (const auto& s : listAt(c["shapes"], where, "\"shapes\"")) {
+                    objectAt(s, where, "a shape entry");
                     PendingShape ps;
-                    if (s.contains("frame"))
-                        ps.first = ps.last = frameRef(s["frame"], where);
-                    else if (s.contains("frames") && s["frames"].size() == 2) {
-                        ps.first = frameRef(s["frames"][0], where);
-                        ps.last = frameRef(s["frames"][1], where);
-                    } else
-                        fail(where, "a shape entry needs \"frame\" or \"frames\"");
-                    if (!s.value("none", false)) {
-                        if (!s.contains("rect")) fail(where, "a shape entry needs \"rect\" or \"none\": true");
-                        ps.rect = s["rect"];
+                    std::tie(ps.first, ps.last) = frameSpan(s, where, "a shape entry");
+                    bool none = false;
+                    if (s.contains("none")) {
+                        if (!s["none"].is_boolean()) fail(where, "\"none\" must be true or false, not " + shown(s["none"]));
+                        none = s["none"].get<bool>();
                     }
-                    shapes.push_back(std::move(ps));
+                    if (!none) {
+                        if (!s.contains("rect")) fail(where, "a shape entry needs \"rect\" or \"none\": true");
+                        ps.rect = rectFrom(s["rect"], where, nullptr);
+                    }
+                    pend.shapes[symbol].push_back(std::move(ps));
                 }
             if (c.contains("children")) readChildren(pend, symbol, c["children"], file);
             lib.classes.emplace(symbol, std::move(def));
         }
     if (doc.contains("extend"))
-        for (const auto& [symbol, c] : doc["extend"].items()) {
+        for (const auto& [symbol, c] : objectAt(doc["extend"], file, "\"extend\"").items()) {
             pend.extended.emplace_back(symbol, file);
+            objectAt(c, file + ": extend " + symbol, "an extension");
             if (c.contains("children")) readChildren(pend, symbol, c["children"], file);
         }
 }
@@ -216,20 +286,110 @@ AssetLibrary loadAssetDirectory(const std::string& dir) {
     return lib;
 }
 
+namespace {
+
+// Placements of one instance name, and placements at one depth, may not share a frame. In an order by
+// what they share and then by first frame, a placement overlaps an earlier one of its group exactly
+// when it starts before the furthest end so far: n log n in the children of a class.
+void checkOverlaps(const ClassDef& def, const std::string& where) {
+    if (def.children.size() < 2) return;
+    auto who = [](const Placement& p) { return p.name.empty() ? p.className : p.name; };
+    auto frameOf = [&](const Placement& b) { return where + " frame " + std::to_string(b.first); };
+    auto scan = [](const std::vector<const Placement*>& order, auto sameGroup, auto report) {
+        const Placement* reach = nullptr;  // the placement of the group that ends last so far
+        for (const Placement* p : order) {
+            bool same = reach && sameGroup(*reach, *p);
+            if (same && p->first <= reach->last) report(*reach, *p);
+            if (!same || p->last > reach->last) reach = p;
+        }
+    };
+
+    // Only names placed more than once need an order (most are placed once).
+    std::unordered_map<std::string_view, int> placed;
+    placed.reserve(def.children.size());
+    for (const auto& p : def.children)
+        if (!p.name.empty()) ++placed[p.name];
+    std::vector<const Placement*> order;
+    for (const auto& p : def.children)
+        if (!p.name.empty() && placed[p.name] > 1) order.push_back(&p);
+    std::sort(order.begin(), order.end(), [](const Placement* a, const Placement* b) {
+        if (int c = a->name.compare(b->name)) return c < 0;
+        return a->first != b->first ? a->first < b->first : a->index < b->index;
+    });
+    scan(order, [](const Placement& a, const Placement& b) { return a.name == b.name; },
+         [&](const Placement& a, const Placement& b) { fail(frameOf(b), "two placements of " + a.name + " overlap"); });
+
+    // The children are kept in order of depth and then of first frame already.
+    order.clear();
+    for (const auto& p : def.children) order.push_back(&p);
+    scan(order, [](const Placement& a, const Placement& b) { return a.depth == b.depth; },
+         [&](const Placement& a, const Placement& b) {
+             fail(frameOf(b), "children " + who(a) + " and " + who(b) + " share depth " + std::to_string(a.depth));
+         });
+}
+
+// A class may not contain itself (creating it would never end), nor nest deeper than the limit (the
+// runtime builds a clip's children inside it). One walk with a stack of its own, whatever the data.
+void checkNesting(const AssetLibrary& lib, std::map<std::string, std::string>& fileOf) {
+    struct Visit {
+        const ClassDef* def;
+        size_t next = 0;  // the child placement to look at next
+    };
+    enum : int { Visiting = -1 };
+    std::map<const ClassDef*, int> levels;  // done: the levels of classes it holds, itself counted
+    for (const auto& [symbol, top] : lib.classes) {
+        if (levels.count(&top)) continue;
+        std::vector<Visit> stack{{&top}};
+        levels[&top] = Visiting;
+        while (!stack.empty()) {
+            Visit& v = stack.back();
+            auto where = [&] { return fileOf[v.def->symbol] + ": class " + v.def->symbol; };
+            if (v.next < v.def->children.size()) {
+                const Placement& p = v.def->children[v.next++];
+                const ClassDef* child = lib.find(p.className);
+                auto seen = levels.find(child);
+                if (seen == levels.end()) {
+                    levels[child] = Visiting;
+                    stack.push_back({child});
+                } else if (seen->second == Visiting) {
+                    fail(where() + " frame " + std::to_string(p.first),
+                         "child " + p.className + " contains " + v.def->symbol + " again");
+                }
+                continue;
+            }
+            int deepest = 0;
+            const Placement* through = nullptr;
+            for (const auto& p : v.def->children) {
+                int l = levels[lib.find(p.className)];
+                if (l > deepest) deepest = l, through = &p;
+            }
+            if (deepest + 1 > AssetLimits::nesting)
+                fail(where() + " frame " + std::to_string(through->first),
+                     "classes nest more than " + std::to_string(AssetLimits::nesting) + " levels deep through child " +
+                         (through->name.empty() ? through->className : through->name));
+            levels[v.def] = deepest + 1;
+            stack.pop_back();
+        }
+    }
+}
+
+}  // namespace
+
 void finishAssets(AssetLibrary& lib) {
     AssetPending pend;
     if (lib.pending) pend = std::move(*lib.pending);
     lib.pending.reset();
 
-    auto resolve = [&](const ClassDef& def, const FrameRef& ref, const std::string& where) {
+    // `where` makes the message's place only when there is an error to report.
+    auto resolve = [&](const ClassDef& def, const FrameRef& ref, const auto& where) {
         int f = ref.number;
         if (!ref.label.empty()) {
             auto lf = def.labelFrame(ref.label);
-            if (!lf) fail(where, "no label \"" + ref.label + "\" in class " + def.symbol);
+            if (!lf) fail(where(), "no label \"" + ref.label + "\" in class " + def.symbol);
             f = *lf;
         }
         if (f < 1 || f > def.frames)
-            fail(where, "frame " + std::to_string(f) + " is outside 1.." + std::to_string(def.frames));
+            fail(where(), "frame " + std::to_string(f) + " is outside 1.." + std::to_string(def.frames));
         return f;
     };
 
@@ -242,11 +402,12 @@ void finishAssets(AssetLibrary& lib) {
             def.frameLabels[static_cast<size_t>(f - 1)] = label;
         }
         def.shapes.assign(static_cast<size_t>(def.frames), std::nullopt);
-        for (const auto& s : pend.shapes[symbol]) {
-            int a = resolve(def, s.first, where), b = resolve(def, s.last, where);
-            std::optional<Rect> r;
-            if (s.rect) r = rectFrom(*s.rect, where, nullptr);
-            for (int f = a; f <= b; ++f) def.shapes[static_cast<size_t>(f - 1)] = r;
+        auto shapes = pend.shapes.find(symbol);
+        if (shapes == pend.shapes.end()) continue;
+        for (const auto& s : shapes->second) {
+            auto here = [&] { return where; };
+            int a = resolve(def, s.first, here), b = resolve(def, s.last, here);
+            for (int f = a; f <= b; ++f) def.shapes[static_cast<size_t>(f - 1)] = s.rect;
         }
     }
 
@@ -255,73 +416,46 @@ void finishAssets(AssetLibrary& lib) {
 
     for (auto& pp : pend.placements) {
         auto it = lib.classes.find(pp.owner);
-        std::string where = pp.file + ": class " + pp.owner;
-        if (it == lib.classes.end()) fail(where, "extends a class that does not exist");
+        auto owned = [&] { return pp.file + ": class " + pp.owner; };
+        if (it == lib.classes.end()) fail(owned(), "extends a class that does not exist");
         ClassDef& owner = it->second;
-        const ClassDef* child = lib.find(pp.p.className);
-        std::string who = pp.p.name.empty() ? pp.p.className : pp.p.name;
-        if (!child) fail(where, "child " + who + " has class " + pp.p.className + ", which does not exist");
-        Placement p = pp.p;
-        p.first = resolve(owner, pp.first, where + " child " + who);
-        p.last = resolve(owner, pp.last, where + " child " + who);
-        if (p.last < p.first) fail(where + " child " + who, "its last frame comes before its first");
-        auto toRect = [&](const json& j) {
-            bool sized = false;
-            Rect r = rectFrom(j, where + " child " + who, &sized);
-            if (!sized) {
+        Placement p = std::move(pp.p);
+        const ClassDef* child = lib.find(p.className);
+        auto who = [&] { return p.name.empty() ? p.className : p.name; };
+        if (!child) fail(owned(), "child " + who() + " has class " + p.className + ", which does not exist");
+        auto where = [&] { return owned() + " child " + who(); };
+        p.first = resolve(owner, pp.first, where);
+        p.last = resolve(owner, pp.last, where);
+        if (p.last < p.first) fail(where(), "its last frame comes before its first");
+        auto toRect = [&](const SizedRect& s) {
+            Rect r = s.r;
+            if (!s.sized) {
                 r.w = child->width;
                 r.h = child->height;
             }
             return r;
         };
         p.keys.emplace_back(p.first, toRect(pp.rect));
-        for (const auto& [ref, rj] : pp.keys) {
-            int f = resolve(owner, ref, where + " child " + who);
-            if (!p.covers(f)) fail(where + " child " + who + " frame " + std::to_string(f), "key outside its frames");
-            p.keys.emplace_back(f, toRect(rj));
+        for (const auto& [ref, sr] : pp.keys) {
+            int f = resolve(owner, ref, where);
+            if (!p.covers(f)) fail(where() + " frame " + std::to_string(f), "key outside its frames");
+            p.keys.emplace_back(f, toRect(sr));
         }
         std::stable_sort(p.keys.begin(), p.keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
         owner.children.push_back(std::move(p));
     }
 
     for (auto& [symbol, def] : lib.classes) {
-        std::stable_sort(def.children.begin(), def.children.end(), [](const Placement& a, const Placement& b) {
+        auto byDepth = [](const Placement& a, const Placement& b) {
             return a.depth != b.depth ? a.depth < b.depth : a.first < b.first;
-        });
-        std::string where = pend.fileOf[symbol] + ": class " + symbol;
-        for (size_t i = 0; i < def.children.size(); ++i) {
-            def.children[i].index = static_cast<int>(i);
-            for (size_t j = 0; j < i; ++j) {
-                const Placement &a = def.children[j], &b = def.children[i];
-                bool overlap = a.first <= b.last && b.first <= a.last;
-                if (!overlap) continue;
-                int f = std::max(a.first, b.first);
-                if (!a.name.empty() && a.name == b.name)
-                    fail(where + " frame " + std::to_string(f), "two placements of " + a.name + " overlap");
-                if (a.depth == b.depth)
-                    fail(where + " frame " + std::to_string(f),
-                         "children " + (a.name.empty() ? a.className : a.name) + " and " +
-                             (b.name.empty() ? b.className : b.name) + " share depth " + std::to_string(a.depth));
-            }
-        }
+        };
+        if (!std::is_sorted(def.children.begin(), def.children.end(), byDepth))
+            std::stable_sort(def.children.begin(), def.children.end(), byDepth);
+        for (size_t i = 0; i < def.children.size(); ++i) def.children[i].index = static_cast<int>(i);
+        checkOverlaps(def, pend.fileOf[symbol] + ": class " + symbol);
     }
     if (!lib.find(lib.rootClass)) throw AssetError("the assets have no root class " + lib.rootClass);
-
-    // A class may not contain itself: creating it would never end.
-    std::map<std::string, int> state;  // 1 visiting, 2 done
-    std::function<void(const ClassDef&)> visit = [&](const ClassDef& def) {
-        state[def.symbol] = 1;
-        for (const auto& p : def.children) {
-            int s = state[p.className];
-            if (s == 1)
-                fail(pend.fileOf[def.symbol] + ": class " + def.symbol + " frame " + std::to_string(p.first),
-                     "child " + p.className + " contains " + def.symbol + " again");
-            if (s == 0) visit(*lib.find(p.className));
-        }
-        state[def.symbol] = 2;
-    };
-    for (const auto& [symbol, def] : lib.classes)
-        if (state[symbol] == 0) visit(def);
+    checkNesting(lib, pend.fileOf);
 }
 
 }  // namespace rt

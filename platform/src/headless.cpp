@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/files.h"
 
 namespace rt {
 
@@ -43,66 +46,93 @@ bool HeadlessAudio::sounding(const std::string& sound) const {
 
 namespace {
 
-std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file, bool* unreadable) {
-    *unreadable = false;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        *unreadable = true;
-        return std::nullopt;
+// A store file as this game writes it: an object of true and false fields. `problem` says what made
+// the file (or a field of it) unusable; an unusable file gives an empty object.
+nlohmann::json readStoreFile(const std::filesystem::path& file, std::string* problem) {
+    problem->clear();
+    auto empty = nlohmann::json::object();
+    SmallFile f = readSmallFile(file, {.maxBytes = FileStores::maxFileBytes});
+    if (f.outcome == SmallFile::Missing) return empty;
+    if (f.outcome == SmallFile::Refused) {
+        *problem = f.reason;
+        return empty;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    try {
-        auto j = nlohmann::json::parse(ss.str());
-        if (!j.is_object()) {
-            *unreadable = true;
-            return std::nullopt;
+    auto j = nlohmann::json::parse(f.text, nullptr, false);
+    if (j.is_discarded()) {
+        *problem = "is not valid JSON (cut short?)";
+        return empty;
+    }
+    if (!j.is_object()) {
+        *problem = "does not hold an object of fields";
+        return empty;
+    }
+    for (auto it = j.begin(); it != j.end();) {
+        if (it->is_boolean()) {
+            ++it;
+            continue;
         }
-        return j;
-    } catch (const nlohmann::json::exception&) {
-        *unreadable = true;
-        return std::nullopt;
+        if (problem->empty()) *problem = "holds \"" + it.key() + "\", which is not true or false";
+        it = j.erase(it);
     }
+    return j;
 }
 
-// Writes `text` to `file` so that a crash leaves either the old file or the new one.
-bool writeAtomically(const std::filesystem::path& file, const std::string& text,
-                     const std::function<void(const std::filesystem::path&)>& beforeRename) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+std::string systemReason(int error) { return std::strerror(error); }
+
+// Our temporary files: NAME.json.tmp-XXXXXX (and NAME.json.tmp from older versions).
+bool isTemporaryName(const std::string& name) {
+    auto at = name.rfind(".json.tmp");
+    if (at == std::string::npos || at == 0) return false;
+    std::string tail = name.substr(at + 9);
+    return tail.empty() || (tail.size() == 7 && tail[0] == '-');
+}
+
+// Writes `text` to `file` so that a crash leaves either the old file or the new one. The temporary
+// file is made fresh under a name of its own, so nothing planted in the folder can redirect the write.
+std::optional<SaveFailure> writeAtomically(const std::filesystem::path& file, const std::string& text,
+                                           const std::function<void(const std::filesystem::path&)>& beforeRename) {
+    const std::filesystem::path dir = file.parent_path();
+    auto fault = [](const std::filesystem::path& where, int error) {
+        return std::optional<SaveFailure>(SaveFailure{{}, where, systemReason(error)});
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return fault(dir, ec.value());
+    std::string tmp = file.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);  // O_CREAT | O_EXCL: never an existing file or link
+    if (fd < 0) return fault(dir, errno);
+    auto abandon = [&](int error) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fault(file, error);
+    };
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return abandon(errno);
         p += n;
         left -= static_cast<size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
+    if (::fsync(fd) != 0) return abandon(errno);
+    if (::close(fd) != 0) {
+        int error = errno;
         ::unlink(tmp.c_str());
-        return false;
+        return fault(file, error);
     }
     if (beforeRename) beforeRename(tmp);
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        int error = errno;
         ::unlink(tmp.c_str());
-        return false;
+        return fault(file, error);
     }
-    int dfd = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -111,14 +141,12 @@ class FileStores::FileStore : public Store {
 public:
     FileStore(FileStores& owner, std::string name, std::filesystem::path file)
         : owner_(owner), name_(std::move(name)), file_(std::move(file)) {
-        bool unreadable = false;
-        if (auto j = readJsonFile(file_, &unreadable)) {
-            for (const auto& [k, v] : j->items())
-                if (v.is_boolean()) fields_[k] = v.get<bool>();
-        } else if (unreadable) {
-            std::cerr << "monkeystages: store \"" << name_ << "\": " << file_.string()
-                      << " cannot be read; it counts as empty\n";
-        }
+        std::string problem;
+        const nlohmann::json stored = readStoreFile(file_, &problem);
+        for (const auto& [k, v] : stored.items()) fields_[k] = v.get<bool>();
+        if (!problem.empty())
+            std::cerr << "monkeystages: store \"" << name_ << "\": " << file_.string() << " " << problem
+                      << (fields_.empty() ? "; it counts as empty\n" : "; that field is left out\n");
     }
 
     std::optional<bool> get(const std::string& field) const override {
@@ -132,14 +160,7 @@ public:
         if (owner_.log_) owner_.log_->add({ServiceLog::Entry::StoreWrite, name_, field, value});
         nlohmann::json j = nlohmann::json::object();
         for (const auto& [k, v] : fields_) j[k] = v;
-        std::error_code ec;
-        std::filesystem::create_directories(owner_.dir_, ec);
-        if (!writeAtomically(file_, j.dump() + "\n", owner_.beforeRename)) {
-            if (!reported_)
-                std::cerr << "monkeystages: store \"" << name_ << "\" could not be written to " << file_.string()
-                          << "; its values last only for this run\n";
-            reported_ = true;
-        }
+        owner_.saved(name_, writeAtomically(file_, j.dump() + "\n", owner_.beforeRename));
     }
 
 private:
@@ -147,11 +168,27 @@ private:
     std::string name_;
     std::filesystem::path file_;
     std::map<std::string, bool> fields_;
-    bool reported_ = false;
 };
 
-FileStores::FileStores(std::filesystem::path dir, ServiceLog* log) : dir_(std::move(dir)), log_(log) {}
+FileStores::FileStores(std::filesystem::path dir, ServiceLog* log) : dir_(std::move(dir)), log_(log) {
+    // A temporary file outlives only a crash between its writing and its rename: it is never a save.
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
+        if (isTemporaryName(it->path().filename().string())) ::unlink(it->path().c_str());  // a link, not its target
+}
 FileStores::~FileStores() = default;
+
+void FileStores::saved(const std::string& store, const std::optional<SaveFailure>& failure) {
+    bool first = failure && !failing_;
+    failing_ = failure.has_value();
+    if (!first) return;
+    SaveFailure f = *failure;
+    f.store = store;
+    std::cerr << "monkeystages: store \"" << store << "\" could not be saved: " << f.path.string() << ": " << f.reason
+              << "; progress lasts only for this run\n";
+    if (log_) log_->add({ServiceLog::Entry::SaveFailed, store, f.path.string() + ": " + f.reason, false});
+    if (onSaveFailure) onSaveFailure(f);
+}
 
 std::filesystem::path FileStores::fileFor(const std::string& name) const {
     bool plain = !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](unsigned char ch) {
@@ -175,10 +212,10 @@ Store& FileStores::open(const std::string& name) {
 }
 
 std::optional<bool> readStoreField(const std::filesystem::path& file, const std::string& field) {
-    bool unreadable = false;
-    auto j = readJsonFile(file, &unreadable);
-    if (!j || !j->contains(field) || !(*j)[field].is_boolean()) return std::nullopt;
-    return (*j)[field].get<bool>();
+    std::string problem;
+    auto j = readStoreFile(file, &problem);
+    if (!j.contains(field)) return std::nullopt;
+    return j[field].get<bool>();
 }
 
 // ---- Browser, application, advertising ----

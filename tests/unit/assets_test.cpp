@@ -49,6 +49,73 @@ TEST(Assets, CheckerNamesClassAndFrame) {
     }
 }
 
+// A chain of `n` classes, each holding the next; with `loop` the last holds the first again.
+std::string chainJson(int n, bool loop) {
+    std::string j = R"({"classes": {"GameRoot": {}, )";
+    for (int i = 0; i < n; ++i) {
+        std::string next = i + 1 < n ? "c" + std::to_string(i + 1) : loop ? "c0" : "";
+        j += "\"c" + std::to_string(i) + "\": {";
+        if (!next.empty()) j += R"("children": [{"name": "n", "class": ")" + next + R"(", "frame": 1}])";
+        j += i + 1 < n ? "}, " : "}";
+    }
+    return j + "}}";
+}
+
+// Every number is checked for its type and range, and every error names the file, the class and,
+// where there is one, the frame; data of any shape fails in a message, never deeper in the loader.
+TEST(Assets, BadDataNamesTheFileTheClassAndTheFrame) {
+    auto cls = [](const std::string& body) { return R"({"classes": {"GameRoot": {"frames": 3}, "C": )" + body + "}}"; };
+    auto child = [&](const std::string& fields) {
+        return cls(R"({"frames": 3, "children": [{"name": "k", "class": "GameRoot", )" + fields + "}]}");
+    };
+    struct Case {
+        std::string json;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {cls(R"({"frames": 2e9})"), {"case.json: class C", "frame count must be a whole number from 1 to 10000, not 2"}},
+        {cls(R"({"frames": 2147483647})"), {"case.json: class C", "not 2147483647"}},
+        {cls(R"({"frames": 4294967298})"), {"case.json: class C", "not 4294967298"}},
+        {cls(R"({"frames": 18446744073709551615})"), {"case.json: class C", "frame count"}},
+        {cls(R"({"frames": 3.7})"), {"case.json: class C", "not 3.7"}},
+        {cls(R"({"frames": "7"})"), {"case.json: class C", "not \"7\""}},
+        {cls(R"({"frames": 0})"), {"case.json: class C", "from 1 to 10000"}},
+        {cls(R"({"size": [0, 10]})"), {"case.json: class C", "width must be a whole number from 1 to 100000, not 0"}},
+        {cls(R"({"size": [10, "tall"]})"), {"case.json: class C", "height"}},
+        {cls(R"({"size": 10})"), {"case.json: class C", "[width, height]"}},
+        {cls(R"({"labels": {"open": 2.5}})"), {"case.json: class C", "label \"open\"", "not 2.5"}},
+        {cls(R"({"labels": {"open": 4}})"), {"case.json: class C frame 4", "label \"open\""}},
+        {cls(R"({"shape": ["a", 0, 1, 1]})"), {"case.json: class C", "x must be a number"}},
+        {cls(R"({"shape": [0, 0, -5, 1]})"), {"case.json: class C", "width must be a number from 0"}},
+        {cls(R"({"shapes": [{"frame": 1, "none": "yes"}]})"), {"case.json: class C", "\"none\""}},
+        {cls(R"({"shapes": [{"frames": [1, 9], "none": true}]})"), {"case.json: class C", "frame 9"}},
+        {cls(R"([1, 2])"), {"case.json: class C", "must be an object"}},
+        {cls(R"({"children": [3]})"), {"case.json: class C", "a child must be an object"}},
+        {child(R"("frame": 1, "depth": "top")"), {"case.json: class C child k", "depth must be a whole number"}},
+        {child(R"("frame": 1, "depth": 1e12)"), {"case.json: class C child k", "depth"}},
+        {child(R"("frame": 4294967298)"), {"case.json: class C child k", "frame must be a whole number from 1 to 10000"}},
+        {child(R"("frame": 1.5)"), {"case.json: class C child k", "not 1.5"}},
+        {child(R"("frames": [1, 2], "keys": [[3, [0, 0]]])"), {"case.json: class C child k frame 3", "key outside"}},
+        {child(R"("frames": [1, 2], "keys": 7)"), {"case.json: class C child k", "keys must be a list"}},
+        {child(R"("frame": 1, "rect": [0, 0, 1e300, 1])"), {"case.json: class C child k", "width"}},
+        {cls(R"({"children": [{"name": 5, "class": "GameRoot", "frame": 1}]})"), {"case.json: class C", "name must be a string"}},
+        {R"({"classes": {"GameRoot": {}}, "sounds": {"pop": "long"}})", {"case.json: sound pop", "positive length"}},
+        {R"({"classes": {"GameRoot": {}}, "sounds": {"pop": 1e9}})", {"case.json: sound pop", "at most 3600"}},
+        {R"({"classes": {"GameRoot": {}}, "screen": {"fps": "fast"}})", {"case.json: screen", "fps must be a number"}},
+        {R"({"classes": {"GameRoot": {}}, "screen": {"width": 1e9}})", {"case.json: screen", "width"}},
+        {R"({"classes": {"GameRoot": {}}, "root": 5})", {"case.json", "\"root\" must be a string"}},
+        {R"({"classes": [], "extend": 1})", {"case.json", "\"classes\" must be an object"}},
+        {chainJson(30000, false), {"case.json: class c29899 frame 1", "more than 100 levels deep"}},
+        {chainJson(30000, true), {"case.json: class c29999 frame 1", "contains"}},
+    };
+    for (const auto& c : cases) {
+        std::string err = loadError(c.json);
+        ASSERT_FALSE(err.empty()) << c.json.substr(0, 200);
+        for (const auto& m : c.mentions) EXPECT_NE(err.find(m), std::string::npos) << err;
+    }
+    EXPECT_EQ(loadError(chainJson(100, false)), "") << "a hundred levels, GameRoot aside, are allowed";
+}
+
 TEST(Assets, CodeBoundToWhatTheAssetsLackIsRefused) {
     rt::AssetLibrary lib;
     rt::loadAssetText(lib, R"({"classes": {"GameRoot": {"frames": 2, "labels": {"menu": 2}}}})", "a.json");

@@ -2,6 +2,7 @@
 // be that hit area, and a tap in a letterboxed window must land on what is drawn under it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "app/desktop/desktop.h"
 #include "app/desktop/pointer_input.h"
+#include "app/desktop/save_notice.h"
 #include "app/desktop/screenshot.h"
 #include "platform/clip.h"
 #include "tests/unit/test_game.h"
@@ -120,6 +122,47 @@ TEST(DesktopScreen, CaptionsAndTheRootLabelAreDrawn) {
     EXPECT_GT(inkIn(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(corner.x + corner.w),
                     static_cast<int>(corner.y + corner.h), app::classColour("backdrop_1")),
               100);
+}
+
+TEST(DesktopScreen, AFailedSaveShowsAShortNoticeForAWhile) {
+    using namespace std::chrono_literals;
+    const rt::SaveFailure failure{"tql03", "/home/player/.local/share/monkeystages/tql03.json", "Is a directory"};
+    app::SaveNotice notice;
+    const auto t0 = app::SaveNotice::Clock::now();
+    EXPECT_EQ(notice.text(t0), "");
+    notice.show(failure, t0);
+    const std::string text = notice.text(t0);
+    EXPECT_NE(text.find("could not be saved"), std::string::npos) << text;
+    EXPECT_NE(text.find("/home/player/.local/share/monkeystages/tql03.json: Is a directory"), std::string::npos) << text;
+    EXPECT_EQ(notice.text(t0 + 7s), text);
+    EXPECT_EQ(notice.text(t0 + app::SaveNotice::shownFor), "") << "then it goes";
+
+    // A long path keeps its start and its end, so the line stays short.
+    const std::string deep = "/data/" + std::string(300, 'd') + "/saves";
+    std::string line = app::saveNoticeText({"tql03", deep, "Not a directory"});
+    line = line.substr(line.find('\n') + 1);
+    EXPECT_LT(line.size(), 100u) << line;
+    EXPECT_EQ(line.rfind("/data/", 0), 0u) << line;
+    EXPECT_NE(line.find("/saves: Not a directory"), std::string::npos) << line;
+
+    // Drawn over the top of the screen, centred, with its text on the notice's own ground.
+    Fixture g;
+    SDL_FRect box{};
+    std::optional<app::Image> img = app::renderImage(*g.runtime, nullptr, text, &box);
+    ASSERT_TRUE(img);
+    EXPECT_GT(box.w, 300);
+    EXPECT_LT(box.w, 960);
+    EXPECT_LT(box.y + box.h, 100);
+    EXPECT_NEAR(box.x + box.w / 2, 480, 1);
+    EXPECT_EQ(img->at(static_cast<int>(box.x) + 2, static_cast<int>(box.y) + 2), app::PlaceholderLook::noticeGround);
+    int ink = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x)
+            ink += !(img->at(x, y) == app::PlaceholderLook::noticeGround);
+    EXPECT_GT(ink, 500);
+    std::optional<app::Image> plain = app::renderImage(*g.runtime);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->at(480, static_cast<int>(box.y) + 2), app::classColour("backdrop_1")) << "no notice, no box";
 }
 
 TEST(DesktopScreen, TheScreenshotIsAPngOfTheLogicalScreen) {

@@ -1,6 +1,11 @@
 // The outbound addresses: where the settings file is looked for, what it may override, and
 // what reaches the browser.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <map>
@@ -61,6 +66,69 @@ TEST(MenusLinks, FileOverridesSomeAddressesAndReportsWhatItCannotUse) {
         EXPECT_EQ(!err.str().empty(), c.reported) << err.str();
     }
     std::filesystem::remove_all(dir);
+}
+
+// Whatever stands in the settings file's place, the game starts with the defaults and one line that
+// says why; an address past the length limit is refused by its setting's name.
+TEST(MenusLinks, BadSettingsFilesLeaveTheDefaultsWithOneMessage) {
+    namespace fs = std::filesystem;
+    const game::Links d = game::defaultLinks();
+    const std::string longSite = "https://a.example/" + std::string(game::maxAddressLength - 18, 'x');
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file, const fs::path& dir)> make;
+        std::string message;  // "" for none
+        std::string site;     // the site address the game then uses
+    };
+    auto text = [](std::string t) { return [t](const fs::path& file, const fs::path&) { std::ofstream(file) << t; }; };
+    const Case cases[] = {
+        {"a directory", [](const fs::path& file, const fs::path&) { fs::create_directory(file); }, "is a directory", d.site},
+        {"a FIFO", [](const fs::path& file, const fs::path&) { ::mkfifo(file.c_str(), 0644); }, "is a FIFO", d.site},
+        {"a link to a FIFO",
+         [](const fs::path& file, const fs::path& dir) {
+             ::mkfifo((dir / "pipe").c_str(), 0644);
+             fs::create_symlink(dir / "pipe", file);
+         },
+         "is a FIFO", d.site},
+        {"a link to a device", [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); },
+         "is a device", d.site},
+        {"a link to good settings",
+         [](const fs::path& file, const fs::path& dir) {
+             std::ofstream(dir / "kept.json") << R"({"site": "https://kept.example/"})";
+             fs::create_symlink(dir / "kept.json", file);
+         },
+         "", "https://kept.example/"},
+        {"oversized", text(R"({"site": "https://big.example/", "pad": ")" + std::string(70000, ' ') + "\"}"),
+         "holds more than 65536 bytes", d.site},
+        {"an address one character too long", text(R"({"site": ")" + longSite + "x\"}"),
+         "\"site\" is longer than 2048 characters", d.site},
+        {"the longest address", text(R"({"site": ")" + longSite + "\"}"), "", longSite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = testing_game::scratchDir();
+        const auto file = dir / "links.json";
+        c.make(file, dir);
+        std::ostringstream err;
+        game::Links links;
+        testing_game::within(
+            std::chrono::seconds(5), [&] { links = game::loadLinks(file, err); },
+            [&] {
+                int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            });
+        EXPECT_EQ(links.site, c.site);
+        EXPECT_EQ(links.contact, d.contact);
+        const std::string said = err.str();
+        if (c.message.empty()) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find(file.string()), std::string::npos) << said;
+            EXPECT_NE(said.find(c.message), std::string::npos) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        }
+        fs::remove_all(dir);
+    }
 }
 
 TEST(MenusLinks, HintPagesLieAtTheRootOfTheSite) {

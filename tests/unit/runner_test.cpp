@@ -103,12 +103,43 @@ TEST(Runner, StatusAndMessageForEachKindOfFailure) {
         {"expect frame @@Button:x 1\n", 2, "cannot read"},
         {"tick 2 3\n", 2, "case.mks:1"},
         {"expect played ding\n", 1, "ding"},
+        // Counts and frame numbers out of range are malformed, never wrapped round.
+        {"tick\ntick 4294967298\n", 2, "case.mks:2: 'tick' needs a count from 0 to 1000000"},
+        {"tick -1\n", 2, "case.mks:1: 'tick'"},
+        {"tick 1000001\n", 2, "case.mks:1: 'tick'"},
+        {"tick\nexpect frame root 4294967298\n", 2, "case.mks:2: 'expect frame' needs a frame number from 1 to 10000"},
+        {"expect frame root 0\n", 2, "case.mks:1: 'expect frame'"},
+        {"expect frame root 2.0\n", 2, "case.mks:1: 'expect frame'"},
+        {"expect played tune 4294967297\n", 2, "case.mks:1: 'expect played'"},
+        {"expect adshown -1\n", 2, "case.mks:1: 'expect adshown'"},
+        {"expect exists @Button:4294967297\n", 2, "case.mks:1: cannot read"},
+        {"tick\nexpect savefailed\n", 1, "case.mks:2: expected a failed save"},
     };
     for (const auto& c : cases) {
         Outcome r = run(c.script);
         EXPECT_EQ(r.status, c.status) << c.script << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+TEST(Runner, AFailedSaveIsLoggedForTheScript) {
+    // A directory where the store's file belongs: no permission bits involved, so root fails too.
+    std::string dir = testing_game::scratchDir().string();
+    std::filesystem::create_directory(std::filesystem::path(dir) / "tql01.json");
+    app::RunnerOptions opt;
+    opt.dataDir = dir;
+    opt.trace = true;
+    Outcome r = run(R"(tick
+mark
+click button.playnowbutton
+expect savefailed
+expect store tql01 tql01done absent
+expect frame root 3
+)",
+                    opt);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("store tql01 not saved: " + dir + "/tql01.json: Is a directory"), std::string::npos) << r.out;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Runner, StrictTurnsADiagnosticIntoAFailure) {

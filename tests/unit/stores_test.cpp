@@ -1,10 +1,15 @@
 // Stores: one per name, written atomically, unreadable files empty, failed writes kept for the run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <fstream>
+#include <sstream>
 
 #include "platform/headless.h"
 #include "test_game.h"
@@ -21,6 +26,20 @@ struct Dir {
         fs::remove_all(path, ec);
     }
 };
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> entries(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(Stores, SameNameSameStoreAndWritesReachTheDisk) {
     Dir d;
@@ -41,6 +60,9 @@ TEST(Stores, AnInterruptedWriteLeavesTheOldValue) {
     stores.beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
     EXPECT_THROW(stores.open("tql02").set("tql02done", false), std::runtime_error);
     EXPECT_EQ(rt::readStoreField(stores.fileFor("tql02"), "tql02done"), true);
+    EXPECT_EQ(entries(d.path).size(), 2u) << "the temporary file outlives the crash";
+    rt::FileStores nextRun(d.path);
+    EXPECT_EQ(entries(d.path), std::vector<std::string>{"tql02.json"}) << "and goes at the next start";
 }
 
 TEST(Stores, UnreadableFileCountsAsEmpty) {
@@ -56,20 +78,161 @@ TEST(Stores, UnreadableFileCountsAsEmpty) {
     EXPECT_EQ(rt::readStoreField(stores.fileFor("tql03"), "tql03done"), true);
 }
 
-TEST(Stores, FailedWriteIsReportedOnceAndKeptForTheRun) {
-    // Even root cannot make a directory below a plain file.
-    Dir d;
-    fs::path blocked = d.path / "blocked";
-    std::ofstream(blocked) << "a file, not a directory";
-    rt::FileStores stores(blocked / "saves");
-    rt::Store& s = stores.open("tql04");
-    testing::internal::CaptureStderr();
-    s.set("tql04done", true);
-    s.set("tql04done", true);
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(s.get("tql04done"), true);
-    EXPECT_NE(err.find("tql04"), std::string::npos);
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "reported once: " << err;
+// Whatever stands in a store's place, the game starts, says why the file was not read, and the next
+// save writes a good file there, touching nothing outside the data folder.
+TEST(Stores, BadStoreFilesCountAsEmptyAndTheNextSaveWritesAGoodOne) {
+    struct Case {
+        const char* what;
+        std::function<bool(const fs::path& store, const fs::path& outside)> make;  // false: cannot be made here
+        const char* reported;  // in the start-up message; nullptr: nothing to report
+        bool saved;            // the next save writes the file (a directory in its place stays)
+    };
+    auto text = [](std::string t) {
+        return [t](const fs::path& store, const fs::path&) {
+            std::ofstream(store, std::ios::binary) << t;
+            return true;
+        };
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& store, const fs::path&) { return ::mkfifo(store.c_str(), 0644) == 0; },
+         "is a FIFO", true},
+        {"a link to a store outside",
+         [](const fs::path& store, const fs::path& outside) {
+             fs::create_symlink(outside, store);
+             return true;
+         },
+         "is a symbolic link", true},
+        {"a device",
+         [](const fs::path& store, const fs::path&) { return ::mknod(store.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0; },
+         "is a device", true},
+        {"a directory", [](const fs::path& store, const fs::path&) { return fs::create_directory(store); },
+         "is a directory", false},
+        {"oversized", text("{\"tql01done\": true, \"pad\": \"" + std::string(5000, 'x') + "\"}"),
+         "holds more than 4096 bytes", true},
+        {"cut short", text("{\"tql01done\": tr"), "not valid JSON", true},
+        {"a string for a field", text("{\"tql01done\": \"true\"}"), "not true or false", true},
+        {"no object", text("[true]"), "does not hold an object", true},
+        {"a link planted as the temporary file",
+         [](const fs::path& store, const fs::path& outside) {
+             fs::create_symlink(outside, store.string() + ".tmp");
+             std::ofstream(store.string() + ".tmp-a1b2c3") << "left by a crash";
+             return true;
+         },
+         nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dir d;
+        const fs::path data = d.path / "data", outside = d.path / "elsewhere.json";
+        fs::create_directory(data);
+        const std::string precious = "{\"tql01done\": true}\n";
+        std::ofstream(outside) << precious;
+        const fs::path store = data / "tql01.json";
+        if (!c.make(store, outside)) {
+            std::cout << "[ note ] " << c.what << " cannot be made here (" << std::strerror(errno) << "); case left out\n";
+            continue;
+        }
+        std::vector<rt::SaveFailure> failures;
+        std::string err;
+        testing_game::within(
+            std::chrono::seconds(5),
+            [&] {
+                testing::internal::CaptureStderr();
+                rt::FileStores stores(data);
+                stores.onSaveFailure = [&](const rt::SaveFailure& f) { failures.push_back(f); };
+                rt::Store& s = stores.open("tql01");
+                EXPECT_FALSE(s.get("tql01done").has_value());
+                s.set("tql01done", false);
+                EXPECT_EQ(s.get("tql01done"), false) << "kept for the run";
+                err = testing::internal::GetCapturedStderr();
+            },
+            [&] {
+                int fd = ::open(store.c_str(), O_WRONLY | O_NONBLOCK);  // a blocked reader of a FIFO gets its end
+                if (fd >= 0) ::close(fd);
+            });
+        if (c.reported) {
+            EXPECT_NE(err.find("\"tql01\": " + store.string() + " "), std::string::npos) << err;
+            EXPECT_NE(err.find(c.reported), std::string::npos) << err;
+        }
+        EXPECT_EQ(contents(outside), precious);
+        if (c.saved) {
+            EXPECT_TRUE(failures.empty());
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(store)));
+            EXPECT_EQ(rt::readStoreField(store, "tql01done"), false);
+            EXPECT_EQ(entries(data), std::vector<std::string>{"tql01.json"}) << "no temporary left";
+        } else {
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_EQ(failures[0].store, "tql01");
+            EXPECT_EQ(failures[0].path, store);
+            EXPECT_EQ(failures[0].reason, std::strerror(EISDIR));
+        }
+    }
+}
+
+// Ways a save fails even for root, which permission bits do not stop: the player is told once, again
+// only after a save has gone through, and the value lasts for the run.
+TEST(Stores, AFailedSaveIsReportedOnceUntilASaveSucceeds) {
+    struct Case {
+        const char* what;
+        std::function<fs::path(const fs::path& scratch)> dataDir;  // made ready so that store tql04 cannot be saved
+        std::function<fs::path(const fs::path& data)> atFault;
+        int error;
+    };
+    const Case cases[] = {
+        {"a plain file where the data folder's parent should be",
+         [](const fs::path& scratch) {
+             std::ofstream(scratch / "blocked") << "a file, not a directory";
+             return scratch / "blocked" / "saves";
+         },
+         [](const fs::path& data) { return data; }, ENOTDIR},
+        {"a directory in place of the store file",
+         [](const fs::path& scratch) {
+             fs::create_directories(scratch / "saves" / "tql04.json");
+             return scratch / "saves";
+         },
+         [](const fs::path& data) { return data / "tql04.json"; }, EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dir d;
+        const fs::path data = c.dataDir(d.path);
+        rt::ServiceLog log;
+        rt::FileStores stores(data, &log);
+        std::vector<rt::SaveFailure> told;
+        stores.onSaveFailure = [&](const rt::SaveFailure& f) { told.push_back(f); };
+        testing::internal::CaptureStderr();
+        rt::Store& s = stores.open("tql04");
+        s.set("tql04done", true);
+        s.set("tql04done", true);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s.get("tql04done"), true);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].store, "tql04");
+        EXPECT_EQ(told[0].path, c.atFault(data));
+        EXPECT_EQ(told[0].reason, std::strerror(c.error));
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1 + (c.error == EISDIR)) << "read, then saved once: " << err;
+        EXPECT_NE(err.find(c.atFault(data).string() + ": " + std::strerror(c.error)), std::string::npos) << err;
+        auto failedInLog = [&] {
+            return std::count_if(log.entries.begin(), log.entries.end(),
+                                 [](const auto& e) { return e.kind == rt::ServiceLog::Entry::SaveFailed; });
+        };
+        EXPECT_EQ(failedInLog(), 1);
+
+        // Once the way is clear a save succeeds; the next failure is news again.
+        std::error_code ec;
+        fs::remove(d.path / "blocked", ec);
+        fs::remove(data / "tql04.json", ec);
+        s.set("tql04done", true);
+        EXPECT_EQ(rt::readStoreField(stores.fileFor("tql04"), "tql04done"), true);
+        EXPECT_EQ(told.size(), 1u);
+        fs::remove_all(data);
+        std::ofstream(data) << "a file where the folder was";
+        testing::internal::CaptureStderr();
+        s.set("tql04done", false);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(told.size(), 2u);
+        EXPECT_EQ(failedInLog(), 2);
+    }
 }
 
 TEST(Stores, NamesCannotLeaveTheDirectory) {

@@ -2,11 +2,16 @@
 // A small game for unit tests: assets from JSON text, behaviours bound by the test, headless services
 // in a scratch directory, and every runtime diagnostic collected. Fixtures of their own stages derive
 // from TestGame and keep only their assets, their bindings and their path shortcuts.
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/assets.h"
@@ -21,6 +26,22 @@ inline std::filesystem::path scratchDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "monkeystages-test-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) std::abort();
     return tmpl;
+}
+
+// Runs `body` on a thread of its own. If it is not done within `limit`, the test fails and `unstick`
+// lets the body end (a read blocked on a FIFO, say), so a fault fails the suite instead of hanging it.
+inline void within(std::chrono::seconds limit, const std::function<void()>& body, const std::function<void()>& unstick) {
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread t([&] {
+        body();
+        done.set_value();
+    });
+    if (finished.wait_for(limit) == std::future_status::timeout) {
+        ADD_FAILURE() << "timed out after " << limit.count() << " s";
+        while (finished.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout) unstick();
+    }
+    t.join();
 }
 
 // A behaviour that stops on each of its first `frames` frames.

@@ -11,6 +11,17 @@
 
 namespace rt {
 
+// What the loader accepts; docs/assets.md lists them. Anything outside fails, naming file and class.
+struct AssetLimits {
+    static constexpr int frames = 10'000;        // frames of one class
+    static constexpr int depth = 1'000'000;      // a placement's depth lies within +-depth
+    static constexpr int size = 100'000;         // a class's box and the screen, in whole pixels
+    static constexpr double coordinate = 1e6;    // a rectangle's x and y within +-, its w and h up to it
+    static constexpr int nesting = 100;          // levels of classes inside classes, the outer one counted
+    static constexpr double soundSeconds = 3600;
+    static constexpr double fps = 1000;
+};
+
 // One span of frames on which a parent shows a child instance.
 struct Placement {
     std::string name;        // instance name; may be empty (a child no path reaches)

@@ -1,5 +1,6 @@
 #pragma once
 // Headless services: they record what the game asked for, for tests and the script runner.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,9 +16,9 @@ namespace rt {
 // What the game asked of its services, in order: the script runner's log.
 struct ServiceLog {
     struct Entry {
-        enum Kind { Sound, StopAll, Volume, StoreWrite, Open, OptIn, AdReady, AdShow, Quit } kind;
+        enum Kind { Sound, StopAll, Volume, StoreWrite, SaveFailed, Open, OptIn, AdReady, AdShow, Quit } kind;
         std::string what;   // sound name, store name, address, network list
-        std::string field;  // store field
+        std::string field;  // store field; for a failed save, the file or folder at fault and the reason
         bool value = false;
     };
     std::vector<Entry> entries;
@@ -48,10 +49,20 @@ private:
     double volume_ = 1;
 };
 
-// One file per store in a data directory, replaced atomically on every write.
+// A store write that did not reach the disk (the value is kept for the run).
+struct SaveFailure {
+    std::string store;
+    std::filesystem::path path;  // the store's file, or the data folder where that is what failed
+    std::string reason;          // the system's words
+};
+
+// One file per store in a data directory, replaced atomically on every write. Only a regular file of
+// at most `maxFileBytes` is read; anything else in a store's place counts as empty and is reported.
 class FileStores : public Stores {
 public:
-    // `log` may be null (the desktop records nothing).
+    static constexpr std::size_t maxFileBytes = 4096;  // a store holds one field
+
+    // `log` may be null (the desktop records nothing). Temporary files left by an earlier run are removed.
     FileStores(std::filesystem::path dir, ServiceLog* log = nullptr);
     ~FileStores() override;
     Store& open(const std::string& name) override;
@@ -62,11 +73,16 @@ public:
     // Test seam: runs after the new file is written and flushed, before it replaces the old one.
     // Throwing from it stands for a crash at that moment.
     std::function<void(const std::filesystem::path& temporary)> beforeRename;
+    // Hears a failed save once, and again only after a save has succeeded since: what the player is
+    // told. Every such failure also goes to standard error and, with a log, into it.
+    std::function<void(const SaveFailure&)> onSaveFailure;
 
 private:
     class FileStore;
+    void saved(const std::string& store, const std::optional<SaveFailure>& failure);
     std::filesystem::path dir_;
     ServiceLog* log_;
+    bool failing_ = false;  // the last save failed
     std::map<std::string, std::unique_ptr<FileStore>> open_;
 };
 
