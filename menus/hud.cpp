@@ -1,6 +1,9 @@
 // The buttons of every stage frame (hint, music, leave-stage and its question), the
 // stage-complete overlay, the container celebration clip, the monkey roll and the button looks.
-#include "menus/blocks.h"
+#include "kit/arm.h"
+#include "kit/look_button.h"
+#include "kit/resting_look.h"
+#include "menus/actions.h"
 #include "menus/links.h"
 #include "menus/menus.h"
 #include "menus/tables.h"
@@ -60,8 +63,8 @@ rt::Behaviour containerCelebration() {
             c.stop();
             c.set("myPop", "Franticshort");
             c.playSound("Franticshort");
-            armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& h) {
-                rt::Clip& root = h.up(3);
+            arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) {
+                rt::Clip& root = self.up(2);
                 if (root.isFalse("busy") && root.isFalse("objectup")) root.gotoAndStop("menu");
             });
         });

@@ -1,6 +1,9 @@
 // The rest of the menu screens: completion screen, advertising trigger, reset dialog, quit,
 // mute and the link buttons.
-#include "menus/blocks.h"
+#include "kit/arm.h"
+#include "kit/look_button.h"
+#include "kit/resting_look.h"
+#include "menus/actions.h"
 #include "menus/links.h"
 #include "menus/menus.h"
 #include "platform/runtime.h"
@@ -40,8 +43,7 @@ rt::Behaviour muteButton() {
         const bool muted = c.runtime().services().audio.volume() == 0;
         c.set("Mute", muted);
         c.at("mutte").gotoAndStop(muted ? 2 : 1);
-        armHit(c, "mutebutton", rt::Pointer::Click, "muteSound", [](rt::Clip& h) {
-            rt::Clip& button = h.up(1);
+        arm(c, "mutebutton", rt::Pointer::Click, "muteSound", [](rt::Clip& button) {
             const bool mute = !button.isTrue("Mute");
             button.set("Mute", mute);
             button.runtime().services().audio.setVolume(mute ? 0 : 1);

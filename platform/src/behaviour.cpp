@@ -41,9 +41,13 @@ Behaviour& Behaviour::merge(const Behaviour& other) {
 
 void Registry::bind(const std::string& symbol, Behaviour b) {
     // One class, one behaviour: a second binding is a wiring mistake (two units claiming a class).
-    if (!map_.emplace(symbol, std::move(b)).second)
-        throw std::logic_error("class " + symbol + " is bound twice");
+    if (!bound_.insert(symbol).second) throw std::logic_error("class " + symbol + " is bound twice");
+    auto it = map_.find(symbol);
+    if (it != map_.end()) b.merge(it->second);  // extensions registered earlier run after it
+    map_[symbol] = std::move(b);
 }
+
+void Registry::extend(const std::string& symbol, const Behaviour& b) { map_[symbol].merge(b); }
 
 const Behaviour* Registry::find(const std::string& symbol) const {
     auto it = map_.find(symbol);

@@ -2,7 +2,6 @@
 // Small steps shared by the room-object mechanics of the jungle and cave stages: reaching the
 // stage inventory through the scene container, and an item used straight from a release handler.
 // Taking an item (icon emptied, inventory closed) is `takeItem` of stage_reach.h.
-#include <functional>
 #include <string>
 
 #include "platform/behaviour.h"
@@ -24,10 +23,6 @@ struct StageReach {
     void flashInventory() const;
 };
 
-// Makes `hitArea` a hand-cursor button whose `event` runs `fn` on the clip that owns the hit area.
-void arm(rt::Clip& c, const std::string& hitArea, rt::Pointer event, const std::string& handler,
-         std::function<void(rt::Clip&)> fn);
-
 // An item used from a release handler instead of a test frame: without the item the click does nothing.
 struct HandlerItemStep {
     int frame = 1;                            // the waiting frame; it stops the clip
@@ -40,8 +35,5 @@ struct HandlerItemStep {
 
 // Frame script of one HandlerItemStep: stop, sound, and the release handler that takes the item and plays on.
 rt::Script handlerItemStep(HandlerItemStep step, int toContainer);
-
-// Appends `s` to the script of frame `f`, so one frame can carry the steps of two mechanics.
-void addFrame(rt::Behaviour& b, int f, rt::Script s);
 
 }  // namespace game

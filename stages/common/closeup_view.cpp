@@ -1,5 +1,6 @@
 #include "stages/common/closeup_view.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {
@@ -20,7 +21,7 @@ rt::Behaviour closeupPanel(const CloseupPanel& p) {
 
 rt::Behaviour viewOpener(const ViewOpener& p) {
     rt::Behaviour b;
-    addFrame(b, 1, [p](rt::Clip& c) {
+    b.frame(1, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow",
             [p](rt::Clip& self) { self.up(p.toContainer).gotoAndStop(p.view); });

@@ -3,6 +3,7 @@
 #include "stages/common/inventory.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/reaction_clip.h"
+#include "stages/common/shared_icons.h"
 #include "stages/common/tiny_monkey.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void registerCommonStageClasses(rt::Registry& r) {
     r.bind("tinymonkeyallscene2_973", tinyMonkey({.voice = "mm02"}));
     r.bind("tinymonkeyallscene3_976", tinyMonkey({.voice = "mm05"}));
     r.bind("tinymonkeyallscene_2_927", tinyMonkey({.voice = "mm04", .toContainer = 3}));
+
+    bindSharedIcons(r);
 }
 
 }  // namespace game

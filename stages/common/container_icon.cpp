@@ -1,5 +1,6 @@
 #include "stages/common/container_icon.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/guard.h"
 

@@ -1,5 +1,6 @@
 #include "stages/common/container_socket.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/stage_reach.h"
 
@@ -14,18 +15,18 @@ rt::Behaviour fittedSocket(const FittedSocket& p) {
         else
             c.gotoAndStop(p.fittedLabel);
     };
-    addFrame(b, 1, [p](rt::Clip& c) {
+    b.frame(1, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", p.fitEvent, p.fitEvent == rt::Pointer::Press ? "pressNow" : "playNow",
             [](rt::Clip& self) { self.play(); });
     });
-    addFrame(b, 2, [p, fit](rt::Clip& c) {
+    b.frame(2, [p, fit](rt::Clip& c) {
         if (!p.fitSound.empty() && !p.fitSoundAfterTest) c.playSound(p.fitSound);
         if (c.up(p.toContainer).isTrue(p.flag)) fit(c);
         if (!p.fitSound.empty() && p.fitSoundAfterTest) c.playSound(p.fitSound);
     });
     if (p.lateTest > 0)
-        addFrame(b, p.lateTest, [p, fit](rt::Clip& c) {
+        b.frame(p.lateTest, [p, fit](rt::Clip& c) {
             if (c.up(p.toContainer).isTrue(p.flag))
                 fit(c);
             else
@@ -36,19 +37,19 @@ rt::Behaviour fittedSocket(const FittedSocket& p) {
         if (p.pullHit != "playnowbutton") handler += "2";
         arm(c, p.pullHit, p.pullEvent, handler, [](rt::Clip& self) { self.play(); });
     };
-    addFrame(b, p.fittedFrame, [p, armPull](rt::Clip& c) {
+    b.frame(p.fittedFrame, [p, armPull](rt::Clip& c) {
         c.stop();
         if (!p.fittedSound.empty()) c.playSound(p.fittedSound);
         armPull(c);
     });
-    for (int f : p.pullFrames) addFrame(b, f, armPull);
-    if (p.pullSoundFrame > 0) addFrame(b, p.pullSoundFrame, [p](rt::Clip& c) { c.playSound(p.pullSound); });
-    addFrame(b, p.testFrame, [p](rt::Clip& c) {
+    for (int f : p.pullFrames) b.frame(f, armPull);
+    if (p.pullSoundFrame > 0) b.frame(p.pullSoundFrame, [p](rt::Clip& c) { c.playSound(p.pullSound); });
+    b.frame(p.testFrame, [p](rt::Clip& c) {
         if (!codeRight(c.up(p.toContainer), p.flags)) return;
         c.stop();
         openTarget(c, p.opens, p.toContainer);
     });
-    if (p.pullBack > 0) addFrame(b, p.pullBack, [p](rt::Clip& c) { c.gotoAndStop(p.fittedLabel); });
+    if (p.pullBack > 0) b.frame(p.pullBack, [p](rt::Clip& c) { c.gotoAndStop(p.fittedLabel); });
     addRun(b, p.run);
     return b;
 }

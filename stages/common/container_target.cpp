@@ -1,5 +1,6 @@
 #include "stages/common/container_target.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {
@@ -9,7 +10,7 @@ rt::Behaviour containerTarget(const ContainerTarget& p) {
     auto take = [p](rt::Clip& c) {
         takeHeldItem(c.up(p.toContainer), p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
     };
-    addFrame(b, 1, [p, take](rt::Clip& c) {
+    b.frame(1, [p, take](rt::Clip& c) {
         if (p.testAt != TestAt::Frame1) c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, take](rt::Clip& self) {
             if (p.testAt != TestAt::Click) {
@@ -23,7 +24,7 @@ rt::Behaviour containerTarget(const ContainerTarget& p) {
     });
     if (p.testAt != TestAt::Click) {
         int testFrame = p.testAt == TestAt::Frame1 ? 1 : 2;
-        addFrame(b, testFrame, [p, take](rt::Clip& c) {
+        b.frame(testFrame, [p, take](rt::Clip& c) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (c.up(p.toContainer).isTrue(p.flag)) {
                 take(c);
@@ -33,7 +34,7 @@ rt::Behaviour containerTarget(const ContainerTarget& p) {
         });
     }
     if (p.give.frame > 0)
-        addFrame(b, p.give.frame, [p](rt::Clip& c) {
+        b.frame(p.give.frame, [p](rt::Clip& c) {
             c.stop();
             StageReach reach{c, p.toContainer};
             reach.flashInventory();

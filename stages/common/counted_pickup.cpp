@@ -1,5 +1,6 @@
 #include "stages/common/counted_pickup.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {
@@ -8,7 +9,7 @@ rt::Behaviour countedPickup(const CountedPickup& p) {
     rt::Behaviour b;
     b.frame(1, [](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
+        armPlayOn(c);
     });
     b.frame(2, [p](rt::Clip& c) {
         c.stop();

@@ -1,5 +1,6 @@
 #include "stages/common/cycling_piece.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {
@@ -10,13 +11,13 @@ std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag) {
 
 rt::Behaviour cyclingPiece(const CyclingPiece& p) {
     rt::Behaviour b;
-    for (int f = 1; f <= p.positions; ++f) addFrame(b, f, [](rt::Clip& c) { c.stop(); });
+    for (int f = 1; f <= p.positions; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (const auto& m : p.marks)
-        addFrame(b, m.frame, [m, p](rt::Clip& c) { flagHolder(p.on, c.up(p.toContainer)).set(m.flag, m.value); });
+        b.frame(m.frame, [m, p](rt::Clip& c) { flagHolder(p.on, c.up(p.toContainer)).set(m.flag, m.value); });
     if (!p.sound.empty())
-        for (int f : p.soundFrames) addFrame(b, f, [s = p.sound](rt::Clip& c) { c.playSound(s); });
+        for (int f : p.soundFrames) b.frame(f, [s = p.sound](rt::Clip& c) { c.playSound(s); });
     if (p.clickable)
-        addFrame(b, 1, [p](rt::Clip& c) {
+        b.frame(1, [p](rt::Clip& c) {
             arm(c, "playnowbutton", p.input, p.input == rt::Pointer::Press ? "pressNow" : "playNow",
                 [p](rt::Clip& self) {
                     if (!guardLets(p.guard, self.up(p.toContainer))) return;
@@ -25,7 +26,7 @@ rt::Behaviour cyclingPiece(const CyclingPiece& p) {
                     if (p.soundOnClick && !p.sound.empty()) self.playSound(p.sound);
                 });
         });
-    if (p.wrap > 0) addFrame(b, p.wrap, [](rt::Clip& c) { c.gotoAndStop(1); });
+    if (p.wrap > 0) b.frame(p.wrap, [](rt::Clip& c) { c.gotoAndStop(1); });
     return b;
 }
 

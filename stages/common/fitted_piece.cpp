@@ -1,5 +1,6 @@
 #include "stages/common/fitted_piece.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {
@@ -16,9 +17,9 @@ rt::Behaviour fittedPiece(const FittedPiece& p) {
     });
     for (int f = 3; f <= p.last; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     b.frame(p.last + 1, [](rt::Clip&) {});
-    addFrame(b, p.right, [p](rt::Clip& c) { c.up(p.toContainer).set(p.flag, true); });
-    addFrame(b, p.right + 1, [p](rt::Clip& c) { c.up(p.toContainer).set(p.flag, false); });
-    addFrame(b, p.last + 1, [](rt::Clip& c) { c.gotoAndStop(2); });
+    b.frame(p.right, [p](rt::Clip& c) { c.up(p.toContainer).set(p.flag, true); });
+    b.frame(p.right + 1, [p](rt::Clip& c) { c.up(p.toContainer).set(p.flag, false); });
+    b.frame(p.last + 1, [](rt::Clip& c) { c.gotoAndStop(2); });
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "stages/common/item_target.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/stage_reach.h"
 
@@ -7,7 +8,7 @@ namespace game {
 
 namespace {
 
-void armPlayOn(rt::Clip& c, const std::string& hitArea, Guard guard, int toContainer) {
+void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toContainer) {
     arm(c, hitArea, rt::Pointer::Release, hitArea == "playnowbutton" ? "playNow" : "playNow2",
         [guard, toContainer](rt::Clip& self) {
             if (guardLets(guard, self.up(toContainer))) self.play();
@@ -20,7 +21,7 @@ rt::Behaviour itemTarget(const ItemTarget& p) {
     rt::Behaviour b;
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        armPlayOn(c, "playnowbutton", p.guard, p.toContainer);
+        armGuarded(c, "playnowbutton", p.guard, p.toContainer);
     });
     // The test frame does not stop: without the item the target plays on into its failure run.
     b.frame(2, [p](rt::Clip& c) {
@@ -46,7 +47,7 @@ rt::Behaviour twoItemDoor(const TwoItemDoor& p) {
     rt::Behaviour b;
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        armPlayOn(c, "playnowbutton", p.guard, p.toContainer);
+        armGuarded(c, "playnowbutton", p.guard, p.toContainer);
     });
     b.frame(2, [p](rt::Clip& c) {
         c.playSound("rattle");
@@ -64,7 +65,7 @@ rt::Behaviour twoItemDoor(const TwoItemDoor& p) {
     });
     b.frame(p.openFrame, [p](rt::Clip& c) {
         c.stop();
-        armPlayOn(c, "playnowbutton2", p.guard, p.toContainer);
+        armGuarded(c, "playnowbutton2", p.guard, p.toContainer);
     });
     b.frame(p.openFrame + 1, [p](rt::Clip& c) {
         c.stop();

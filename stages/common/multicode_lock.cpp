@@ -1,5 +1,6 @@
 #include "stages/common/multicode_lock.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {
@@ -25,12 +26,12 @@ rt::Behaviour codeCheck(const CodeCheck& p) {
                 if (!p.clickSound.empty()) self.playSound(p.clickSound);
             });
     };
-    addFrame(b, 1, [armClick](rt::Clip& c) {
+    b.frame(1, [armClick](rt::Clip& c) {
         c.stop();
         armClick(c);
     });
-    for (int f : p.armFrames) addFrame(b, f, armClick);
-    addFrame(b, p.testFrame, [p](rt::Clip& c) {
+    for (int f : p.armFrames) b.frame(f, armClick);
+    b.frame(p.testFrame, [p](rt::Clip& c) {
         if (codeRight(c.up(p.toContainer), p.flags)) {
             c.stop();
             openTarget(c, p.opens, p.toContainer);

@@ -1,4 +1,5 @@
 #include "stages/common/pull_lever.h"
+#include "kit/arm.h"
 
 namespace game {
 

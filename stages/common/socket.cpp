@@ -1,5 +1,6 @@
 #include "stages/common/socket.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {
@@ -45,7 +46,7 @@ rt::Behaviour socket(const Socket& s) {
             takeItems(s, c);
         });
     if (s.takenFrame > 0)
-        addFrame(b, s.takenFrame, [s](rt::Clip& c) {
+        b.frame(s.takenFrame, [s](rt::Clip& c) {
             c.stop();
             if (!s.takenSound.empty()) c.playSound(s.takenSound);
         });

@@ -1,5 +1,6 @@
 #include "stages/common/tiny_monkey.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {

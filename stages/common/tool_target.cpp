@@ -1,5 +1,6 @@
 #include "stages/common/tool_target.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {
@@ -8,7 +9,7 @@ rt::Behaviour toolTarget(const ToolTarget& p) {
     rt::Behaviour b;
     b.frame(1, [](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
+        armPlayOn(c);
     });
     // The test frame does not stop: without the tool the clip shakes on through its failure run.
     b.frame(2, [p](rt::Clip& c) {
@@ -25,7 +26,7 @@ rt::Behaviour toolTarget(const ToolTarget& p) {
     b.frame(p.cutFrame, [](rt::Clip& c) { c.stop(); });
     if (p.exchange) {
         const Exchange x = *p.exchange;
-        addFrame(b, p.cutFrame, [x](rt::Clip& c) {
+        b.frame(p.cutFrame, [x](rt::Clip& c) {
             arm(c, x.hitArea, rt::Pointer::Release, "playNow2", [](rt::Clip& self) { self.play(); });
         });
         b.frame(x.soundFrame, [x](rt::Clip& c) { c.playSound(x.sound); });

@@ -1,5 +1,6 @@
 #include "stages/common/wanting_character.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/stage_reach.h"
 

@@ -11,9 +11,9 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/scene_container.h"
+#include "stages/common/stage_entry.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
-#include "stages/stages01_04/stages.h"
 
 namespace game {
 
@@ -33,6 +33,8 @@ CyclingPiece circleButton(int positions, int wanted, const char* flag) {
 }  // namespace
 
 void registerStage01(rt::Registry& r) {
+    clearOnStageEntry(r, 1, {"color01done", "color02done", "color03done", "color04done", "color05done",
+                             "color06done", "antennaup", "floorkeyup", "handleup", "leverup"});
     r.bind("scene01_918", sceneContainer({.rooms = 3,
                                           .roomSounds = {{1, {"footstep", "scaryfadeout"}},
                                                          {2, {"footstep"}},

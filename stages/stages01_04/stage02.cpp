@@ -13,9 +13,9 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/scene_container.h"
+#include "stages/common/stage_entry.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
-#include "stages/stages01_04/stages.h"
 
 namespace game {
 
@@ -30,6 +30,8 @@ CyclingPiece wallBrick(int wanted, const char* flag) {
 }  // namespace
 
 void registerStage02(rt::Registry& r) {
+    clearOnStageEntry(r, 2, {"torchup", "pendulumup", "draculagarlicup", "keyup", "square01", "square02",
+                             "square03"});
     r.bind("scene2_1034",
            sceneContainer({.rooms = 3, .roomSounds = {{1, {"scaryfadeout"}}, {3, {"scaryfadeout"}}}}));
     r.bind("arrowdirectiondraculadownstairs_1125", navArrow({.target = 2, .stepSound = "footstep"}));

@@ -11,11 +11,11 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/scene_container.h"
+#include "stages/common/stage_entry.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/tool_target.h"
 #include "stages/common/wanting_character.h"
-#include "stages/stages01_04/stages.h"
 
 namespace game {
 
@@ -31,13 +31,14 @@ rt::Behaviour dude() {
                                         .backOnRefusal = true,
                                         .finale = {.frame = 3, .finale = {.pose = 3, .save = "save3"}},
                                         .guard = Guard::None});
-    addFrame(b, 3, [](rt::Clip& c) { StageReach{c, 2}.emptyIcon("objectmachette"); });
+    b.frame(3, [](rt::Clip& c) { StageReach{c, 2}.emptyIcon("objectmachette"); });
     return b;
 }
 
 }  // namespace
 
 void registerStage03(rt::Registry& r) {
+    clearOnStageEntry(r, 3, {"boneup", "machetteup", "plantsup", "bonesdone"});
     r.bind("scene3_1128", sceneContainer({.rooms = 3,
                                           .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}}, {3, {"gravel"}}}}));
     r.bind("arrowdirectiontorhino3_1197", navArrow({.target = 3}));

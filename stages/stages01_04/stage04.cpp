@@ -1,6 +1,7 @@
 // Stage 4, the cave people: a palm's coconut is cracked on a rock by a caveman who strikes by himself,
 // the broken coconut baits a leaf-covered hole whose trap yields the egg and its tab, and the tab
 // with eight small buttons opens the cave door that hides the big bone the goal clip wants.
+#include "kit/arm.h"
 #include "platform/clip.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/cycling_piece.h"
@@ -14,28 +15,21 @@
 #include "stages/common/pickup.h"
 #include "stages/common/pull_lever.h"
 #include "stages/common/scene_container.h"
+#include "stages/common/stage_entry.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/two_step_target.h"
-#include "stages/stages01_04/stages.h"
 
 namespace game {
 
 namespace {
 
-rt::Script playOn() {
-    return [](rt::Clip& c) {
-        c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
-    };
-}
-
 // The goal clip takes two clicks, then a third on its second hit area runs the test frame. A failed
 // test ends on frame 5, which sends it back to waiting, so the three clicks can start again.
 rt::Behaviour goalClip() {
     return rt::Behaviour{}
-        .frame(1, playOn())
-        .frame(2, playOn())
+        .frame(1, restUntilTapped)
+        .frame(2, restUntilTapped)
         .frame(3,
                [](rt::Clip& c) {
                    c.stop();
@@ -66,6 +60,8 @@ rt::Behaviour caveman() {
 }  // namespace
 
 void registerStage04(rt::Registry& r) {
+    clearOnStageEntry(r, 4, {"bigboneup", "cocoplaced", "tabup", "coconutup", "circle01", "circle02", "circle03",
+                             "circle04", "circle05", "circle06", "circle07", "circle08"});
     r.bind("scene4_1231", sceneContainer({.rooms = 4,
                                           .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}},
                                                          {3, {"gravel"}}, {4, {"gravel"}}}}));

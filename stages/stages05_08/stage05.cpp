@@ -1,7 +1,6 @@
 // Stage 5, the nursery: a dial lock opens the box, and each item opens the place of the next
 // until the toddler gets the teddy.
-#include "stages/stages05_08/stage05.h"
-
+#include "kit/arm.h"
 #include "platform/clip.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/closeup_view.h"
@@ -34,11 +33,11 @@ rt::Behaviour dial(int wanted, const std::string& flag) {
 // the fallen ball rolls it back. It takes no key: the door is the only key target.
 rt::Behaviour ball() {
     rt::Behaviour b = movableScenery({.sound = "fallin", .stopFrame = 14});
-    addFrame(b, 1, [](rt::Clip& c) {
+    b.frame(1, [](rt::Clip& c) {
         if (c.up(2).isFalse("keyup")) c.play();
     });
-    addFrame(b, 14, [](rt::Clip& c) {
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
+    b.frame(14, [](rt::Clip& c) {
+        armPlayOn(c);
     });
     return b;
 }

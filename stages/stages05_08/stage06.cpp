@@ -1,6 +1,5 @@
 // Stage 6, the castle: four tiles carry two codes, one for the lever socket and one for the castle
 // gate; twelve apples for the pony give the board that opens the way to the princess.
-#include "stages/stages05_08/stage06.h"
 
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"

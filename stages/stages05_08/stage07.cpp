@@ -1,6 +1,5 @@
 // Stage 7, the witch's forest: leaves for the tree dude, the fork in the cauldron, the wind vane
 // in the socket with the symbol squares opening the tree door; the ring view opens the witch door.
-#include "stages/stages05_08/stage07.h"
 
 #include "stages/common/closeup_view.h"
 #include "stages/common/container_icon.h"

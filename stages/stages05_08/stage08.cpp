@@ -1,7 +1,6 @@
 // Stage 8, the truck yard: six chimneys open the sand door, the helmet sends the pig into the
 // truck, the tyre iron opens the crate, the key and four circles open the back wall, and the shell
 // given to the pig in the truck drives it on through the wall to the finale.
-#include "stages/stages05_08/stage08.h"
 
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"

@@ -15,7 +15,6 @@
 #include "stages/common/pickup.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
-#include "stages/stages09_12/units.h"
 
 namespace game {
 

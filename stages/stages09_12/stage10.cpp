@@ -1,5 +1,6 @@
 // Stage 10, the forest and the stone door: the axe fells the tree and then cuts the rope, the rope
 // ties the log, twelve bugs feed the eagle, and three stones seated by the door open it.
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
@@ -12,7 +13,6 @@
 #include "stages/common/socket.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
-#include "stages/stages09_12/units.h"
 
 namespace game {
 
@@ -37,11 +37,11 @@ void registerStage10(rt::Registry& r) {
 
     // The tree takes the axe but leaves its icon shown: closing the inventory only deselects it.
     rt::Behaviour tree;
-    addFrame(tree, 1, [](rt::Clip& c) {
+    tree.frame(1, [](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
+        armPlayOn(c);
     });
-    addFrame(tree, 2, [](rt::Clip& c) {
+    tree.frame(2, [](rt::Clip& c) {
         if (c.up(2).isTrue("axeup")) {
             c.up(2).at("inventoryg").gotoAndStop(1);
             c.gotoAndPlay("chop");

@@ -1,6 +1,7 @@
 // Stage 11, the dinosaur and the statue: the pig for the dinosaur, a star for the side door, two
 // sticks that wake the wall button and the stick slot of the stick lock, which opens the cave door,
 // and the nose for the statue, whose two dials open it.
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/container_icon.h"
 #include "stages/common/container_inventory.h"
@@ -17,7 +18,6 @@
 #include "stages/common/reaction_clip.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
-#include "stages/stages09_12/units.h"
 
 namespace game {
 
@@ -73,13 +73,13 @@ void registerStage11(rt::Registry& r) {
     // reads the stick lock once, at frame 6, and the button comes back to frame 2.
     rt::Behaviour wall;
     addRun(wall, {.stops = {1, 2}, .back = {{11, 2}}});
-    addFrame(wall, 2, [](rt::Clip& c) {
+    wall.frame(2, [](rt::Clip& c) {
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) {
             self.play();
             self.playSound("rattlewav");
         });
     });
-    addFrame(wall, 6, [](rt::Clip& c) {
+    wall.frame(6, [](rt::Clip& c) {
         if (codeRight(c.up(3), stickLock)) c.up(2).at("cavedoor").gotoAndPlay("open");
     });
     r.bind("wallbutt_2174", wall);
@@ -90,7 +90,7 @@ void registerStage11(rt::Registry& r) {
                                           .icon = "objectstar",
                                           .successLabel = "unlock",
                                           .run = {.stops = {27}, .sounds = {{3, "rattlewav"}, {14, "unlock"}}, .back = {{9, 1}}}});
-    addFrame(side, 2, [](rt::Clip& c) {
+    side.frame(2, [](rt::Clip& c) {
         if (!c.up(2).isTrue("star2up")) return;
         takeHeldItem(c.up(2), "objectstar2", true, "");
         c.gotoAndPlay("unlock");
@@ -121,7 +121,7 @@ void registerStage11(rt::Registry& r) {
                                                     .sounds = {{14, "screwwav"}, {25, "unlock"}},
                                                     .back = {{9, 1}},
                                                     .backLabel = {{19, "on"}}}});
-    addFrame(statue, 16, [](rt::Clip& c) {
+    statue.frame(16, [](rt::Clip& c) {
         if (codeRight(c.up(2), {"square01", "square02"})) c.gotoAndPlay("unlock");
     });
     addFinale(statue, {.frame = 38, .finale = {.pose = 11, .save = "save11"}});

@@ -1,6 +1,7 @@
 // Stage 12, the town fire: the code pad behind the garage door, the car key for the car, the branch
 // for the sewer cover, and the fireman, who takes the extinguisher and the axe one at a time and
 // then breaks the house door open and puts the fire out.
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 #include "stages/common/closeup_view.h"
 #include "stages/common/container_icon.h"
@@ -17,7 +18,6 @@
 #include "stages/common/reaction_clip.h"
 #include "stages/common/socket.h"
 #include "stages/common/tiny_monkey.h"
-#include "stages/stages09_12/units.h"
 
 namespace game {
 
@@ -54,11 +54,11 @@ void registerStage12(rt::Registry& r) {
 
     // The garage door opens the code pad from its frame 2 and runs back behind the view.
     rt::Behaviour garage = runClip({.stops = {27}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}});
-    addFrame(garage, 1, [](rt::Clip& c) {
+    garage.frame(1, [](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
+        armPlayOn(c);
     });
-    addFrame(garage, 2, [](rt::Clip& c) { c.up(2).gotoAndPlay("puzzle"); });
+    garage.frame(2, [](rt::Clip& c) { c.up(2).gotoAndPlay("puzzle"); });
     r.bind("garagedoor_2250", garage);
     r.bind("puzzleallcopy2_2359", closeupPanel({.returnFrame = 3, .playOnReturn = true}));
     r.bind("buttonallstars01_2364", codeDial("square1", 4));
@@ -98,18 +98,18 @@ void registerStage12(rt::Registry& r) {
                                     .testFrame = 2,
                                     .runFrame = 3});
     addRun(fireman, {.stops = {21}});
-    addFrame(fireman, 41, [](rt::Clip& c) { c.up(1).at("window").gotoAndStop(3); });
+    fireman.frame(41, [](rt::Clip& c) { c.up(1).at("window").gotoAndStop(3); });
     addFinale(fireman, {.frame = 84, .finale = {.pose = 12, .save = "save12"}});
     r.bind("firemanallstand_2275", fireman);
     r.bind("firemanallwhat_s12", refusalClip({.endFrame = 20}));
     r.bind("firemantool_s12", runClip({.stops = {1, 2}}));
 
     rt::Behaviour blow;
-    addFrame(blow, 14, [](rt::Clip& c) {
+    blow.frame(14, [](rt::Clip& c) {
         c.up(2).at("door").gotoAndPlay("unlock");
         c.playSound("crash");
     });
-    addFrame(blow, 21, [](rt::Clip& c) {
+    blow.frame(21, [](rt::Clip& c) {
         c.up(1).play();
         c.stop();
     });

@@ -14,7 +14,7 @@
 #include "app/desktop/pointer_input.h"
 #include "app/desktop/screenshot.h"
 #include "platform/clip.h"
-#include "tests/unit/test_game.h"
+#include "test_game.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // Behaviour bound to a clip class: frame scripts and named methods.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,15 @@ struct BoundClass {
 class Registry {
 public:
     void bind(const std::string& symbol, Behaviour b);
+    // Adds scripts and methods to a class that another unit binds. On a frame that both carry, the
+    // bound behaviour's script runs first, whichever unit registers first.
+    void extend(const std::string& symbol, const Behaviour& b);
     const Behaviour* find(const std::string& symbol) const;
     const std::map<std::string, Behaviour>& all() const { return map_; }
 
 private:
-    std::map<std::string, Behaviour> map_;
+    std::map<std::string, Behaviour> map_;  // the bound behaviour with every extension merged in
+    std::set<std::string> bound_;
 };
 
 }  // namespace rt
