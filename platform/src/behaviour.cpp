@@ -1,5 +1,6 @@
 #include "platform/behaviour.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -32,10 +33,23 @@ Behaviour& Behaviour::method(const std::string& name, Script s) {
     return *this;
 }
 
+Behaviour& Behaviour::role(const std::string& r) {
+    roles.insert(r);
+    return *this;
+}
+
+Behaviour& Behaviour::reach(int steps, const std::string& r) {
+    Reach want{steps, r};
+    if (std::find(reaches.begin(), reaches.end(), want) == reaches.end()) reaches.push_back(std::move(want));
+    return *this;
+}
+
 Behaviour& Behaviour::merge(const Behaviour& other) {
     for (const auto& [f, s] : other.frames) frame(f, s);
     for (const auto& [l, s] : other.labelScripts) at(l, s);
     for (const auto& [m, s] : other.methods) methods[m] = s;
+    for (const auto& r : other.roles) role(r);
+    for (const auto& r : other.reaches) reach(r.steps, r.role);
     return *this;
 }
 

@@ -5,22 +5,15 @@
 
 namespace game {
 
-rt::Clip& StageReach::icon(const std::string& name) const {
-    return container().at("inventoryg.objects." + name);
-}
-
-void StageReach::closeInventory() const { container().at("inventoryg").gotoAndStop(1); }
-
-void StageReach::flashInventory() const { container().at("inventoryg.circleflash").gotoAndPlay(2); }
-
-rt::Script handlerItemStep(HandlerItemStep step, int toContainer) {
-    return [step, toContainer](rt::Clip& c) {
+rt::Script handlerItemStep(FlagsOn flags, HandlerItemStep step, int toContainer) {
+    return [flags, step, toContainer](rt::Clip& c) {
         c.stop();
         if (!step.enterSound.empty()) c.playSound(step.enterSound);
-        arm(c, step.hitArea, rt::Pointer::Release, step.hitArea == "playnowbutton" ? "playNow" : "playNow2",
-            [step, toContainer](rt::Clip& self) {
-                if (!StageReach{self, toContainer}.root().isTrue(step.flag)) return;
-                takeItem(self, toContainer, step.icon);
+        arm(c, step.hitArea, rt::Pointer::Release, handlerFor(step.hitArea),
+            [flags, step, toContainer](rt::Clip& self) {
+                StageReach reach{self, toContainer, flags};
+                if (!reach.isTrue(step.flag)) return;
+                reach.take(step.icon);
                 if (!step.useSound.empty()) self.playSound(step.useSound);
                 self.play();
             });

@@ -1,12 +1,13 @@
 #include "stages/common/counted_pickup.h"
 
 #include "kit/arm.h"
-#include "stages/common/chain_steps.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
 rt::Behaviour countedPickup(const CountedPickup& p) {
     rt::Behaviour b;
+    reachesContainer(b, p.toContainer);
     b.frame(1, [](rt::Clip& c) {
         c.stop();
         armPlayOn(c);

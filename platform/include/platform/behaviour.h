@@ -11,16 +11,32 @@ namespace rt {
 class Clip;
 using Script = std::function<void(Clip&)>;
 
+// What a class's scripts rely on about where it sits: `steps` parent steps up is a clip whose class has
+// `role`. Loading checks it against every placement path of the class (platform/reach_check.h).
+struct Reach {
+    int steps = 1;
+    std::string role;
+    bool operator==(const Reach&) const = default;
+};
+
+// The role of the assets' root class, which no binding needs to give it.
+inline const std::string kRootRole = "root";
+
 struct Behaviour {
     std::map<int, Script> frames;                           // frame number -> script
     std::map<std::string, Script> labelScripts;             // label -> script, resolved at load
     std::map<std::string, Script> methods;
+    std::set<std::string> roles;                            // what the class is to clips that reach it
+    std::vector<Reach> reaches;                             // where its clips must sit
 
     // Chainable builders, so a class reads as a table of its frames.
     Behaviour& frame(int f, Script s);
     Behaviour& at(const std::string& label, Script s);  // the frame that carries `label`
     Behaviour& method(const std::string& name, Script s);
-    // Appends the other behaviour's frames and methods; a frame set in both runs both, this one first.
+    Behaviour& role(const std::string& r);
+    Behaviour& reach(int steps, const std::string& role);
+    // Appends the other behaviour's frames, methods, roles and reaches; a frame set in both runs both,
+    // this one first.
     Behaviour& merge(const Behaviour& other);
 };
 
