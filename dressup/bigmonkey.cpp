@@ -16,6 +16,7 @@ constexpr int kHatToRoot = 6;
 
 rt::Behaviour bigMonkey() {
     rt::Behaviour b;
+    b.reach(1, rt::kRootRole);
     b.frame(1, [](rt::Clip& c) {
         c.stop();
         for (const Kind& k : kKinds)
@@ -27,6 +28,7 @@ rt::Behaviour bigMonkey() {
 
 rt::Behaviour hatClip() {
     rt::Behaviour b;
+    b.reach(kHatToRoot, rt::kRootRole);
     b.frame(1, [](rt::Clip& c) {
         c.stop();
         for (int k = 1; k <= kHats; ++k)

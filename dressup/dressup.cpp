@@ -12,7 +12,7 @@ rt::Behaviour menuButtonTo(const char* label) {
     return lookButton({
         .pressed = LookButton::Pressed::Before,
         .action = [target = std::string(label)](rt::Clip& button) { button.up(2).gotoAndPlay(target); },
-    });
+    }).reach(2, rt::kRootRole);
 }
 
 void registerDressup(rt::Registry& r) {

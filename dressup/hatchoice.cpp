@@ -36,7 +36,7 @@ rt::Behaviour hatButton(int k) {
                 for (int i = 1; i <= kHatFlags; ++i) root.set(hatFlag(i), i == k);
                 root.gotoAndPlay("hatchoice");
             },
-    });
+    }).reach(1, rt::kRootRole);
 }
 
 // The hat choice's next button: on to the menu.
@@ -45,7 +45,7 @@ rt::Behaviour nextToMenu() {
         .look = "mainmenubutton",
         .handler = "Gotomenu",
         .action = rootTo(1, "menu"),
-    });
+    }).reach(1, rt::kRootRole);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ void restore(rt::Clip& circle) {
 
 rt::Behaviour circle() {
     rt::Behaviour b;
+    b.reach(1, rt::kRootRole);
     b.frame(1, [](rt::Clip& c) {
         c.stop();
         for (size_t i = 0; i < kCircle.size(); ++i) {
@@ -87,7 +88,7 @@ rt::Behaviour nextToHats() {
         .handler = "Gotomenu",
         .pressed = LookButton::Pressed::After,
         .action = rootTo(1, "hatchoice"),
-    });
+    }).reach(1, rt::kRootRole);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 rt::Behaviour completionScreen() {
     return rt::Behaviour{}
+        .reach(1, rt::kRootRole)
         .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();
@@ -25,6 +26,7 @@ rt::Behaviour completionScreen() {
 // Asks for an interstitial once per arrival at the menu, but only once a stage has been played.
 rt::Behaviour advertisingTrigger() {
     return rt::Behaviour{}
+        .reach(1, rt::kRootRole)
         .frame(2,
                [](rt::Clip& c) {
                    c.stop();
@@ -98,7 +100,7 @@ void registerScreens(rt::Registry& r, const Links& links) {
                                          .trigger = rt::Pointer::Click,
                                          .handler = "playNow",
                                          .action = rootTo(2, "reset01"),
-                                     }));
+                                     }).reach(2, rt::kRootRole));
     r.bind("yesbuttonallRESETtql1_839", lookButton({
                                             .trigger = rt::Pointer::Click,
                                             .handler = "playNow",
@@ -110,13 +112,13 @@ void registerScreens(rt::Registry& r, const Links& links) {
                                                     showPressed(b);
                                                     root.gotoAndPlay("splash");
                                                 },
-                                        }));
+                                        }).reach(1, rt::kRootRole));
     r.bind("Nobuttonreturntql1_843", lookButton({
                                          .trigger = rt::Pointer::Click,
                                          .handler = "playNow",
                                          .pressed = P::Before,
                                          .action = rootTo(1, "menu"),
-                                     }));
+                                     }).reach(1, rt::kRootRole));
     r.bind("menubuttonallquit_807", lookButton({
                                         .trigger = rt::Pointer::Press,
                                         .handler = "quitApp",

@@ -23,7 +23,8 @@ rt::Behaviour stageButton(int stage) {
                                   button.up(3).gotoAndStop(label);
                               },
                       })
-        .frame(2, rest);
+        .frame(2, rest)
+        .reach(3, rt::kRootRole);
 }
 
 enum class Page { Down, Up };
@@ -45,6 +46,7 @@ rt::Behaviour pageArrow(Page direction) {
 // Safe K: a tap rattles it, and opens it when all four of its stages have every tiny monkey found.
 rt::Behaviour safe(int firstStage) {
     return rt::Behaviour{}
+        .reach(2, rt::kRootRole)
         .frame(1, restUntilTapped)
         .frame(2,
                [firstStage](rt::Clip& c) {

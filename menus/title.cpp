@@ -10,6 +10,7 @@ namespace {
 // Title logo: tapped with the go item selected it opens and leads to the splash; otherwise it rattles.
 rt::Behaviour titleLogo() {
     return rt::Behaviour{}
+        .reach(2, rt::kRootRole)
         .frame(1, restUntilTapped)
         .frame(2,
                [](rt::Clip& c) {
@@ -91,7 +92,7 @@ rt::Behaviour backButton() {
 
 // Splash animation: plays from its creation and hands over to the monkey choice.
 rt::Behaviour splashAnimation() {
-    return rt::Behaviour{}.frame(56, [](rt::Clip& c) { c.up(1).gotoAndStop("monkeychoice"); });
+    return rt::Behaviour{}.reach(1, rt::kRootRole).frame(56, [](rt::Clip& c) { c.up(1).gotoAndStop("monkeychoice"); });
 }
 
 }  // namespace
