@@ -3,19 +3,19 @@
 #include "dressup/dressup.h"
 #include "menus/menus.h"
 #include "shell/shell.h"
-#include "stages/stages01_04/stages01_04.h"
-#include "stages/stages05_08/stages05_08.h"
-#include "stages/stages09_12/stages09_12.h"
+#include "stages/common/common_classes.h"
 
 namespace game {
+
+// Every stage unit the build found under stages/, in stage order: written by the build.
+void registerStages(rt::Registry& r);
 
 void registerGame(rt::Registry& r) {
     registerShell(r);
     registerDressup(r);
     registerMenus(r);
-    registerStages01_04(r);
-    registerStages05_08(r);
-    registerStages09_12(r);
+    registerCommonStageClasses(r);
+    registerStages(r);
 }
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #include <string>
 
 #include "dressup/dressup_parts.h"
-#include "shell/kinds.h"
-#include "menus/blocks.h"
+#include "kit/look_button.h"
+#include "kit/resting_look.h"
 #include "platform/clip.h"
+#include "shell/kinds.h"
 #include "shell/numbering.h"
 
 namespace game {
@@ -26,7 +27,7 @@ constexpr const char* kHatButtons[kHats] = {
 
 // Hat button k: a click chooses hat k and replays the hat choice, so the big monkey puts it on.
 rt::Behaviour hatButton(int k) {
-    return menus::lookButton({
+    return lookButton({
         .trigger = rt::Pointer::Click,
         .handler = "gotoStage01",
         .action =
@@ -35,28 +36,28 @@ rt::Behaviour hatButton(int k) {
                 for (int i = 1; i <= kHatFlags; ++i) root.set(hatFlag(i), i == k);
                 root.gotoAndPlay("hatchoice");
             },
-    });
+    }).reach(1, rt::kRootRole);
 }
 
 // The hat choice's next button: on to the menu.
 rt::Behaviour nextToMenu() {
-    return menus::lookButton({
+    return lookButton({
         .look = "mainmenubutton",
         .handler = "Gotomenu",
-        .action = menus::rootTo(1, "menu"),
-    });
+        .action = rootTo(1, "menu"),
+    }).reach(1, rt::kRootRole);
 }
 
 }  // namespace
 
 void registerHatChoice(rt::Registry& r) {
     for (int k = 1; k <= kHats; ++k) r.bind(kHatButtons[k - 1], hatButton(k));
-    r.bind("hatbuttonlook_857", menus::restingLook(2));
+    r.bind("hatbuttonlook_857", restingLook(2));
     r.bind("Nextbuttonall_854", nextToMenu());
-    r.bind("Nextbuttonalllook_855", menus::restingLook(2));
+    r.bind("Nextbuttonalllook_855", restingLook(2));
     r.bind("Hatchoicebutton_477", menuButtonTo("hatchoice"));
     r.bind("Hatchoicebuttonall_478",
-           menus::restingLook(3, {{.frame = 2, .sound = "squeak", .member = "mySqueak"},
+           restingLook(3, {{.frame = 2, .sound = "squeak", .member = "mySqueak"},
                                   {.frame = 3, .sound = "buttonpressing", .member = "myButton"}}));
 }
 

@@ -2,9 +2,11 @@
 #include <string>
 
 #include "dressup/dressup_parts.h"
-#include "shell/kinds.h"
-#include "menus/blocks.h"
+#include "kit/arm.h"
+#include "kit/look_button.h"
+#include "kit/resting_look.h"
 #include "platform/clip.h"
+#include "shell/kinds.h"
 
 namespace game {
 
@@ -49,13 +51,13 @@ void restore(rt::Clip& circle) {
 
 rt::Behaviour circle() {
     rt::Behaviour b;
+    b.reach(1, rt::kRootRole);
     b.frame(1, [](rt::Clip& c) {
         c.stop();
         for (size_t i = 0; i < kCircle.size(); ++i) {
             const int frame = static_cast<int>(i) + 1;
-            menus::armHit(c, kCircle[i].button, rt::Pointer::Click, kCircle[i].handler, [frame](rt::Clip& h) {
-                rt::Clip& circleClip = h.up(1);
-                rt::Clip& root = h.up(2);
+            arm(c, kCircle[i].button, rt::Pointer::Click, kCircle[i].handler, [frame](rt::Clip& circleClip) {
+                rt::Clip& root = circleClip.up(1);
                 if (!root.isFalse("busy")) return;
                 if (frame > 1) {
                     circleClip.gotoAndStop(frame);
@@ -81,12 +83,12 @@ rt::Behaviour circle() {
 
 // The monkey choice's next button: on to the hat choice.
 rt::Behaviour nextToHats() {
-    return menus::lookButton({
+    return lookButton({
         .look = "mainmenubutton",
         .handler = "Gotomenu",
-        .pressed = menus::LookButton::Pressed::After,
-        .action = menus::rootTo(1, "hatchoice"),
-    });
+        .pressed = LookButton::Pressed::After,
+        .action = rootTo(1, "hatchoice"),
+    }).reach(1, rt::kRootRole);
 }
 
 }  // namespace
@@ -94,9 +96,9 @@ rt::Behaviour nextToHats() {
 void registerMonkeyChoice(rt::Registry& r) {
     r.bind("monkeychoicecirle_850", circle());
     r.bind("Nextbuttonall2_846", nextToHats());
-    r.bind("Nextbuttonall2look_847", menus::restingLook(3));
+    r.bind("Nextbuttonall2look_847", restingLook(3));
     r.bind("Monkeychoicebutton_472", menuButtonTo("monkeychoice"));
-    r.bind("Monkeychoicebuttonall_473", menus::restingLook(3));
+    r.bind("Monkeychoicebuttonall_473", restingLook(3));
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // The buttons of every stage frame (hint, music, leave-stage and its question), the
 // stage-complete overlay, the container celebration clip, the monkey roll and the button looks.
-#include "menus/blocks.h"
+#include "kit/arm.h"
+#include "kit/look_button.h"
+#include "kit/resting_look.h"
+#include "menus/actions.h"
 #include "menus/links.h"
 #include "menus/menus.h"
 #include "menus/tables.h"
@@ -15,6 +18,7 @@ using P = LookButton::Pressed;
 // Music button: the first tap silences the game, the second restarts the stage's track member of GameRoot.
 rt::Behaviour musicButton(const std::string& member) {
     return rt::Behaviour{}
+        .reach(1, rt::kRootRole)
         .frame(1, restUntilTapped)
         .frame(2,
                [](rt::Clip& c) {
@@ -55,13 +59,14 @@ rt::Behaviour dings() {
 // Never sent past frame 1 by the game; its frame 2 is the guarded end screen all the same.
 rt::Behaviour containerCelebration() {
     return rt::Behaviour{}
+        .reach(2, rt::kRootRole)
         .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();
             c.set("myPop", "Franticshort");
             c.playSound("Franticshort");
-            armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& h) {
-                rt::Clip& root = h.up(3);
+            arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) {
+                rt::Clip& root = self.up(2);
                 if (root.isFalse("busy") && root.isFalse("objectup")) root.gotoAndStop("menu");
             });
         });
@@ -70,6 +75,7 @@ rt::Behaviour containerCelebration() {
 // Played, it would run the big monkey through poses 2 to 21; nothing plays it.
 rt::Behaviour monkeyRoll() {
     rt::Behaviour b;
+    b.reach(1, rt::kRootRole);
     b.frame(1, rest);
     for (int pose = 2; pose <= 21; ++pose)
         b.frame(pose, [pose](rt::Clip& c) { c.up(1).at("mastermonkey.sadmonkey").gotoAndStop(pose); });
@@ -105,14 +111,14 @@ void registerHud(rt::Registry& r, const Links& links) {
     r.bind("menubuttonall_1023", lookButton({
                                      .hover = false,
                                      .action = [](rt::Clip& b) { b.up(1).at("quitscreen").gotoAndStop(2); },
-                                 }));
+                                 }).reach(1, rt::kRootRole));
     r.bind("quitscreenall", restingLook(1));
     r.bind("yesbuttonall1_1027", lookButton({
                                      .trigger = rt::Pointer::Click,
                                      .handler = "gotoStage01",
                                      .pressed = P::Before,
                                      .action = rootTo(2, "menu"),
-                                 }));
+                                 }).reach(2, rt::kRootRole));
     r.bind("yesbuttonall2_1031", lookButton({
                                      .trigger = rt::Pointer::Click,
                                      .handler = "gotoStage01",
@@ -124,7 +130,7 @@ void registerHud(rt::Registry& r, const Links& links) {
     r.bind("Symbol23_395", lookButton({
                                .handler = "playNow",
                                .action = rootTo(2, "menu"),
-                           }));
+                           }).reach(2, rt::kRootRole));
     r.bind("dingallcopy3_405", dings());
     r.bind("celebrationTQLstage0002_982", containerCelebration());
     r.bind("monkeyroll_1015", monkeyRoll());

@@ -1,6 +1,9 @@
 // The rest of the menu screens: completion screen, advertising trigger, reset dialog, quit,
 // mute and the link buttons.
-#include "menus/blocks.h"
+#include "kit/arm.h"
+#include "kit/look_button.h"
+#include "kit/resting_look.h"
+#include "menus/actions.h"
 #include "menus/links.h"
 #include "menus/menus.h"
 #include "platform/runtime.h"
@@ -11,6 +14,7 @@ namespace {
 
 rt::Behaviour completionScreen() {
     return rt::Behaviour{}
+        .reach(1, rt::kRootRole)
         .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();
@@ -22,6 +26,7 @@ rt::Behaviour completionScreen() {
 // Asks for an interstitial once per arrival at the menu, but only once a stage has been played.
 rt::Behaviour advertisingTrigger() {
     return rt::Behaviour{}
+        .reach(1, rt::kRootRole)
         .frame(2,
                [](rt::Clip& c) {
                    c.stop();
@@ -40,8 +45,7 @@ rt::Behaviour muteButton() {
         const bool muted = c.runtime().services().audio.volume() == 0;
         c.set("Mute", muted);
         c.at("mutte").gotoAndStop(muted ? 2 : 1);
-        armHit(c, "mutebutton", rt::Pointer::Click, "muteSound", [](rt::Clip& h) {
-            rt::Clip& button = h.up(1);
+        arm(c, "mutebutton", rt::Pointer::Click, "muteSound", [](rt::Clip& button) {
             const bool mute = !button.isTrue("Mute");
             button.set("Mute", mute);
             button.runtime().services().audio.setVolume(mute ? 0 : 1);
@@ -96,7 +100,7 @@ void registerScreens(rt::Registry& r, const Links& links) {
                                          .trigger = rt::Pointer::Click,
                                          .handler = "playNow",
                                          .action = rootTo(2, "reset01"),
-                                     }));
+                                     }).reach(2, rt::kRootRole));
     r.bind("yesbuttonallRESETtql1_839", lookButton({
                                             .trigger = rt::Pointer::Click,
                                             .handler = "playNow",
@@ -108,13 +112,13 @@ void registerScreens(rt::Registry& r, const Links& links) {
                                                     showPressed(b);
                                                     root.gotoAndPlay("splash");
                                                 },
-                                        }));
+                                        }).reach(1, rt::kRootRole));
     r.bind("Nobuttonreturntql1_843", lookButton({
                                          .trigger = rt::Pointer::Click,
                                          .handler = "playNow",
                                          .pressed = P::Before,
                                          .action = rootTo(1, "menu"),
-                                     }));
+                                     }).reach(1, rt::kRootRole));
     r.bind("menubuttonallquit_807", lookButton({
                                         .trigger = rt::Pointer::Press,
                                         .handler = "quitApp",

@@ -1,7 +1,10 @@
 // The stage select: 44 stage buttons, the page arrows and the eleven safes of found monkeys.
 #include "menus/menus.h"
 
-#include "menus/blocks.h"
+#include "kit/arm.h"
+#include "kit/look_button.h"
+#include "kit/resting_look.h"
+#include "menus/actions.h"
 #include "menus/tables.h"
 #include "shell/progress.h"
 
@@ -20,7 +23,8 @@ rt::Behaviour stageButton(int stage) {
                                   button.up(3).gotoAndStop(label);
                               },
                       })
-        .frame(2, rest);
+        .frame(2, rest)
+        .reach(3, rt::kRootRole);
 }
 
 enum class Page { Down, Up };
@@ -28,8 +32,7 @@ enum class Page { Down, Up };
 rt::Behaviour pageArrow(Page direction) {
     return rt::Behaviour{}.frame(1, [direction](rt::Clip& c) {
         c.stop();
-        armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [direction](rt::Clip& h) {
-            rt::Clip& arrow = h.up(1);
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [direction](rt::Clip& arrow) {
             rt::Clip& pages = arrow.up(1);
             if (direction == Page::Down)
                 pages.play();
@@ -43,6 +46,7 @@ rt::Behaviour pageArrow(Page direction) {
 // Safe K: a tap rattles it, and opens it when all four of its stages have every tiny monkey found.
 rt::Behaviour safe(int firstStage) {
     return rt::Behaviour{}
+        .reach(2, rt::kRootRole)
         .frame(1, restUntilTapped)
         .frame(2,
                [firstStage](rt::Clip& c) {

@@ -1,7 +1,7 @@
 // The title's one-item intro puzzle, its back button and the splash animation.
 #include "menus/menus.h"
 
-#include "menus/blocks.h"
+#include "kit/arm.h"
 
 namespace game::menus {
 
@@ -10,6 +10,7 @@ namespace {
 // Title logo: tapped with the go item selected it opens and leads to the splash; otherwise it rattles.
 rt::Behaviour titleLogo() {
     return rt::Behaviour{}
+        .reach(2, rt::kRootRole)
         .frame(1, restUntilTapped)
         .frame(2,
                [](rt::Clip& c) {
@@ -52,14 +53,14 @@ rt::Behaviour introInventory() {
                [](rt::Clip& c) {
                    c.stop();
                    c.up(1).set("goup", false);
-                   armHit(c, "playnowbutton", rt::Pointer::Release, "playNow",
-                          [](rt::Clip& h) { h.up(1).gotoAndStop(2); });
+                   arm(c, "playnowbutton", rt::Pointer::Release, "playNow",
+                       [](rt::Clip& self) { self.gotoAndStop(2); });
                })
         .frame(2,
                [](rt::Clip& c) {
                    c.stop();
-                   armHit(c, "playnowbutton2", rt::Pointer::Release, "playNow2",
-                          [](rt::Clip& h) { h.up(1).prevFrame(); });
+                   arm(c, "playnowbutton2", rt::Pointer::Release, "playNow2",
+                       [](rt::Clip& self) { self.prevFrame(); });
                    c.playSound("pop");
                })
         // Sounds are played by name, so the pop exists whichever frame comes first.
@@ -75,8 +76,7 @@ rt::Behaviour goIcon() {
         .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();
-            armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& h) {
-                rt::Clip& icon = h.up(1);
+            arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& icon) {
                 icon.up(3).set("goup", true);
                 icon.up(2).gotoAndStop(3);
             });
@@ -86,13 +86,13 @@ rt::Behaviour goIcon() {
 rt::Behaviour backButton() {
     return rt::Behaviour{}.frame(1, [](rt::Clip& c) {
         c.stop();
-        armHit(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& h) { h.up(2).gotoAndStop(1); });
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.up(1).gotoAndStop(1); });
     });
 }
 
 // Splash animation: plays from its creation and hands over to the monkey choice.
 rt::Behaviour splashAnimation() {
-    return rt::Behaviour{}.frame(56, [](rt::Clip& c) { c.up(1).gotoAndStop("monkeychoice"); });
+    return rt::Behaviour{}.reach(1, rt::kRootRole).frame(56, [](rt::Clip& c) { c.up(1).gotoAndStop("monkeychoice"); });
 }
 
 }  // namespace

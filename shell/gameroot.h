@@ -6,7 +6,7 @@ namespace game {
 
 // Start-up, title, splash reset and the dress-up frames.
 void addScreenFrames(rt::Behaviour& b);
-// The 44 stage frames with their tracks and the flags of stages 1 to 4.
+// The 44 stage frames with their tracks.
 void addStageFrames(rt::Behaviour& b);
 // The menu frame and the advertising check.
 void addMenuArrival(rt::Behaviour& b);

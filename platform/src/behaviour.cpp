@@ -1,5 +1,6 @@
 #include "platform/behaviour.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -32,18 +33,35 @@ Behaviour& Behaviour::method(const std::string& name, Script s) {
     return *this;
 }
 
+Behaviour& Behaviour::role(const std::string& r) {
+    roles.insert(r);
+    return *this;
+}
+
+Behaviour& Behaviour::reach(int steps, const std::string& r) {
+    Reach want{steps, r};
+    if (std::find(reaches.begin(), reaches.end(), want) == reaches.end()) reaches.push_back(std::move(want));
+    return *this;
+}
+
 Behaviour& Behaviour::merge(const Behaviour& other) {
     for (const auto& [f, s] : other.frames) frame(f, s);
     for (const auto& [l, s] : other.labelScripts) at(l, s);
     for (const auto& [m, s] : other.methods) methods[m] = s;
+    for (const auto& r : other.roles) role(r);
+    for (const auto& r : other.reaches) reach(r.steps, r.role);
     return *this;
 }
 
 void Registry::bind(const std::string& symbol, Behaviour b) {
     // One class, one behaviour: a second binding is a wiring mistake (two units claiming a class).
-    if (!map_.emplace(symbol, std::move(b)).second)
-        throw std::logic_error("class " + symbol + " is bound twice");
+    if (!bound_.insert(symbol).second) throw std::logic_error("class " + symbol + " is bound twice");
+    auto it = map_.find(symbol);
+    if (it != map_.end()) b.merge(it->second);  // extensions registered earlier run after it
+    map_[symbol] = std::move(b);
 }
+
+void Registry::extend(const std::string& symbol, const Behaviour& b) { map_[symbol].merge(b); }
 
 const Behaviour* Registry::find(const std::string& symbol) const {
     auto it = map_.find(symbol);

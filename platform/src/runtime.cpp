@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/reach_check.h"
+
 namespace rt {
 
 // Pointer events and ticks are events: clips removed while one runs are destroyed when it ends.
@@ -38,6 +40,7 @@ Runtime::Runtime(const AssetLibrary& assets, const Registry& registry, Services 
         }
         bound_.emplace(symbol, std::move(bc));
     }
+    checkReaches(assets_, registry_);
 }
 
 Runtime::~Runtime() {

@@ -1,31 +1,28 @@
 #include "stages/common/check_button.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "platform/clip.h"
+#include "stages/common/guard.h"
 
 namespace game {
 
-rt::Behaviour checkButton(const CheckButton& p) {
-    rt::Behaviour b;
-    auto soundOf = [&p](int f) {
-        auto it = p.sounds.find(f);
-        return it == p.sounds.end() ? std::string{} : it->second;
-    };
-    b.frame(1, [p, sound = soundOf(1)](rt::Clip& c) {
-        c.stop();
-        if (!sound.empty()) c.playSound(sound);
-        arm(c, "playnowbutton", p.input, "playNow", [p](rt::Clip& self) {
-            if (guardLets(p.guard, self.up(p.toContainer))) self.play();
+rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p) {
+    auto armClick = [p, guard = p.guard.value_or(s.guard)](rt::Clip& c) {
+        arm(c, "playnowbutton", p.event, "playNow", [p, guard](rt::Clip& self) {
+            if (!guardLets(guard, self, p.toContainer)) return;
+            self.play();
+            if (!p.press.empty()) self.at(p.press).play();
+            if (!p.clickSound.empty()) self.playSound(p.clickSound);
         });
-    });
-    for (const auto& [f, sound] : p.sounds)
-        if (f != 1 && f != p.checkFrame) b.frame(f, [sound](rt::Clip& c) { c.playSound(sound); });
-    // Without the code the button plays on through its last frame and wraps to frame 1.
-    b.frame(p.checkFrame, [p, sound = soundOf(p.checkFrame)](rt::Clip& c) {
-        if (!sound.empty()) c.playSound(sound);
-        if (!dialLockOpen(p.lock, c, p.toContainer)) return;
+    };
+    rt::Behaviour b;
+    b.frame(1, [armClick](rt::Clip& c) {
         c.stop();
-        c.up(1).at(p.sibling).play();
+        armClick(c);
     });
+    for (int f : p.armFrames) b.frame(f, armClick);
+    addCheck(b, s, p.check, p.toContainer);
+    addRun(b, p.run);
     return b;
 }
 

@@ -1,25 +1,29 @@
 #pragma once
-// A check button: pressed, it plays to a check frame that tests a dial lock. With the code it stops
-// there and plays a sibling; otherwise it runs on through its last frame back to frame 1.
-#include <map>
+// A check button: a click plays it on to its check frame, which tests a dial lock. With the code it
+// stops there and opens its target; otherwise it plays on through its last frames back to frame 1.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
-#include "stages/common/dial_lock.h"
-#include "stages/common/guard.h"
+#include "stages/common/check.h"
+#include "stages/common/container_run.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
 struct CheckButton {
-    rt::Pointer input = rt::Pointer::Press;
-    std::map<int, std::string> sounds{};  // by frame
-    int checkFrame = 0;
-    DialLock lock{};
-    std::string sibling{};                // played on success
-    Guard guard = Guard::GameRoot;
+    rt::Pointer event = rt::Pointer::Release;  // on `playnowbutton`, armed on frame 1
+    std::string clickSound{};                  // played on each click
+    std::string press{};                       // child played on each click (the press look)
+    std::vector<int> armFrames{};              // later frames whose hit area takes the same click (a lever
+                                               // that stopped open is clicked on from there)
+    Check check{};
+    Run run{};                                 // its sounds and the way back to frame 1 after a wrong code
+    std::optional<Guard> guard{};              // the stage's room guard unless given
     int toContainer = 2;
 };
 
-rt::Behaviour checkButton(const CheckButton& p);
+rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p);
 
 }  // namespace game

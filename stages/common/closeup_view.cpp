@@ -1,11 +1,13 @@
 #include "stages/common/closeup_view.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
 rt::Behaviour closeupPanel(const CloseupPanel& p) {
     rt::Behaviour b;
+    reachesContainer(b, 1);
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
@@ -20,7 +22,8 @@ rt::Behaviour closeupPanel(const CloseupPanel& p) {
 
 rt::Behaviour viewOpener(const ViewOpener& p) {
     rt::Behaviour b;
-    addFrame(b, 1, [p](rt::Clip& c) {
+    reachesContainer(b, p.toContainer);
+    b.frame(1, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow",
             [p](rt::Clip& self) { self.up(p.toContainer).gotoAndStop(p.view); });

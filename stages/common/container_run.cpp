@@ -7,10 +7,10 @@
 namespace game {
 
 void addRun(rt::Behaviour& b, const Run& r) {
-    for (int f : r.stops) addFrame(b, f, [](rt::Clip& c) { c.stop(); });
-    for (const auto& [f, s] : r.sounds) addFrame(b, f, [s](rt::Clip& c) { c.playSound(s); });
-    for (const auto& [f, to] : r.back) addFrame(b, f, [to](rt::Clip& c) { c.gotoAndStop(to); });
-    for (const auto& [f, l] : r.backLabel) addFrame(b, f, [l](rt::Clip& c) { c.gotoAndStop(l); });
+    for (int f : r.stops) b.frame(f, [](rt::Clip& c) { c.stop(); });
+    for (const auto& [f, s] : r.sounds) b.frame(f, [s](rt::Clip& c) { c.playSound(s); });
+    for (const auto& [f, to] : r.back) b.frame(f, [to](rt::Clip& c) { c.gotoAndStop(to); });
+    for (const auto& [f, l] : r.backLabel) b.frame(f, [l](rt::Clip& c) { c.gotoAndStop(l); });
 }
 
 rt::Behaviour runClip(const Run& r) {

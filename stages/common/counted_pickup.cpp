@@ -1,14 +1,16 @@
 #include "stages/common/counted_pickup.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
 rt::Behaviour countedPickup(const CountedPickup& p) {
     rt::Behaviour b;
+    reachesContainer(b, p.toContainer);
     b.frame(1, [](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
+        armPlayOn(c);
     });
     b.frame(2, [p](rt::Clip& c) {
         c.stop();

@@ -1,6 +1,7 @@
 #include "stages/common/cycling_piece.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
@@ -8,24 +9,26 @@ std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag) {
     return {{wanted, flag, true}, {wanted + 1, flag, false}};
 }
 
-rt::Behaviour cyclingPiece(const CyclingPiece& p) {
+rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p) {
+    const FlagsOn on = p.on.value_or(s.flags);
+    const Guard guard = p.guard.value_or(s.guard);
     rt::Behaviour b;
-    for (int f = 1; f <= p.positions; ++f) addFrame(b, f, [](rt::Clip& c) { c.stop(); });
+    reachesContainer(b, p.toContainer);
+    for (int f = 1; f <= p.positions; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (const auto& m : p.marks)
-        addFrame(b, m.frame, [m, p](rt::Clip& c) { flagHolder(p.on, c.up(p.toContainer)).set(m.flag, m.value); });
+        b.frame(m.frame, [m, on, to = p.toContainer](rt::Clip& c) { StageReach{c, to, on}.set(m.flag, m.value); });
     if (!p.sound.empty())
-        for (int f : p.soundFrames) addFrame(b, f, [s = p.sound](rt::Clip& c) { c.playSound(s); });
+        for (int f : p.soundFrames) b.frame(f, [sound = p.sound](rt::Clip& c) { c.playSound(sound); });
     if (p.clickable)
-        addFrame(b, 1, [p](rt::Clip& c) {
-            arm(c, "playnowbutton", p.input, p.input == rt::Pointer::Press ? "pressNow" : "playNow",
-                [p](rt::Clip& self) {
-                    if (!guardLets(p.guard, self.up(p.toContainer))) return;
-                    self.play();
-                    if (!p.press.empty()) self.at(p.press).play();
-                    if (p.soundOnClick && !p.sound.empty()) self.playSound(p.sound);
-                });
+        b.frame(1, [p, guard](rt::Clip& c) {
+            arm(c, "playnowbutton", p.input, "playNow", [p, guard](rt::Clip& self) {
+                if (!guardLets(guard, self, p.toContainer)) return;
+                self.play();
+                if (!p.press.empty()) self.at(p.press).play();
+                if (p.soundOnClick && !p.sound.empty()) self.playSound(p.sound);
+            });
         });
-    if (p.wrap > 0) addFrame(b, p.wrap, [](rt::Clip& c) { c.gotoAndStop(1); });
+    if (p.wrap > 0) b.frame(p.wrap, [](rt::Clip& c) { c.gotoAndStop(1); });
     return b;
 }
 

@@ -2,13 +2,13 @@
 // A cycling piece (a colour piece, brick, button, dial, tile, square or stick): each click steps it
 // one frame on, and its frames set and clear flags where its stage keeps them. A piece may carry
 // the flags of several codes (a multi-code dial lock); each check reads its own.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/clip.h"
-#include "stages/common/dial_lock.h"
-#include "stages/common/guard.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
@@ -27,11 +27,11 @@ std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag);
 struct CyclingPiece {
     int positions = 0;                   // frames 1..positions stop; later frames pass in one click
     std::vector<FlagMark> marks{};
-    FlagsOn on = FlagsOn::Container;     // where the marks are kept
+    std::optional<FlagsOn> on{};         // where the marks are kept; the stage's flags unless given
     int wrap = 0;                        // a frame that goes to frame 1 and stops; 0: the timeline wraps
     bool clickable = true;               // false: turned only by a step control
     rt::Pointer input = rt::Pointer::Release;
-    Guard guard = Guard::None;
+    std::optional<Guard> guard{};        // the stage's room guard unless given
     std::string sound{};                 // empty for a silent piece
     bool soundOnClick = true;            // played on each click
     std::vector<int> soundFrames{};      // also played on entering these frames
@@ -39,6 +39,6 @@ struct CyclingPiece {
     int toContainer = 2;
 };
 
-rt::Behaviour cyclingPiece(const CyclingPiece& p);
+rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p);
 
 }  // namespace game

@@ -8,8 +8,4 @@ bool codeRight(const rt::Clip& holder, const std::vector<std::string>& flags) {
     return true;
 }
 
-bool dialLockOpen(const DialLock& lock, rt::Clip& self, int toContainer) {
-    return codeRight(flagHolder(lock.on, self.up(toContainer)), lock.flags);
-}
-
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// A dial lock: the flags of a group of cycling pieces, tested together on one check frame. It is
-// open only while every flag equals true; an unset flag keeps it shut.
+// A dial lock: the flags of a group of cycling pieces, tested together on one check frame. It is open
+// only while every flag equals true; an unset flag keeps it shut.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,10 @@ namespace game {
 
 struct DialLock {
     std::vector<std::string> flags{};
-    FlagsOn on = FlagsOn::GameRoot;
+    std::optional<FlagsOn> on{};  // where the pieces keep them; where the stage keeps its flags unless given
 };
 
 // True when every flag equals true on `holder`.
 bool codeRight(const rt::Clip& holder, const std::vector<std::string>& flags);
-
-// `self` lies `toContainer` parent steps below the scene container.
-bool dialLockOpen(const DialLock& lock, rt::Clip& self, int toContainer);
 
 }  // namespace game

@@ -14,6 +14,7 @@ void runFinale(rt::Clip& root, const Finale& f) {
 
 void addFinale(rt::Behaviour& b, const GoalFinale& f) {
     if (f.frame <= 0) return;
+    b.reach(f.toRoot, rt::kRootRole);
     b.frame(f.frame, [f](rt::Clip& c) {
         if (f.stop) c.stop();
         if (!f.sound.empty()) c.playSound(f.sound);

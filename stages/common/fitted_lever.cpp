@@ -1,57 +1,54 @@
 #include "stages/common/fitted_lever.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "platform/clip.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour fittedLever(const FittedLever& p) {
-    rt::Behaviour b;
-    auto soundOf = [&p](int f) {
-        auto it = p.sounds.find(f);
-        return it == p.sounds.end() ? std::string{} : it->second;
+rt::Behaviour fittedLever(const StageConventions& s, const FittedLever& p) {
+    const Guard guard = p.guard.value_or(s.guard);
+    const FlagsOn flags = s.flags;
+    const Fit fit = p.fit;
+    auto playOn = [guard, to = p.toContainer](rt::Clip& self) {
+        if (guardLets(guard, self, to)) self.play();
     };
-    b.frame(1, [p](rt::Clip& c) {
+    auto fitted = [fit, flags, to = p.toContainer](rt::Clip& c) {
+        StageReach reach{c, to, flags};
+        if (!reach.isTrue(fit.flag)) return false;
+        reach.take(fit.icon, fit.iconFirst, fit.clearFlag ? fit.flag : std::string());
+        if (fit.plays)
+            c.gotoAndPlay(fit.label);
+        else
+            c.gotoAndStop(fit.label);
+        return true;
+    };
+    rt::Behaviour b;
+    reachesContainer(b, p.toContainer);
+    b.frame(1, [fit, playOn](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (guardLets(p.guard, self.up(p.toContainer))) self.play();
+        arm(c, "playnowbutton", fit.event, "playNow", playOn);
+    });
+    b.frame(2, [fit, fitted](rt::Clip& c) {
+        if (!fit.testSound.empty() && !fit.soundAfterTest) c.playSound(fit.testSound);
+        fitted(c);
+        if (!fit.testSound.empty() && fit.soundAfterTest) c.playSound(fit.testSound);
+    });
+    if (fit.lateTest > 0)
+        b.frame(fit.lateTest, [fitted](rt::Clip& c) {
+            if (!fitted(c)) c.gotoAndStop(1);
         });
-    });
-    // The test frame plays on into the failure run unless the item is there.
-    b.frame(2, [p](rt::Clip& c) {
-        c.playSound(p.testSound);
-        rt::Clip& root = c.up(p.toContainer + 1);
-        if (!root.isTrue(p.flag)) return;
-        takeItem(c, p.toContainer, p.icon);
-        if (p.clearFlag) root.set(p.flag, false);
-        c.gotoAndStop(p.fittedLabel);
-    });
-    b.frame(p.failEnd, [](rt::Clip& c) { c.gotoAndStop(1); });
-    b.at(p.fittedLabel, [p](rt::Clip& c) {
+    const Pull pull = p.pull;
+    auto armPull = [pull, playOn](rt::Clip& c) { arm(c, pull.hitArea, pull.event, handlerFor(pull.hitArea), playOn); };
+    b.at(fit.label, [pull, armPull](rt::Clip& c) {
         c.stop();
-        if (!p.fittedSound.empty()) c.playSound(p.fittedSound);
-        arm(c, "playnowbutton2", p.pull, "playNow2", [p](rt::Clip& self) {
-            if (guardLets(p.guard, self.up(p.toContainer))) self.play();
-        });
+        if (!pull.sound.empty()) c.playSound(pull.sound);
+        armPull(c);
     });
-    for (const auto& [f, sound] : p.sounds)
-        if (f != p.checkFrame && f != p.openFrame) b.frame(f, [sound](rt::Clip& c) { c.playSound(sound); });
-    b.frame(p.checkFrame, [p, sound = soundOf(p.checkFrame)](rt::Clip& c) {
-        if (!sound.empty()) c.playSound(sound);
-        if (!dialLockOpen(p.lock, c, p.toContainer)) return;  // plays on to the failed-check run
-        if (!p.openLabel.empty()) {
-            c.gotoAndPlay(p.openLabel);
-            return;
-        }
-        c.stop();
-        c.up(1).at(p.sibling).play();
-    });
-    if (p.failBack > 0) b.frame(p.failBack, [p](rt::Clip& c) { c.gotoAndStop(p.fittedLabel); });
-    if (p.openFrame > 0)
-        b.frame(p.openFrame, [sound = soundOf(p.openFrame)](rt::Clip& c) {
-            c.stop();
-            if (!sound.empty()) c.playSound(sound);
-        });
+    for (int f : pull.frames) b.frame(f, armPull);
+    addCheck(b, s, p.check, p.toContainer);
+    if (pull.back > 0) b.frame(pull.back, [label = fit.label](rt::Clip& c) { c.gotoAndStop(label); });
+    addRun(b, p.run);
     return b;
 }
 

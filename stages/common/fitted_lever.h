@@ -1,37 +1,52 @@
 #pragma once
-// A fitted lever: it first takes an item like an item target and shows it fitted on a labelled
-// frame that arms `playnowbutton2`; the pull plays it to a check frame that tests a dial lock. With
-// the code it opens itself from a label or stops and plays a sibling; otherwise it runs on to a
-// frame that sends it back to the fitted frame, the item still fitted.
-#include <map>
+// A fitted lever (a lever, slot or socket): it first takes an item like an item target and shows it
+// fitted on its labelled fitted frame, which arms the pull; the pull plays it to a check frame that
+// tests a dial lock. With the code it opens a sibling, or itself from a label; otherwise it runs on to
+// a frame that sends it back to the fitted frame, the item still fitted. One without a code opens at
+// every pull.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
-#include "stages/common/dial_lock.h"
-#include "stages/common/guard.h"
+#include "stages/common/check.h"
+#include "stages/common/container_run.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
-struct FittedLever {
-    std::string flag{};                   // held-item flag on GameRoot
+// Fitting: a click on `playnowbutton` plays the lever into frame 2, the test frame.
+struct Fit {
+    std::string flag{};                   // held-item flag of the item that fits
     std::string icon{};
-    bool clearFlag = false;               // also sets its own flag false on fitting
-    std::string testSound = "rattle";     // frame 2, with the item or without
-    int failEnd = 11;                     // failure run's last frame: back to frame 1
-    std::string fittedLabel{};
-    std::string fittedSound{};            // played on every entry into the fitted frame, if any
-    rt::Pointer pull = rt::Pointer::Release;
-    int checkFrame = 0;
-    DialLock lock{};
-    std::string openLabel{};              // success: go there and play (empty: see `sibling`)
-    std::string sibling{};                // success: stop on the check frame and play this sibling
-    int failBack = 0;                     // failed-check run's last frame: back to the fitted label
-    int openFrame = 0;                    // the opening run stops here
-    std::map<int, std::string> sounds{};  // further sounds, by frame (pull, check, opening)
-    Guard guard = Guard::GameRoot;
+    std::string label{};                  // the fitted frame
+    rt::Pointer event = rt::Pointer::Release;
+    std::string testSound{};              // on frame 2, with the item or without
+    bool soundAfterTest = false;
+    bool iconFirst = true;                // empty the icon before closing the inventory
+    bool clearFlag = false;               // also set its own flag false on fitting
+    bool plays = false;                   // go to the fitted label and play (else stop there)
+    int lateTest = 0;                     // a last failure frame that tests again, else back to frame 1
+};
+
+// Pulling: armed on the fitted frame, it plays the lever on towards the check frame.
+struct Pull {
+    std::string hitArea = "playnowbutton2";
+    rt::Pointer event = rt::Pointer::Release;
+    std::string sound{};                  // played on every entry into the fitted frame
+    std::vector<int> frames{};            // further frames that arm the pull
+    int back = 0;                         // a wrong code ends here, back to the fitted frame
+};
+
+struct FittedLever {
+    Fit fit{};
+    Pull pull{};
+    Check check{};
+    Run run{};                            // the failure runs' way back, the pull's and the opening's sounds
+    std::optional<Guard> guard{};         // both clicks; the stage's room guard unless given
     int toContainer = 2;
 };
 
-rt::Behaviour fittedLever(const FittedLever& p);
+rt::Behaviour fittedLever(const StageConventions& s, const FittedLever& p);
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "stages/common/fitted_piece.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour fittedPiece(const FittedPiece& p) {
+rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p) {
+    const FlagsOn flags = s.flags;
     rt::Behaviour b;
+    reachesContainer(b, p.toContainer);
     b.frame(1, [](rt::Clip& c) { c.stop(); });
     b.frame(2, [p](rt::Clip& c) {
         c.stop();
@@ -16,9 +19,9 @@ rt::Behaviour fittedPiece(const FittedPiece& p) {
     });
     for (int f = 3; f <= p.last; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     b.frame(p.last + 1, [](rt::Clip&) {});
-    addFrame(b, p.right, [p](rt::Clip& c) { c.up(p.toContainer).set(p.flag, true); });
-    addFrame(b, p.right + 1, [p](rt::Clip& c) { c.up(p.toContainer).set(p.flag, false); });
-    addFrame(b, p.last + 1, [](rt::Clip& c) { c.gotoAndStop(2); });
+    b.frame(p.right, [p, flags](rt::Clip& c) { StageReach{c, p.toContainer, flags}.set(p.flag, true); });
+    b.frame(p.right + 1, [p, flags](rt::Clip& c) { StageReach{c, p.toContainer, flags}.set(p.flag, false); });
+    b.frame(p.last + 1, [](rt::Clip& c) { c.gotoAndStop(2); });
     return b;
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 // A fitted piece: a cycling piece that stays empty on frame 1 until another clip fits its item and
-// moves it to frame 2. From frame 2 on each turn plays it one frame on with its step sound; its
-// right frame sets its flag on the scene container and the next frame clears it; the frame after the
-// last position goes back to frame 2, never to the empty frame 1.
+// moves it to frame 2. From frame 2 on each turn plays it one frame on with its step sound; its right
+// frame sets its flag where the stage keeps its flags and the next frame clears it; the frame after
+// the last position goes back to frame 2, never to the empty frame 1.
 #include <string>
 
 #include "platform/behaviour.h"
 #include "platform/clip.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
 struct FittedPiece {
-    std::string flag{};       // lock flag on the scene container
+    std::string flag{};       // lock flag
     int toContainer = 3;
     int right = 2;          // the position (frame) that sets the flag
     int last = 2;           // the last position; frame last + 1 goes back to frame 2
@@ -19,6 +20,6 @@ struct FittedPiece {
     std::string sound = "screwwav";
 };
 
-rt::Behaviour fittedPiece(const FittedPiece& p);
+rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p);
 
 }  // namespace game

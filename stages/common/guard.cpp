@@ -4,11 +4,11 @@ namespace game {
 
 bool clickGuardOpen(const rt::Clip& keeper) { return keeper.isFalse("busy") && keeper.isFalse("objectup"); }
 
-bool guardLets(Guard guard, rt::Clip& container) {
+bool guardLets(Guard guard, rt::Clip& self, int toContainer) {
     switch (guard) {
         case Guard::None: return true;
-        case Guard::GameRoot: return clickGuardOpen(flagHolder(FlagsOn::GameRoot, container));
-        case Guard::Container: return clickGuardOpen(flagHolder(FlagsOn::Container, container));
+        case Guard::GameRoot: return clickGuardOpen(self.up(toContainer + 1));
+        case Guard::Container: return clickGuardOpen(self.up(toContainer));
     }
     return true;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// Where a stage keeps its flags, and its click guard. Stages 1 to 4 keep their flags on GameRoot;
-// from stage 5 on the scene container keeps them. A guarded click acts only while `busy` and
-// `objectup` both equal false where they are kept; an unset flag equals neither, so it holds the
-// click back.
+// Where a stage keeps its flags, and its click guard. Stages 1 to 4 keep their flags on GameRoot; from
+// stage 5 on the scene container keeps them. A guarded click acts only while `busy` and `objectup` both
+// equal false where they are kept; an unset flag equals neither, so it holds the click back.
 #include "platform/clip.h"
 
 namespace game {
@@ -26,7 +25,8 @@ enum class Guard {
 // True while `busy` and `objectup` both equal false on `keeper`.
 bool clickGuardOpen(const rt::Clip& keeper);
 
-// True when `guard` lets a click through; `container` is the scene container as the clip reaches it.
-bool guardLets(Guard guard, rt::Clip& container);
+// True when `guard` lets a click through on a clip `toContainer` parent steps below the scene container;
+// an unguarded click reaches nothing.
+bool guardLets(Guard guard, rt::Clip& self, int toContainer);
 
 }  // namespace game

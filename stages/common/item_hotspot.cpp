@@ -1,18 +1,20 @@
 #include "stages/common/item_hotspot.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour itemHotspot(const ItemHotspot& h) {
+rt::Behaviour itemHotspot(const StageConventions& s, const ItemHotspot& h) {
     rt::Behaviour b;
-    b.frame(1, [h](rt::Clip& c) {
+    reachesContainer(b, h.toContainer);
+    b.frame(1, [h, flags = s.flags](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [h](rt::Clip& self) {
-            StageReach reach{self, h.toContainer};
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [h, flags](rt::Clip& self) {
+            StageReach reach{self, h.toContainer, flags};
             rt::Clip& holder = self.up(1);
             for (const HotspotItem& item : h.items) {
-                if (!reach.container().isTrue(item.flag)) continue;
+                if (!reach.isTrue(item.flag)) continue;
                 reach.emptyIcon(item.icon);
                 reach.closeInventory();
                 if (h.holderFrame > 0)

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
 struct HotspotItem {
-    std::string flag{};  // held-item flag on the scene container
+    std::string flag{};  // held-item flag
     std::string icon{};  // icon under inventoryg.objects
 };
 
@@ -21,6 +22,6 @@ struct ItemHotspot {
     int holderFrame = 0;  // 0: plays the holder on; otherwise sends it to this frame and stops it
 };
 
-rt::Behaviour itemHotspot(const ItemHotspot& h);
+rt::Behaviour itemHotspot(const StageConventions& s, const ItemHotspot& h);
 
 }  // namespace game

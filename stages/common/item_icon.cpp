@@ -1,45 +1,50 @@
 #include "stages/common/item_icon.h"
 
-#include "stages/common/chain_steps.h"
-#include "stages/common/guard.h"
+#include "kit/arm.h"
+#include "platform/clip.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
 namespace {
 
-// The icon lies in `objects` of the inventory: the inventory is two steps up, GameRoot four.
-void armSelect(rt::Clip& c, const std::string& flag) {
-    arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [flag](rt::Clip& self) {
-        rt::Clip& root = self.up(4);
-        if (!clickGuardOpen(root)) return;
-        root.set(flag, true);
-        self.up(2).gotoAndStop(3);
-    });
+// The icon lies in `objects` of the inventory: the inventory is two steps up, the scene container three.
+constexpr int kIconToContainer = 3;
+
+rt::Behaviour iconBase() {
+    rt::Behaviour b;
+    b.reach(2, kInventory);
+    reachesContainer(b, kIconToContainer);
+    return b;
+}
+
+void armSelect(const StageConventions& s, rt::Clip& c, const std::string& flag) {
+    arm(c, "playnowbutton", rt::Pointer::Release, "playNow",
+        [flags = s.flags, keeper = s.keeper, icons = s.icons, flag](rt::Clip& self) {
+            const bool open = icons == IconGuard::None || guardLets(keeper, self, kIconToContainer);
+            if (icons == IconGuard::Both && !open) return;
+            if (open) StageReach{self, kIconToContainer, flags}.set(flag, true);
+            self.up(2).gotoAndStop(3);
+        });
 }
 
 }  // namespace
 
-rt::Behaviour itemIcon(const ItemIcon& p) {
-    return rt::Behaviour{}
+rt::Behaviour itemIcon(const StageConventions& s, const ItemIcon& p) {
+    return iconBase()
         .frame(1, [](rt::Clip& c) { c.stop(); })
-        .frame(2, [p](rt::Clip& c) {
+        .frame(2, [s, p](rt::Clip& c) {
             c.stop();
-            armSelect(c, p.flag);
+            armSelect(s, c, p.flag);
         });
 }
 
-rt::Behaviour counterIcon(const CounterIcon& p) {
-    rt::Behaviour b;
-    b.frame(1, [](rt::Clip& c) { c.stop(); });
-    for (int f = 2; f <= p.pieces + 1; ++f) {
-        const bool first = f == 2, full = f == p.pieces + 1;
-        b.frame(f, [p, first, full](rt::Clip& c) {
-            c.stop();
-            if (first) armSelect(c, p.flag);
-            if (full) c.up(4).set(p.doneFlag, true);
-        });
-    }
-    b.frame(p.pieces + 3, [](rt::Clip& c) { c.stop(); });
+rt::Behaviour counterIcon(const StageConventions& s, const CounterIcon& p) {
+    rt::Behaviour b = iconBase();
+    for (int f = 1; f <= p.pieces + 1; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
+    for (int f : p.extraStops) b.frame(f, [](rt::Clip& c) { c.stop(); });
+    b.frame(2, [s, p](rt::Clip& c) { armSelect(s, c, p.flag); });
+    b.frame(p.pieces + 1, [s, p](rt::Clip& c) { StageReach{c, kIconToContainer, s.flags}.set(p.doneFlag, true); });
     return b;
 }
 

@@ -1,28 +1,32 @@
 #pragma once
 // Item icons in `inventoryg.objects`: frame 1 the empty slot, frame 2 the item shown with its
-// `playnowbutton`. A guarded release sets the icon's held-item flag true on GameRoot and puts the
-// inventory on its item-held frame; it touches no other flag and none of the icon's frames.
+// `playnowbutton`. A release sets the icon's held-item flag true where the stage keeps its flags and
+// puts the inventory (two steps up) on its item-held frame; it touches no other flag and none of the
+// icon's frames. What of that the stage's guard holds back is the stage's (conventions.h).
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
 struct ItemIcon {
-    std::string flag{};  // held-item flag on GameRoot
+    std::string flag{};  // held-item flag
 };
 
-rt::Behaviour itemIcon(const ItemIcon& p);
+rt::Behaviour itemIcon(const StageConventions& s, const ItemIcon& p);
 
 // A counter icon: frame 1 empty, frames 2..pieces+1 hold one to all pieces (one hit area armed on
-// frame 2 selects it at any count), frame pieces+1 sets the done flag true on GameRoot; the two
-// frames after it are reached only by extra steps and set nothing.
+// frame 2 selects it at any count), and frame pieces+1 sets the done flag true. Frames after it are
+// reached only by extra steps and set nothing.
 struct CounterIcon {
-    std::string flag{};      // held-item flag on GameRoot
-    std::string doneFlag{};  // set true on GameRoot when the last piece arrives
+    std::string flag{};           // held-item flag
+    std::string doneFlag{};       // set true when the last piece arrives
     int pieces = 10;
+    std::vector<int> extraStops{};  // frames after the last piece that stop
 };
 
-rt::Behaviour counterIcon(const CounterIcon& p);
+rt::Behaviour counterIcon(const StageConventions& s, const CounterIcon& p);
 
 }  // namespace game

@@ -1,59 +1,77 @@
 #include "stages/common/item_target.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "platform/clip.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
 
 namespace {
 
-void armPlayOn(rt::Clip& c, const std::string& hitArea, Guard guard, int toContainer) {
-    arm(c, hitArea, rt::Pointer::Release, hitArea == "playnowbutton" ? "playNow" : "playNow2",
-        [guard, toContainer](rt::Clip& self) {
-            if (guardLets(guard, self.up(toContainer))) self.play();
-        });
+void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toContainer) {
+    arm(c, hitArea, rt::Pointer::Release, handlerFor(hitArea), [guard, toContainer](rt::Clip& self) {
+        if (guardLets(guard, self, toContainer)) self.play();
+    });
 }
 
 }  // namespace
 
-rt::Behaviour itemTarget(const ItemTarget& p) {
+rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
+    const Guard guard = p.guard.value_or(s.guard);
+    const FlagsOn flags = s.flags;
+    auto take = [p, flags](rt::Clip& c) {
+        StageReach{c, p.toContainer, flags}.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+    };
     rt::Behaviour b;
-    b.frame(1, [p](rt::Clip& c) {
-        c.stop();
-        armPlayOn(c, "playnowbutton", p.guard, p.toContainer);
+    reachesContainer(b, p.toContainer);
+    b.frame(1, [p, guard, flags, take](rt::Clip& c) {
+        if (p.testAt != TestAt::Frame1) c.stop();
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, flags, take](rt::Clip& self) {
+            if (!guardLets(guard, self, p.toContainer)) return;
+            if (p.testAt != TestAt::Click) {
+                self.play();
+                return;
+            }
+            if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
+            take(self);
+            self.gotoAndStop(p.successFrame);
+        });
     });
-    // The test frame does not stop: without the item the target plays on into its failure run.
-    b.frame(2, [p](rt::Clip& c) {
-        c.playSound(p.testSound);
-        if (!c.up(p.toContainer + 1).isTrue(p.flag)) return;
-        takeItem(c, p.toContainer, p.icon);
-        c.gotoAndPlay(p.successLabel);
-    });
-    b.frame(p.failEnd, [](rt::Clip& c) { c.gotoAndStop(1); });
-    for (const auto& [f, sound] : p.sounds)
-        if (f != p.openFrame) b.frame(f, [sound](rt::Clip& c) { c.playSound(sound); });
-    if (p.openFrame <= 0) return b;
-    std::string last;
-    if (auto it = p.sounds.find(p.openFrame); it != p.sounds.end()) last = it->second;
-    b.frame(p.openFrame, [last](rt::Clip& c) {
-        c.stop();
-        if (!last.empty()) c.playSound(last);
-    });
+    if (p.testAt != TestAt::Click) {
+        b.frame(p.testAt == TestAt::Frame1 ? 1 : 2, [p, flags, take](rt::Clip& c) {
+            if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
+            if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
+                take(c);
+                c.gotoAndPlay(p.successLabel);
+            }
+            if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
+        });
+    }
+    if (p.give.frame > 0)
+        b.frame(p.give.frame, [p](rt::Clip& c) {
+            c.stop();
+            StageReach reach{c, p.toContainer};
+            reach.flashInventory();
+            reach.showIcon(p.give.icon);
+        });
+    addRun(b, p.run);
     return b;
 }
 
-rt::Behaviour twoItemDoor(const TwoItemDoor& p) {
+rt::Behaviour twoItemDoor(const StageConventions& s, const TwoItemDoor& p) {
+    const Guard guard = p.guard.value_or(s.guard);
+    const FlagsOn flags = s.flags;
     rt::Behaviour b;
-    b.frame(1, [p](rt::Clip& c) {
+    reachesContainer(b, p.toContainer);
+    b.frame(1, [p, guard](rt::Clip& c) {
         c.stop();
-        armPlayOn(c, "playnowbutton", p.guard, p.toContainer);
+        armGuarded(c, "playnowbutton", guard, p.toContainer);
     });
-    b.frame(2, [p](rt::Clip& c) {
+    b.frame(2, [p, flags](rt::Clip& c) {
         c.playSound("rattle");
-        rt::Clip& root = c.up(p.toContainer + 1);
-        if (!root.isTrue(p.firstFlag)) return;
-        takeItem(c, p.toContainer, p.firstIcon);
-        root.set(p.firstFlag, false);
+        StageReach reach{c, p.toContainer, flags};
+        if (!reach.isTrue(p.firstFlag)) return;
+        reach.take(p.firstIcon, true, p.firstFlag);
         c.gotoAndStop(p.openLabel);
     });
     b.frame(p.firstFailEnd, [](rt::Clip& c) { c.gotoAndStop(1); });
@@ -62,17 +80,18 @@ rt::Behaviour twoItemDoor(const TwoItemDoor& p) {
         c.playSound(p.openSound);
         c.play();
     });
-    b.frame(p.openFrame, [p](rt::Clip& c) {
+    b.frame(p.openFrame, [p, guard](rt::Clip& c) {
         c.stop();
-        armPlayOn(c, "playnowbutton2", p.guard, p.toContainer);
+        armGuarded(c, "playnowbutton2", guard, p.toContainer);
     });
-    b.frame(p.openFrame + 1, [p](rt::Clip& c) {
+    b.frame(p.openFrame + 1, [p, flags](rt::Clip& c) {
         c.stop();
-        if (!c.up(p.toContainer + 1).isTrue(p.secondFlag)) {
+        StageReach reach{c, p.toContainer, flags};
+        if (!reach.isTrue(p.secondFlag)) {
             c.prevFrame();
             return;
         }
-        takeItem(c, p.toContainer, p.secondIcon);
+        reach.take(p.secondIcon);
         c.play();
     });
     b.frame(p.openFrame + 2, [p](rt::Clip& c) {

@@ -1,28 +1,47 @@
 #pragma once
-// An item target: frame 1 waits; a release plays it into frame 2, the test frame, which plays its
-// test sound and, with the held-item flag true on GameRoot, takes the item and plays from the
-// success label; otherwise it plays on through the failure run, whose last frame returns to frame 1.
-#include <map>
+// An item target: frame 1 waits; a release plays it into its test frame, which tests the held-item flag
+// where the stage keeps it. With the item it takes it (icon emptied, inventory closed) and plays from
+// its success label; otherwise it plays on through its failure run, whose last frame goes back to
+// frame 1 (a `back` step of its run).
+#include <optional>
 #include <string>
 
 #include "platform/behaviour.h"
-#include "stages/common/guard.h"
+#include "stages/common/container_run.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
+// Where an item target tests its flag.
+enum class TestAt {
+    Frame2,  // the click plays it on into frame 2, which tests
+    Frame1,  // every entry into frame 1 tests; frame 1 does not stop
+    Click,   // the click handler itself tests; without the item it does nothing
+};
+
+// A success that shows a new item, as an exchange does.
+struct Give {
+    int frame = 0;  // stops here, flashes the inventory and shows `icon`
+    std::string icon{};
+};
+
 struct ItemTarget {
-    std::string flag{};                   // held-item flag on GameRoot
-    std::string icon{};                   // emptied when the item is taken
-    std::string testSound = "rattle";     // frame 2, with the item or without
-    int failEnd = 20;                     // last frame of the failure run: back to frame 1, stopped
-    std::string successLabel = "open";
-    std::map<int, std::string> sounds{};  // sounds of the success run, by frame
-    int openFrame = 0;                    // the success run stops here
-    Guard guard = Guard::GameRoot;
+    std::string flag{};                // held-item flag
+    std::string icon{};                // emptied when the item is taken
+    TestAt testAt = TestAt::Frame2;
+    std::string testSound{};           // played on the test frame, with the item or without
+    bool soundAfterTest = false;       // the test sound follows the test
+    bool iconFirst = true;             // empty the icon before closing the inventory
+    bool clearFlag = false;            // also set the flag false itself
+    std::string successLabel = "open";  // go there and play
+    int successFrame = 0;              // TestAt::Click: go there and stop
+    Give give{};
+    Run run{};                         // the failure run's way back, the success run's sounds and stop
+    std::optional<Guard> guard{};      // the stage's room guard unless given
     int toContainer = 2;
 };
 
-rt::Behaviour itemTarget(const ItemTarget& p);
+rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p);
 
 // A target that takes two items in turn: the first as an item target that also clears its own flag
 // and goes to a label that swings it open, the second on the open frame's `playnowbutton2`, where a
@@ -35,10 +54,10 @@ struct TwoItemDoor {
     int openFrame = 38;                     // stops; arms `playnowbutton2`
     std::string secondFlag{}, secondIcon{};
     std::string litSound = "firefadeout";  // openFrame+1 tests the second item; openFrame+2 stops lit
-    Guard guard = Guard::GameRoot;
+    std::optional<Guard> guard{};
     int toContainer = 2;
 };
 
-rt::Behaviour twoItemDoor(const TwoItemDoor& p);
+rt::Behaviour twoItemDoor(const StageConventions& s, const TwoItemDoor& p);
 
 }  // namespace game

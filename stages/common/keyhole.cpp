@@ -1,11 +1,12 @@
 #include "stages/common/keyhole.h"
 
-#include "stages/common/container_target.h"
+#include "platform/clip.h"
+#include "stages/common/item_target.h"
 
 namespace game {
 
-rt::Behaviour keyhole(const Keyhole& k) {
-    rt::Behaviour b = containerTarget({
+rt::Behaviour keyhole(const StageConventions& s, const Keyhole& k) {
+    rt::Behaviour b = itemTarget(s, {
         .flag = k.flag,
         .icon = k.icon,
         .testSound = k.sound,

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
 struct Keyhole {
-    std::string flag{};                  // the key's held-item flag on the scene container
+    std::string flag{};                  // the key's held-item flag
     std::string icon{};                  // the key's icon under inventoryg.objects
     std::string door{};                  // sibling opened by the key
     std::string doorLabel = "unlock";  // the door's opening label, played
@@ -20,6 +21,6 @@ struct Keyhole {
     int toContainer = 2;
 };
 
-rt::Behaviour keyhole(const Keyhole& k);
+rt::Behaviour keyhole(const StageConventions& s, const Keyhole& k);
 
 }  // namespace game

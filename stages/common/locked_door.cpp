@@ -1,17 +1,18 @@
 #include "stages/common/locked_door.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {
 
 rt::Behaviour lockedDoor(const LockedDoor& p) {
     rt::Behaviour b;
-    addFrame(b, 1, [](rt::Clip& c) {
+    b.frame(1, [](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
+        armPlayOn(c);
     });
-    addFrame(b, 2, [p](rt::Clip& c) { c.playSound(p.rattle); });
-    addFrame(b, p.rattleEnd, [](rt::Clip& c) { c.gotoAndStop(1); });
+    b.frame(2, [p](rt::Clip& c) { c.playSound(p.rattle); });
+    b.frame(p.rattleEnd, [](rt::Clip& c) { c.gotoAndStop(1); });
     addRun(b, p.opening);
     return b;
 }

@@ -1,23 +1,27 @@
 #include "stages/common/machine_chain.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour anvil(const Anvil& p) {
+rt::Behaviour anvil(const StageConventions& s, const Anvil& p) {
+    const FlagsOn flags = s.flags;
     rt::Behaviour b;
-    b.frame(1, handlerItemStep({.frame = 1, .flag = p.itemFlag, .icon = p.itemIcon}, p.toContainer));
-    b.frame(2, [p](rt::Clip& c) {
+    reachesContainer(b, p.toContainer);
+    b.frame(1, handlerItemStep(flags, {.frame = 1, .flag = p.itemFlag, .icon = p.itemIcon}, p.toContainer));
+    b.frame(2, [p, flags](rt::Clip& c) {
         c.stop();
-        StageReach{c, p.toContainer}.root().set(p.chainFlag, true);
+        StageReach{c, p.toContainer, flags}.set(p.chainFlag, true);
         c.playSound(p.placedSound);
     });
     b.frame(p.crackFrame, [p](rt::Clip& c) { c.playSound(p.crackSound); });
-    b.frame(p.doneFrame, [p](rt::Clip& c) {
+    b.frame(p.doneFrame, [p, flags](rt::Clip& c) {
         c.stop();
-        StageReach{c, p.toContainer}.root().set(p.chainFlag, false);
+        StageReach{c, p.toContainer, flags}.set(p.chainFlag, false);
         c.up(1).at(p.striker).gotoAndStop(p.strikerDone);
-        arm(c, "playnowbutton2", rt::Pointer::Release, "playNow2", [](rt::Clip& self) { self.play(); });
+        armPlayOn(c, "playnowbutton2", "playNow2");
     });
     b.frame(p.doneFrame + 1, [p](rt::Clip& c) {
         c.stop();
@@ -28,11 +32,12 @@ rt::Behaviour anvil(const Anvil& p) {
     return b;
 }
 
-rt::Behaviour striker(const Striker& p) {
+rt::Behaviour striker(const StageConventions& s, const Striker& p) {
     rt::Behaviour b;
+    reachesContainer(b, p.toContainer);
     b.frame(p.swingFrame, [p](rt::Clip& c) { c.playSound(p.swingSound); });
-    b.frame(p.blowFrame, [p](rt::Clip& c) {
-        if (!c.up(p.toRoot).isTrue(p.chainFlag)) return;
+    b.frame(p.blowFrame, [p, flags = s.flags](rt::Clip& c) {
+        if (!StageReach{c, p.toContainer, flags}.isTrue(p.chainFlag)) return;
         c.up(p.toAnvilHolder).at(p.anvil).play();
         c.stop();
     });

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
 struct Anvil {
     std::string itemFlag{};             // held-item flag of the item laid on it
     std::string itemIcon{};             // emptied when the item is laid
-    std::string chainFlag{};            // on GameRoot: true while the item waits for the blow
+    std::string chainFlag{};            // a stage flag: true while the item waits for the blow
     std::string placedSound{};          // frame 2, where it waits
     int crackFrame = 3;
     std::string crackSound{};
@@ -27,14 +28,14 @@ struct Striker {
     std::string swingSound{};
     int blowFrame = 0;                // tests the flag; with it set, plays the anvil and stops here
     std::string chainFlag{};
-    int toRoot = 4;
+    int toContainer = 3;
     int toAnvilHolder = 2;            // parent steps to the clip that holds the anvil
     std::string anvil{};
     int loopEnd = 0;                  // sends its holder back to frame 1 and loops on
 };
 
-rt::Behaviour anvil(const Anvil& p);
-rt::Behaviour striker(const Striker& p);
+rt::Behaviour anvil(const StageConventions& s, const Anvil& p);
+rt::Behaviour striker(const StageConventions& s, const Striker& p);
 // Another clip of the striker's holder: at its own `frame` it sends the holder to `label`, stopped.
 rt::Behaviour holderSettle(int frame, const std::string& label);
 

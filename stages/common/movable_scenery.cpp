@@ -1,15 +1,19 @@
 #include "stages/common/movable_scenery.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour movableScenery(const MovableScenery& p) {
+rt::Behaviour movableScenery(const StageConventions& s, const MovableScenery& p) {
+    const Guard guard = p.guard.value_or(s.guard);
     rt::Behaviour b;
-    b.frame(1, [p](rt::Clip& c) {
+    // Only its guard reaches anything.
+    if (guard != Guard::None) reachesContainer(b, p.toContainer);
+    b.frame(1, [p, guard](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (!guardLets(p.guard, self.up(p.toContainer))) return;
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard](rt::Clip& self) {
+            if (!guardLets(guard, self, p.toContainer)) return;
             self.play();
             if (!p.clickSound.empty()) self.playSound(p.clickSound);
         });

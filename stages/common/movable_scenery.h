@@ -1,9 +1,10 @@
 #pragma once
 // Movable scenery: a room object that a click moves once, uncovering what it holds; it sets no flag.
+#include <optional>
 #include <string>
 
 #include "platform/behaviour.h"
-#include "stages/common/guard.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
@@ -11,10 +12,10 @@ struct MovableScenery {
     std::string sound{};        // played on frame 2, as the move starts
     int stopFrame = 0;        // the moved state, kept for the rest of the visit
     std::string clickSound{};   // played on the click itself, if any
-    Guard guard = Guard::None;
+    std::optional<Guard> guard{};  // the stage's room guard unless given
     int toContainer = 2;      // parent steps to the scene container; GameRoot is one more
 };
 
-rt::Behaviour movableScenery(const MovableScenery& p);
+rt::Behaviour movableScenery(const StageConventions& s, const MovableScenery& p);
 
 }  // namespace game

@@ -1,15 +1,18 @@
 #include "stages/common/nav_arrow.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour navArrow(const NavArrow& p) {
-    return rt::Behaviour{}.frame(1, [p](rt::Clip& c) {
+rt::Behaviour navArrow(const StageConventions& s, const NavArrow& p) {
+    rt::Behaviour b;
+    reachesContainer(b, p.toContainer);
+    return b.frame(1, [p, guard = p.guard.value_or(s.guard)](rt::Clip& c) {
         c.stop();
         if (p.soundOnShow && !p.stepSound.empty()) c.playSound(p.stepSound);
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (!guardLets(p.guard, self.up(p.toContainer))) return;
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard](rt::Clip& self) {
+            if (!guardLets(guard, self, p.toContainer)) return;
             rt::Clip& container = self.up(p.toContainer);
             container.gotoAndStop(p.target);
             // The arrow may have left with the room it stood in; the container stays.

@@ -1,19 +1,20 @@
 #include "stages/common/pickup.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour pickup(const Pickup& p) {
+rt::Behaviour pickup(const StageConventions& s, const Pickup& p) {
     rt::Behaviour b;
-    b.frame(1, [p](rt::Clip& c) {
+    reachesContainer(b, p.toContainer);
+    b.frame(1, [p, guard = p.guard.value_or(s.guard)](rt::Clip& c) {
         c.stop();
-        arm(c, p.hitArea, rt::Pointer::Release, p.hitArea == "playnowbutton" ? "playNow" : "playNow2",
-            [p](rt::Clip& self) {
-                if (!guardLets(p.guard, self.up(p.toContainer))) return;
-                self.play();
-                if (!p.clickSound.empty()) self.playSound(p.clickSound);
-            });
+        arm(c, p.hitArea, rt::Pointer::Release, handlerFor(p.hitArea), [p, guard](rt::Clip& self) {
+            if (!guardLets(guard, self, p.toContainer)) return;
+            self.play();
+            if (!p.clickSound.empty()) self.playSound(p.clickSound);
+        });
     });
     for (const auto& [f, sound] : p.sounds)
         if (f != p.pickedFrame) b.frame(f, [sound](rt::Clip& c) { c.playSound(sound); });

@@ -2,10 +2,11 @@
 // A pickup: an item lying in a room. A release plays it on; on its picked frame it stops, flashes
 // the inventory and shows its icon in `inventoryg.objects`. It sets no flag.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/behaviour.h"
-#include "stages/common/guard.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ enum class Flash {
 };
 
 struct Pickup {
-    Guard guard = Guard::None;
+    std::optional<Guard> guard{};         // the stage's room guard unless given
     int toContainer = 2;                  // 2 in the room holder, 3 inside a room object
     std::string hitArea = "playnowbutton";
     std::string icon{};                   // instance in inventoryg.objects
@@ -31,6 +32,6 @@ struct Pickup {
     std::map<int, std::string> sounds{};  // sounds of the pick animation, by frame
 };
 
-rt::Behaviour pickup(const Pickup& p);
+rt::Behaviour pickup(const StageConventions& s, const Pickup& p);
 
 }  // namespace game

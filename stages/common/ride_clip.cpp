@@ -6,8 +6,8 @@ namespace game {
 
 rt::Behaviour rideClip(const RideClip& p) {
     rt::Behaviour b;
-    for (int f : p.stops) addFrame(b, f, [](rt::Clip& c) { c.stop(); });
-    for (int f : p.playsOn) addFrame(b, f, [](rt::Clip& c) { c.play(); });
+    for (int f : p.stops) b.frame(f, [](rt::Clip& c) { c.stop(); });
+    for (int f : p.playsOn) b.frame(f, [](rt::Clip& c) { c.play(); });
     addRun(b, p.run);
     if (p.finale.frame > 0) addFinale(b, p.finale);
     return b;
@@ -15,7 +15,7 @@ rt::Behaviour rideClip(const RideClip& p) {
 
 rt::Behaviour drivingClip(const DrivingClip& p) {
     rt::Behaviour b;
-    addFrame(b, p.frame, [p](rt::Clip& c) {
+    b.frame(p.frame, [p](rt::Clip& c) {
         if (p.stops) c.stop();
         for (const auto& d : p.drives) {
             rt::Clip& from = c.up(d.steps);

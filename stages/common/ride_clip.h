@@ -7,7 +7,7 @@
 
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
-#include "stages/common/container_target.h"
+#include "stages/common/finale.h"
 
 namespace game {
 

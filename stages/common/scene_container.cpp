@@ -1,17 +1,37 @@
 #include "stages/common/scene_container.h"
 
+#include <stdexcept>
+
 #include "platform/clip.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour sceneContainer(const SceneContainer& p) {
+rt::Behaviour sceneContainer(const StageConventions& s, const SceneContainer& p) {
+    const bool init = s.flags == FlagsOn::Container;
+    // Flags kept on GameRoot outlive the container; the stage frame clears them (stage_entry.h).
+    if (!init && !(p.flagsFalse.empty() && p.flagsTrue.empty()))
+        throw std::logic_error("a stage that keeps its flags on GameRoot clears them on entering its stage frame");
     rt::Behaviour b;
-    for (int room = 1; room <= p.rooms; ++room) {
-        std::vector<std::string> sounds;
-        if (auto it = p.roomSounds.find(room); it != p.roomSounds.end()) sounds = it->second;
-        b.frame(room, [sounds](rt::Clip& c) {
+    b.role(kSceneContainer).reach(1, rt::kRootRole);
+    if (init)
+        b.frame(1, [p, guard = s.keeper == Guard::Container](rt::Clip& c) {
             c.stop();
-            for (const std::string& s : sounds) c.playSound(s);
+            if (guard) {
+                c.set("busy", false);
+                c.set("objectup", false);
+            }
+            c.playSound("gong");
+            for (const auto& f : p.flagsFalse) c.set(f, false);
+            for (const auto& f : p.flagsTrue) c.set(f, true);
+            c.play();
+        });
+    for (int f = init ? 2 : 1; f <= p.frames; ++f) {
+        std::vector<std::string> sounds;
+        if (auto it = p.roomSounds.find(f); it != p.roomSounds.end()) sounds = it->second;
+        b.frame(f, [sounds](rt::Clip& c) {
+            c.stop();
+            for (const std::string& sound : sounds) c.playSound(sound);
         });
     }
     return b;

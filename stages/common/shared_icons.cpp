@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "stages/common/container_icon.h"
+#include "stages/common/conventions.h"
+#include "stages/common/item_icon.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void bindSharedIcons(rt::Registry& r) {
         {"objectbranch_2346", "branchup"},   {"objectcarkey_5753", "carkeyup"},
     };
     for (const auto& [symbol, flag] : icons)
-        r.bind(symbol, containerIcon({.flag = flag, .guard = IconGuard::None}));
+        r.bind(symbol, itemIcon(kFlagsOnContainer, {.flag = flag}));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "stages/common/socket.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
@@ -8,13 +9,13 @@ namespace {
 
 // Goes through the items in order; each one selected is taken. The inventory's frame 1 clears the
 // other flags at once, so the later comparisons of the same call find them false.
-void takeItems(const Socket& s, rt::Clip& self) {
-    StageReach reach{self, s.toContainer};
+void takeItems(FlagsOn flags, const Socket& s, rt::Clip& self) {
+    StageReach reach{self, s.toContainer, flags};
     for (const SocketItem& item : s.items) {
-        if (!reach.container().isTrue(item.flag)) continue;
+        if (!reach.isTrue(item.flag)) continue;
         reach.emptyIcon(item.icon);
         reach.closeInventory();
-        if (!item.done.empty()) reach.container().set(item.done, true);
+        if (!item.done.empty()) reach.set(item.done, true);
         if (!item.shows.empty()) self.at(item.shows).gotoAndStop(2);
         if (!s.counter.empty()) self.up(1).at(s.counter).play();
         if (s.stepSelf) self.play();
@@ -22,30 +23,32 @@ void takeItems(const Socket& s, rt::Clip& self) {
     }
     if (s.runFrame == 0) return;
     for (const SocketItem& item : s.items)
-        if (!reach.container().isTrue(item.done)) return;
+        if (!reach.isTrue(item.done)) return;
     self.gotoAndPlay(s.runFrame);
 }
 
 }  // namespace
 
-rt::Behaviour socket(const Socket& s) {
+rt::Behaviour socket(const StageConventions& conventions, const Socket& s) {
+    const FlagsOn flags = conventions.flags;
     rt::Behaviour b;
-    b.frame(1, [s](rt::Clip& c) {
+    reachesContainer(b, s.toContainer);
+    b.frame(1, [flags, s](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", s.event, "playNow", [s](rt::Clip& self) {
+        arm(c, "playnowbutton", s.event, "playNow", [flags, s](rt::Clip& self) {
             if (s.testFrame == 0)
-                takeItems(s, self);
+                takeItems(flags, s, self);
             else
                 self.play();
         });
     });
     if (s.testFrame > 0)
-        b.frame(s.testFrame, [s](rt::Clip& c) {
+        b.frame(s.testFrame, [flags, s](rt::Clip& c) {
             c.stop();
-            takeItems(s, c);
+            takeItems(flags, s, c);
         });
     if (s.takenFrame > 0)
-        addFrame(b, s.takenFrame, [s](rt::Clip& c) {
+        b.frame(s.takenFrame, [s](rt::Clip& c) {
             c.stop();
             if (!s.takenSound.empty()) c.playSound(s.takenSound);
         });

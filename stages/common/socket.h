@@ -3,19 +3,20 @@
 // once the last one is in. Each take empties the item's icon and closes the inventory, which clears
 // every held-item flag, so one click takes at most one item: the first selected one in test order.
 // The count lives in a step counter beside the socket, in the socket's own stopped frames, or in one
-// done flag per item on the scene container.
+// done flag per item where the stage keeps its flags.
 #include <string>
 #include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/clip.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
 struct SocketItem {
-    std::string flag{};   // held-item flag on the scene container
+    std::string flag{};   // held-item flag
     std::string icon{};   // icon under inventoryg.objects, emptied when the item is taken
-    std::string done{};   // done-flag form: set true on the scene container when taken
+    std::string done{};   // done-flag form: set true when taken
     std::string shows{};  // done-flag form: child of the socket sent to frame 2 when taken
 };
 
@@ -33,7 +34,7 @@ struct Socket {
     int runFrame = 0;        // done-flag form: with every done flag true the socket plays from here
 };
 
-rt::Behaviour socket(const Socket& s);
+rt::Behaviour socket(const StageConventions& conventions, const Socket& s);
 
 // A step counter: a clip without a hit area whose frames 1..`waiting` stop, one per item taken so
 // far; each socket plays it one frame on, and the play from the last waiting frame runs on into

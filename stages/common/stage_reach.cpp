@@ -2,9 +2,15 @@
 
 namespace game {
 
-void takeHeldItem(rt::Clip& container, const std::string& icon, bool iconFirst, const std::string& clearFlag) {
-    rt::Clip& iconClip = container.at("inventoryg.objects." + icon);
-    rt::Clip& inventory = container.at("inventoryg");
+rt::Clip& StageReach::icon(const std::string& name) const { return container().at("inventoryg.objects." + name); }
+
+void StageReach::closeInventory() const { container().at("inventoryg").gotoAndStop(1); }
+
+void StageReach::flashInventory() const { container().at("inventoryg.circleflash").gotoAndPlay(2); }
+
+void StageReach::take(const std::string& iconName, bool iconFirst, const std::string& clearFlag) const {
+    rt::Clip& iconClip = icon(iconName);
+    rt::Clip& inventory = container().at("inventoryg");
     if (iconFirst) {
         iconClip.gotoAndStop(1);
         inventory.gotoAndStop(1);
@@ -12,7 +18,7 @@ void takeHeldItem(rt::Clip& container, const std::string& icon, bool iconFirst, 
         inventory.gotoAndStop(1);
         iconClip.gotoAndStop(1);
     }
-    if (!clearFlag.empty()) container.set(clearFlag, false);
+    if (!clearFlag.empty()) set(clearFlag, false);
 }
 
 }  // namespace game

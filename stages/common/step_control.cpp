@@ -1,5 +1,6 @@
 #include "stages/common/step_control.h"
 
+#include "kit/arm.h"
 #include "stages/common/chain_steps.h"
 
 namespace game {

@@ -1,16 +1,24 @@
 #include "stages/common/tiny_monkey.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour tinyMonkey(const TinyMonkey& p) {
-    return rt::Behaviour{}
+namespace {
+// From the counter: `objects`, the inventory, the scene container, GameRoot.
+constexpr int kCounterToRoot = 4;
+}  // namespace
+
+rt::Behaviour tinyMonkey(const StageConventions& s, const TinyMonkey& p) {
+    rt::Behaviour b;
+    reachesContainer(b, p.toContainer);
+    return b
         .frame(1,
-               [p](rt::Clip& c) {
+               [p, guard = p.guard.value_or(s.guard)](rt::Clip& c) {
                    c.stop();
-                   arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-                       if (guardLets(p.guard, self.up(p.toContainer))) self.play();
+                   arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard](rt::Clip& self) {
+                       if (guardLets(guard, self, p.toContainer)) self.play();
                    });
                })
         .frame(2,
@@ -30,12 +38,12 @@ rt::Behaviour tinyMonkey(const TinyMonkey& p) {
 
 rt::Behaviour monkeyCounter(const MonkeyCounter& p) {
     rt::Behaviour b;
+    b.reach(kCounterToRoot, rt::kRootRole);
     for (int f = 1; f <= 10; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     b.frame(11, [p](rt::Clip& c) {
         c.stop();
         c.playSound(p.sound);
-        // objects, the inventory, the scene container, GameRoot.
-        c.up(4).call(p.saveMethod);
+        c.up(kCounterToRoot).call(p.saveMethod);
     });
     b.frame(12, [](rt::Clip& c) { c.stop(); });
     // Going to the frame it stands on only stops it.

@@ -2,10 +2,11 @@
 // Tiny monkeys and the tiny-monkey counter `inventoryg.objects.objectminimonkey`. A tiny monkey
 // waits on frame 1; a release plays it into frame 2 (found), which steps the counter, flashes the
 // inventory and speaks; its wave or jump clip then plays it on to frame 3 (gone).
+#include <optional>
 #include <string>
 
 #include "platform/behaviour.h"
-#include "stages/common/guard.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
@@ -17,11 +18,11 @@ enum class CounterStep {
 struct TinyMonkey {
     std::string voice{};  // mm01..mm15
     CounterStep step = CounterStep::NextFrame;
-    Guard guard = Guard::GameRoot;
+    std::optional<Guard> guard{};  // the stage's room guard unless given
     int toContainer = 2;  // parent steps to the scene container
 };
 
-rt::Behaviour tinyMonkey(const TinyMonkey& p);
+rt::Behaviour tinyMonkey(const StageConventions& s, const TinyMonkey& p);
 
 // The counter: frames 1-10 count 0-9 finds, frame 11 (all ten) plays `sound` and calls `saveMethod`
 // on GameRoot (four steps up), frame 12 stops, and further finds run on through a tail that never

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ struct Exchange {
 };
 
 struct ToolTarget {
-    std::string flag{};                 // held-item flag of the tool, on GameRoot
+    std::string flag{};                 // held-item flag of the tool
     std::string toolIcon{};             // shown again after the cut: the tool is kept
     std::string testSound = "branch"; // frame 2, with the tool or without
     int failEnd = 0;                  // last frame of the failure run: back to frame 1
@@ -29,6 +30,6 @@ struct ToolTarget {
     int toContainer = 2;
 };
 
-rt::Behaviour toolTarget(const ToolTarget& p);
+rt::Behaviour toolTarget(const StageConventions& s, const ToolTarget& p);
 
 }  // namespace game

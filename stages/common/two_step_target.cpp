@@ -1,12 +1,14 @@
 #include "stages/common/two_step_target.h"
 
+#include "stages/common/stage_reach.h"
+
 namespace game {
 
-rt::Behaviour twoStepTarget(const TwoStepTarget& p) {
+rt::Behaviour twoStepTarget(const StageConventions& s, const TwoStepTarget& p) {
     rt::Behaviour b;
-    for (const HandlerItemStep& s : p.steps) addFrame(b, s.frame, handlerItemStep(s, p.toContainer));
-    for (const FrameSound& s : p.run) addFrame(b, s.frame, [s](rt::Clip& c) { c.playSound(s.sound); });
-    addFrame(b, p.stopFrame, [](rt::Clip& c) { c.stop(); });
+    reachesContainer(b, p.toContainer);
+    for (const HandlerItemStep& step : p.steps) b.frame(step.frame, handlerItemStep(s.flags, step, p.toContainer));
+    addRun(b, p.run);
     return b;
 }
 

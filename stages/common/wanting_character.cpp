@@ -1,29 +1,30 @@
 #include "stages/common/wanting_character.h"
 
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour wantingCharacter(const WantingCharacter& p) {
+rt::Behaviour wantingCharacter(const StageConventions& s, const WantingCharacter& p) {
+    const Guard guard = p.guard.value_or(s.guard);
+    const FlagsOn flags = s.flags;
     rt::Behaviour b;
-    b.frame(1, [p](rt::Clip& c) {
+    reachesContainer(b, p.toContainer);
+    b.frame(1, [p, guard](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (guardLets(p.guard, self.up(p.toContainer))) self.play();
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard](rt::Clip& self) {
+            if (guardLets(guard, self, p.toContainer)) self.play();
         });
     });
-    b.frame(2, [p](rt::Clip& c) {
+    b.frame(2, [p, flags](rt::Clip& c) {
         c.stop();
         if (!p.testSound.empty()) c.playSound(p.testSound);
-        rt::Clip& container = c.up(p.toContainer);
-        rt::Clip& holder = flagHolder(p.on, container);
-        if (!holder.isTrue(p.flag) || (!p.doneFlag.empty() && !holder.isTrue(p.doneFlag))) {
+        StageReach reach{c, p.toContainer, flags};
+        if (!reach.isTrue(p.flag) || (!p.doneFlag.empty() && !reach.isTrue(p.doneFlag))) {
             if (p.backOnRefusal) c.gotoAndStop(1);
             return;
         }
-        takeHeldItem(container, p.icon, p.iconFirst, "");
-        if (p.clearFlag) holder.set(p.flag, false);
+        reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
         if (p.playsParent)
             c.up(1).play();
         else if (!p.successLabel.empty())

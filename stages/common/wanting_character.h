@@ -3,19 +3,19 @@
 // stops. With its held-item flag true (and its done flag, for counted items) it takes the item and
 // goes to its success frame. Otherwise it stands on frame 2 while its refusal clip (a child shown
 // there) plays and sends it back to frame 1, or, without a refusal clip, goes straight back.
+#include <optional>
 #include <string>
 
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
+#include "stages/common/conventions.h"
 #include "stages/common/finale.h"
-#include "stages/common/guard.h"
 
 namespace game {
 
 struct WantingCharacter {
     std::string flag{};                // held-item flag
     std::string doneFlag{};            // counted items: must be true with `flag`
-    FlagsOn on = FlagsOn::GameRoot;    // where both flags are kept
     std::string icon{};                // emptied when the item is taken
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set `flag` false itself
@@ -29,10 +29,10 @@ struct WantingCharacter {
     bool backOnRefusal = false;
     Run run{};                         // the success run's stops and sounds
     GoalFinale finale{};               // GameRoot is one step above the container, whatever `toRoot` says
-    Guard guard = Guard::GameRoot;
+    std::optional<Guard> guard{};      // the stage's room guard unless given
     int toContainer = 2;
 };
 
-rt::Behaviour wantingCharacter(const WantingCharacter& p);
+rt::Behaviour wantingCharacter(const StageConventions& s, const WantingCharacter& p);
 
 }  // namespace game

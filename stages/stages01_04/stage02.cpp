@@ -2,6 +2,7 @@
 // clock with its hand and the torch; room 2, downstairs, the door, the wall bricks, the wall lever
 // and the rock door to the stairs; room 3, upstairs, Dracula.
 #include "stages/common/check_button.h"
+#include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/fitted_lever.h"
@@ -13,78 +14,83 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/scene_container.h"
+#include "stages/common/stage_entry.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
-#include "stages/stages01_04/stages.h"
 
 namespace game {
 
 namespace {
 
+// The stage keeps its flags and its guard on GameRoot; every click but two pickups' tests the guard.
+constexpr const StageConventions& kStage = kFlagsOnGameRoot;
+
 // Four resting frames; the third brick has a fifth that runs on into frame 1.
-CyclingPiece wallBrick(int wanted, const char* flag) {
-    return {.positions = 4, .marks = wantedFrame(wanted, flag), .on = FlagsOn::GameRoot, .guard = Guard::GameRoot,
-            .sound = "screw"};
+rt::Behaviour wallBrick(int wanted, const char* flag) {
+    return cyclingPiece(kStage, {.positions = 4, .marks = wantedFrame(wanted, flag), .sound = "screw"});
 }
 
 }  // namespace
 
 void registerStage02(rt::Registry& r) {
+    const StageConventions& s = kStage;
+    clearOnStageEntry(r, 2, {"torchup", "pendulumup", "draculagarlicup", "keyup", "square01", "square02",
+                             "square03"});
     r.bind("scene2_1034",
-           sceneContainer({.rooms = 3, .roomSounds = {{1, {"scaryfadeout"}}, {3, {"scaryfadeout"}}}}));
-    r.bind("arrowdirectiondraculadownstairs_1125", navArrow({.target = 2, .stepSound = "footstep"}));
-    r.bind("arrowdirectionupstairsdracula_1052", navArrow({.target = 3, .toContainer = 3, .stepSound = "footstep"}));
-    r.bind("arrowdirectionback1_s2", navArrow({.target = 1, .stepSound = "footstep"}));
-    r.bind("arrowdirectionback2_s2", navArrow({.target = 2, .stepSound = "footstep"}));
+           sceneContainer(s, {.frames = 3, .roomSounds = {{1, {"scaryfadeout"}}, {3, {"scaryfadeout"}}}}));
+    r.bind("arrowdirectiondraculadownstairs_1125", navArrow(s, {.target = 2, .stepSound = "footstep"}));
+    r.bind("arrowdirectionupstairsdracula_1052", navArrow(s, {.target = 3, .toContainer = 3, .stepSound = "footstep"}));
+    r.bind("arrowdirectionback1_s2", navArrow(s, {.target = 1, .stepSound = "footstep"}));
+    r.bind("arrowdirectionback2_s2", navArrow(s, {.target = 2, .stepSound = "footstep"}));
 
     r.bind("inventorycopy_1087",
-           stageInventory({.heldFlags = {"torchup", "pendulumup", "keyup", "draculagarlicup"}}));
-    r.bind("objectkey_1095", itemIcon({.flag = "keyup"}));
-    r.bind("objectpendulum_1091", itemIcon({.flag = "pendulumup"}));
-    r.bind("objecttorch_1102", itemIcon({.flag = "torchup"}));
-    r.bind("objectgaric_1097", itemIcon({.flag = "draculagarlicup"}));
+           stageInventory(s, {.heldFlags = {"torchup", "pendulumup", "keyup", "draculagarlicup"}}));
+    r.bind("objectkey_1095", itemIcon(s, {.flag = "keyup"}));
+    r.bind("objectpendulum_1091", itemIcon(s, {.flag = "pendulumup"}));
+    r.bind("objecttorch_1102", itemIcon(s, {.flag = "torchup"}));
+    r.bind("objectgaric_1097", itemIcon(s, {.flag = "draculagarlicup"}));
     r.bind("objectminimonkey_1108", monkeyCounter({.sound = "mm09", .saveMethod = "monkeyfoundsave2"}));
 
-    r.bind("pendulumpickup_1086", pickup({.toContainer = 3, .icon = "objectpendulum"}));
-    r.bind("torckpickup_1049", pickup({.guard = Guard::GameRoot, .icon = "objecttorch", .clickSound = "screw"}));
-    r.bind("keypickup_1057",
-           pickup({.toContainer = 3, .icon = "objectkey"}));
-    r.bind("garllicpickup_1045", pickup({.guard = Guard::GameRoot,
-                                         .toContainer = 3,
-                                         .hitArea = "playnowbutton2",
-                                         .icon = "objectgarlic"}));
+    r.bind("pendulumpickup_1086", pickup(s, {.guard = Guard::None, .toContainer = 3, .icon = "objectpendulum"}));
+    r.bind("torckpickup_1049", pickup(s, {.icon = "objecttorch", .clickSound = "screw"}));
+    r.bind("keypickup_1057", pickup(s, {.guard = Guard::None, .toContainer = 3, .icon = "objectkey"}));
+    r.bind("garllicpickup_1045", pickup(s, {.toContainer = 3, .hitArea = "playnowbutton2", .icon = "objectgarlic"}));
 
-    r.bind("brickout_1084", movableScenery({.sound = "rubbingrock", .stopFrame = 17, .clickSound = "screw",
-                                            .guard = Guard::GameRoot}));
+    r.bind("brickout_1084", movableScenery(s, {.sound = "rubbingrock", .stopFrame = 17, .clickSound = "screw"}));
 
     // The clock hand's frame 1 also clears its flag.
-    r.bind("clockhandmove_1059", cyclingPiece({.positions = 12,
-                                               .marks = {{1, "grandclockdone", false},
-                                                         {10, "grandclockdone", true},
-                                                         {11, "grandclockdone", false}},
-                                               .on = FlagsOn::GameRoot,
-                                               .input = rt::Pointer::Press,
-                                               .guard = Guard::GameRoot}));
+    r.bind("clockhandmove_1059", cyclingPiece(s, {.positions = 12,
+                                                  .marks = {{1, "grandclockdone", false},
+                                                            {10, "grandclockdone", true},
+                                                            {11, "grandclockdone", false}},
+                                                  .input = rt::Pointer::Press}));
     r.bind("clockpendulum_1053",
-           fittedLever({.flag = "pendulumup", .icon = "objectpendulum", .clearFlag = true, .failEnd = 11,
-                        .fittedLabel = "penon", .pull = rt::Pointer::Press, .checkFrame = 19,
-                        .lock = {.flags = {"grandclockdone"}}, .openLabel = "done", .failBack = 35, .openFrame = 51,
-                        .sounds = {{18, "screw"}, {41, "unlock"}}}));
+           fittedLever(s, {.fit = {.flag = "pendulumup",
+                                   .icon = "objectpendulum",
+                                   .label = "penon",
+                                   .testSound = "rattle",
+                                   .clearFlag = true},
+                           .pull = {.event = rt::Pointer::Press, .back = 35},
+                           .check = {.frame = 19,
+                                     .lock = {.flags = {"grandclockdone"}},
+                                     .opens = {.from = From::Self, .label = "done"}},
+                           .run = {.stops = {51}, .sounds = {{18, "screw"}, {41, "unlock"}}, .back = {{11, 1}}}}));
 
-    r.bind("doorg_1041", twoItemDoor({.firstFlag = "keyup", .firstIcon = "objectkey", .firstFailEnd = 15,
-                                      .openFrame = 38, .secondFlag = "torchup", .secondIcon = "objecttorch"}));
+    r.bind("doorg_1041", twoItemDoor(s, {.firstFlag = "keyup", .firstIcon = "objectkey", .firstFailEnd = 15,
+                                         .openFrame = 38, .secondFlag = "torchup", .secondIcon = "objecttorch"}));
 
-    r.bind("brick1_1038", cyclingPiece(wallBrick(3, "square01")));
-    r.bind("brick2_1039", cyclingPiece(wallBrick(2, "square02")));
-    r.bind("rick3_1040", cyclingPiece(wallBrick(4, "square03")));
-    r.bind("lever_1036", checkButton({.sounds = {{2, "lever"}}, .checkFrame = 7,
-                                      .lock = {.flags = {"square01", "square02", "square03"}},
-                                      .sibling = "rockdoor"}));
+    r.bind("brick1_1038", wallBrick(3, "square01"));
+    r.bind("brick2_1039", wallBrick(2, "square02"));
+    r.bind("rick3_1040", wallBrick(4, "square03"));
+    r.bind("lever_1036", checkButton(s, {.event = rt::Pointer::Press,
+                                         .check = {.frame = 7, .lock = {.flags = {"square01", "square02", "square03"}},
+                                                   .opens = {.path = "rockdoor"}},
+                                         .run = {.sounds = {{2, "lever"}}}}));
     r.bind("dooropen_1050", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 17}));
 
     r.bind("draculastand_1061",
-           wantingCharacter({.flag = "draculagarlicup", .icon = "objectgarlic", .successLabel = "done",
-                             .finale = {.frame = 12, .finale = {.pose = 2, .save = "save2"}}}));
+           wantingCharacter(s, {.flag = "draculagarlicup", .icon = "objectgarlic", .successLabel = "done",
+                                .finale = {.frame = 12, .finale = {.pose = 2, .save = "save2"}}}));
     r.bind("draculaall_1070", refusalClip({.sounds = {{2, "parachuteopen"}, {5, "draculashout"}}, .endFrame = 32}));
     r.bind("draculaallpuff_1077", drivenClip({.waitOnFrame1 = false,
                                               .sounds = {{7, "parachuteopen"}, {10, "draculashout"}, {62, "bats"}},

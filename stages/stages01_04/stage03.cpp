@@ -1,7 +1,7 @@
 // Stage 3, the jungle: a dude wants ten bones; the machete cuts a branch and the tall grass, the grass
 // gives the plants that the rhino eats, and a bush, a roof piece and a window hide the other bones.
 #include "platform/clip.h"
-#include "stages/common/chain_steps.h"
+#include "stages/common/conventions.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/inventory.h"
@@ -11,66 +11,73 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/scene_container.h"
+#include "stages/common/stage_entry.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/tool_target.h"
 #include "stages/common/wanting_character.h"
-#include "stages/stages01_04/stages.h"
 
 namespace game {
 
 namespace {
 
+// The stage keeps its flags and its guard on GameRoot; of its clicks only the arrows, the inventory and
+// the icons test the guard.
+constexpr StageConventions kStage = kFlagsOnGameRoot.roomGuard(Guard::None);
+
 // The dude wants the bone counter selected and all ten bones found; his finale also empties the
 // machete's icon. He has no refusal clip, so a failed test sends him straight back to waiting.
 rt::Behaviour dude() {
-    rt::Behaviour b = wantingCharacter({.flag = "boneup",
-                                        .doneFlag = "bonesdone",
-                                        .icon = "objectbone",
-                                        .clearFlag = true,
-                                        .backOnRefusal = true,
-                                        .finale = {.frame = 3, .finale = {.pose = 3, .save = "save3"}},
-                                        .guard = Guard::None});
-    addFrame(b, 3, [](rt::Clip& c) { StageReach{c, 2}.emptyIcon("objectmachette"); });
+    rt::Behaviour b = wantingCharacter(kStage, {.flag = "boneup",
+                                                .doneFlag = "bonesdone",
+                                                .icon = "objectbone",
+                                                .clearFlag = true,
+                                                .backOnRefusal = true,
+                                                .finale = {.frame = 3, .finale = {.pose = 3, .save = "save3"}}});
+    b.frame(3, [](rt::Clip& c) { StageReach{c, 2}.emptyIcon("objectmachette"); });
     return b;
 }
 
 }  // namespace
 
 void registerStage03(rt::Registry& r) {
-    r.bind("scene3_1128", sceneContainer({.rooms = 3,
-                                          .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}}, {3, {"gravel"}}}}));
-    r.bind("arrowdirectiontorhino3_1197", navArrow({.target = 3}));
-    r.bind("arrowdirectionjungle2_s3", navArrow({.target = 2}));
-    r.bind("arrowdirectionjungle1_s3", navArrow({.target = 1}));
+    const StageConventions& s = kStage;
+    clearOnStageEntry(r, 3, {"boneup", "machetteup", "plantsup", "bonesdone"});
+    r.bind("scene3_1128",
+           sceneContainer(
+               s, {.frames = 3, .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}}, {3, {"gravel"}}}}));
+    r.bind("arrowdirectiontorhino3_1197", navArrow(s, {.target = 3, .guard = Guard::GameRoot}));
+    r.bind("arrowdirectionjungle2_s3", navArrow(s, {.target = 2, .guard = Guard::GameRoot}));
+    r.bind("arrowdirectionjungle1_s3", navArrow(s, {.target = 1, .guard = Guard::GameRoot}));
 
-    r.bind("inventorycopy2_1198", stageInventory({.heldFlags = {"boneup", "machetteup", "plantsup"}}));
-    r.bind("objectmachette_1202", itemIcon({.flag = "machetteup"}));
-    r.bind("objectplants_1206", itemIcon({.flag = "plantsup"}));
-    r.bind("objectbone_1209", counterIcon({.flag = "boneup", .doneFlag = "bonesdone", .pieces = 10}));
-    r.bind("objectminimonkeycopy_1212", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave3", .tailEnd = 13}));
+    r.bind("inventorycopy2_1198", stageInventory(s, {.heldFlags = {"boneup", "machetteup", "plantsup"}}));
+    r.bind("objectmachette_1202", itemIcon(s, {.flag = "machetteup"}));
+    r.bind("objectplants_1206", itemIcon(s, {.flag = "plantsup"}));
+    r.bind("objectbone_1209",
+           counterIcon(s, {.flag = "boneup", .doneFlag = "bonesdone", .pieces = 10, .extraStops = {13}}));
+    r.bind("objectminimonkeycopy_1212",
+           monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave3", .tailEnd = 13}));
 
-    r.bind("machettepickup_1188", pickup({.icon = "objectmachette", .show = ShowIcon::Play}));
-    r.bind("movebranch_1130", toolTarget({.flag = "machetteup", .toolIcon = "objectmachette", .failEnd = 14,
-                                          .swingFrame = 27, .cutFrame = 40}));
-    r.bind("grassbits_1159", toolTarget({.flag = "machetteup", .toolIcon = "objectmachette", .failEnd = 15,
-                                         .swingFrame = 24, .cutFrame = 38,
-                                         .exchange = Exchange{.soundFrame = 39, .sound = "fallin", .giveFrame = 46,
-                                                              .icon = "objectplants"}}));
-    r.bind("rhineallscene_1164", wantingCharacter({.flag = "plantsup", .icon = "objectplants", .clearFlag = true,
-                                                   .run = {.stops = {3, 175}, .sounds = {{3, "rhinoeat"}}},
-                                                   .guard = Guard::None}));
+    r.bind("machettepickup_1188", pickup(s, {.icon = "objectmachette", .show = ShowIcon::Play}));
+    r.bind("movebranch_1130", toolTarget(s, {.flag = "machetteup", .toolIcon = "objectmachette", .failEnd = 14,
+                                             .swingFrame = 27, .cutFrame = 40}));
+    r.bind("grassbits_1159", toolTarget(s, {.flag = "machetteup", .toolIcon = "objectmachette", .failEnd = 15,
+                                            .swingFrame = 24, .cutFrame = 38,
+                                            .exchange = Exchange{.soundFrame = 39, .sound = "fallin", .giveFrame = 46,
+                                                                 .icon = "objectplants"}}));
+    r.bind("rhineallscene_1164", wantingCharacter(s, {.flag = "plantsup", .icon = "objectplants", .clearFlag = true,
+                                                      .run = {.stops = {3, 175}, .sounds = {{3, "rhinoeat"}}}}));
     r.bind("rhinoallwhat_1174", refusalClip({.endFrame = 13}));
     r.bind("rhinoalleat_1176", reactionClip(21));
-    r.bind("bushmove_1189", movableScenery({.sound = "branch", .stopFrame = 15}));
-    r.bind("roofbitmove_1135", movableScenery({.sound = "fallin", .stopFrame = 19}));
-    r.bind("windowopem_1193", movableScenery({.sound = "opendrawer", .stopFrame = 15}));
+    r.bind("bushmove_1189", movableScenery(s, {.sound = "branch", .stopFrame = 15}));
+    r.bind("roofbitmove_1135", movableScenery(s, {.sound = "fallin", .stopFrame = 19}));
+    r.bind("windowopem_1193", movableScenery(s, {.sound = "opendrawer", .stopFrame = 15}));
     r.bind("bonepickup3_1192", countedPickup({.counter = "objectbone", .toContainer = 2}));
     r.bind("bonepickupcopy_1195", countedPickup({.counter = "objectbone", .toContainer = 3}));
     r.bind("dudesceneall_1139", dude());
 
-    r.bind("tinymonkeyallscene_4_1158", tinyMonkey({.voice = "mm04", .step = CounterStep::NextFrame,
-                                                    .guard = Guard::None, .toContainer = 4}));
+    r.bind("tinymonkeyallscene_4_1158",
+           tinyMonkey(s, {.voice = "mm04", .step = CounterStep::NextFrame, .toContainer = 4}));
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 // Stage 4, the cave people: a palm's coconut is cracked on a rock by a caveman who strikes by himself,
 // the broken coconut baits a leaf-covered hole whose trap yields the egg and its tab, and the tab
 // with eight small buttons opens the cave door that hides the big bone the goal clip wants.
+#include "kit/arm.h"
 #include "platform/clip.h"
-#include "stages/common/chain_steps.h"
+#include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/finale.h"
@@ -14,39 +15,38 @@
 #include "stages/common/pickup.h"
 #include "stages/common/pull_lever.h"
 #include "stages/common/scene_container.h"
+#include "stages/common/stage_entry.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/two_step_target.h"
-#include "stages/stages01_04/stages.h"
 
 namespace game {
 
 namespace {
 
-rt::Script playOn() {
-    return [](rt::Clip& c) {
-        c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
-    };
-}
+// The stage keeps its flags and its guard on GameRoot; of its clicks only the inventory, the icons and
+// two tiny monkeys test the guard.
+constexpr StageConventions kStage = kFlagsOnGameRoot.roomGuard(Guard::None);
 
 // The goal clip takes two clicks, then a third on its second hit area runs the test frame. A failed
 // test ends on frame 5, which sends it back to waiting, so the three clicks can start again.
 rt::Behaviour goalClip() {
-    return rt::Behaviour{}
-        .frame(1, playOn())
-        .frame(2, playOn())
+    rt::Behaviour b;
+    reachesContainer(b, 2);
+    return b.frame(1, restUntilTapped)
+        .frame(2, restUntilTapped)
         .frame(3,
                [](rt::Clip& c) {
                    c.stop();
-                   arm(c, "playnowbutton2", rt::Pointer::Release, "playNow2", [](rt::Clip& self) { self.play(); });
+                   armPlayOn(c, "playnowbutton2", "playNow2");
                })
         .frame(4,
                [](rt::Clip& c) {
-                   if (!c.up(3).isTrue("bigboneup")) return;
+                   StageReach reach{c, 2, kStage.flags};
+                   if (!reach.isTrue("bigboneup")) return;
                    c.stop();
-                   takeItem(c, 2, "objectbone");
-                   runFinale(c.up(3), {.pose = 4, .save = "save4"});
+                   reach.take("objectbone");
+                   runFinale(reach.root(), {.pose = 4, .save = "save4"});
                })
         .frame(5, [](rt::Clip& c) { c.gotoAndStop(1); });
 }
@@ -54,8 +54,7 @@ rt::Behaviour goalClip() {
 // Buttons 1, 4, 6 and 7 want their frame 2 of three; buttons 2, 3, 5 and 8 their frame 3 of four, the
 // fourth running on into frame 1.
 rt::Behaviour smallButton(const char* flag, bool fourFrames) {
-    return cyclingPiece({.positions = 3, .marks = wantedFrame(fourFrames ? 3 : 2, flag), .on = FlagsOn::GameRoot,
-                         .sound = "screw"});
+    return cyclingPiece(kStage, {.positions = 3, .marks = wantedFrame(fourFrames ? 3 : 2, flag), .sound = "screw"});
 }
 
 // The caveman stays on his frame 1, where his hitting loop runs, until the crack sends him to "done1".
@@ -66,50 +65,59 @@ rt::Behaviour caveman() {
 }  // namespace
 
 void registerStage04(rt::Registry& r) {
-    r.bind("scene4_1231", sceneContainer({.rooms = 4,
-                                          .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}},
-                                                         {3, {"gravel"}}, {4, {"gravel"}}}}));
-    r.bind("arrowdirection2caveman_1381", navArrow({.target = 3, .guard = Guard::None}));
-    r.bind("arrowdirection4caveman_1382", navArrow({.target = 4, .guard = Guard::None}));
-    r.bind("arrowdirection1caveman_s4", navArrow({.target = 1, .guard = Guard::None}));
+    const StageConventions& s = kStage;
+    clearOnStageEntry(r, 4, {"bigboneup", "cocoplaced", "tabup", "coconutup", "circle01", "circle02", "circle03",
+                             "circle04", "circle05", "circle06", "circle07", "circle08"});
+    r.bind("scene4_1231", sceneContainer(s, {.frames = 4,
+                                             .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}},
+                                                            {3, {"gravel"}}, {4, {"gravel"}}}}));
+    r.bind("arrowdirection2caveman_1381", navArrow(s, {.target = 3}));
+    r.bind("arrowdirection4caveman_1382", navArrow(s, {.target = 4}));
+    r.bind("arrowdirection1caveman_s4", navArrow(s, {.target = 1}));
 
     r.bind("inventorycopy3_1383",
-           stageInventory({.heldFlags = {"leavesup", "coconutup", "brokencoconutup", "tabup", "bigboneup"}}));
-    r.bind("objectcoconut_1387", itemIcon({.flag = "coconutup"}));
-    r.bind("objectbrokencoconut_1391", itemIcon({.flag = "brokencoconutup"}));
-    r.bind("objectleaves_1398", itemIcon({.flag = "leavesup"}));
-    r.bind("objecttab_1393", itemIcon({.flag = "tabup"}));
-    r.bind("objectbone_1395", itemIcon({.flag = "bigboneup"}));
-    r.bind("objectminimonkeycopy2_1402", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave4", .tailEnd = 13}));
+           stageInventory(s, {.heldFlags = {"leavesup", "coconutup", "brokencoconutup", "tabup", "bigboneup"}}));
+    r.bind("objectcoconut_1387", itemIcon(s, {.flag = "coconutup"}));
+    r.bind("objectbrokencoconut_1391", itemIcon(s, {.flag = "brokencoconutup"}));
+    r.bind("objectleaves_1398", itemIcon(s, {.flag = "leavesup"}));
+    r.bind("objecttab_1393", itemIcon(s, {.flag = "tabup"}));
+    r.bind("objectbone_1395", itemIcon(s, {.flag = "bigboneup"}));
+    r.bind("objectminimonkeycopy2_1402",
+           monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave4", .tailEnd = 13}));
 
-    r.bind("palmtree_1315", movableScenery({.sound = "fallin", .stopFrame = 22}));
-    r.bind("coconutpickup_1318", pickup({.toContainer = 3, .icon = "objectcoconut", .show = ShowIcon::Play}));
-    r.bind("rockg_1251", anvil({.itemFlag = "coconutup", .itemIcon = "objectcoconut", .chainFlag = "cocoplaced",
-                                .placedSound = "splat", .crackFrame = 3, .crackSound = "eggcrack", .doneFrame = 17,
-                                .striker = "caveman", .strikerDone = "done1", .giveIcon = "objectbrokencoconut"}));
+    r.bind("palmtree_1315", movableScenery(s, {.sound = "fallin", .stopFrame = 22}));
+    r.bind("coconutpickup_1318", pickup(s, {.toContainer = 3, .icon = "objectcoconut", .show = ShowIcon::Play}));
+    r.bind("rockg_1251", anvil(s, {.itemFlag = "coconutup", .itemIcon = "objectcoconut", .chainFlag = "cocoplaced",
+                                   .placedSound = "splat", .crackFrame = 3, .crackSound = "eggcrack", .doneFrame = 17,
+                                   .striker = "caveman", .strikerDone = "done1", .giveIcon = "objectbrokencoconut"}));
     r.bind("cavemanstand_s4", caveman());
-    r.bind("cavemanallhitrock_1272", striker({.swingFrame = 20, .swingSound = "swordswing", .blowFrame = 26,
-                                              .chainFlag = "cocoplaced", .toRoot = 4, .toAnvilHolder = 2,
-                                              .anvil = "rock", .loopEnd = 35}));
+    r.bind("cavemanallhitrock_1272", striker(s, {.swingFrame = 20, .swingSound = "swordswing", .blowFrame = 26,
+                                                 .chainFlag = "cocoplaced", .toContainer = 3, .toAnvilHolder = 2,
+                                                 .anvil = "rock", .loopEnd = 35}));
     r.bind("cavemanall__1276", holderSettle(24, "done1"));
-    r.bind("bushmovecopy_1364", movableScenery({.sound = "branch", .stopFrame = 15}));
-    r.bind("rockmove_1298", movableScenery({.sound = "rubbingrock", .stopFrame = 15}));
+    r.bind("bushmovecopy_1364", movableScenery(s, {.sound = "branch", .stopFrame = 15}));
+    r.bind("rockmove_1298", movableScenery(s, {.sound = "rubbingrock", .stopFrame = 15}));
 
-    r.bind("eaves_1233", pickup({.icon = "objectleaves", .pickedFrame = 9, .sounds = {{2, "branch"}}}));
+    r.bind("eaves_1233", pickup(s, {.icon = "objectleaves", .pickedFrame = 9, .sounds = {{2, "branch"}}}));
     r.bind("holeinground_1277",
-           twoStepTarget({.steps = {{.frame = 1, .flag = "leavesup", .icon = "objectleaves"},
-                                    {.frame = 2, .hitArea = "playnowbutton2", .flag = "brokencoconutup",
-                                     .icon = "objectbrokencoconut", .enterSound = "splat"}},
-                          .run = {{3, "splat"}, {4, "gravel"}, {12, "gravel"}, {20, "gravel"}, {30, "gravel"}},
-                          .stopFrame = 60}));
+           twoStepTarget(
+               s, {.steps = {{.frame = 1, .flag = "leavesup", .icon = "objectleaves"},
+                             {.frame = 2,
+                              .hitArea = "playnowbutton2",
+                              .flag = "brokencoconutup",
+                              .icon = "objectbrokencoconut",
+                              .enterSound = "splat"}},
+                   .run = {.stops = {60},
+                           .sounds = {{3, "splat"}, {4, "gravel"}, {12, "gravel"}, {20, "gravel"}, {30, "gravel"}}}}));
     r.bind("lizardfallin_1297", drivenClip({.waitOnFrame1 = false, .sounds = {{2, "fallin"}}, .stopFrame = 12}));
-    r.bind("eggpickp_1295", pickup({.toContainer = 3, .icon = "objecttab", .pickedFrame = 7}));
+    r.bind("eggpickp_1295", pickup(s, {.toContainer = 3, .icon = "objecttab", .pickedFrame = 7}));
 
-    r.bind("tabplace_1327", pullLever({.take = {.flag = "tabup", .icon = "objecttab", .useSound = "screw"},
-                                       .checkFrame = 8,
-                                       .lock = {.flags = {"circle01", "circle02", "circle03", "circle04", "circle05",
-                                                          "circle06", "circle07", "circle08"}},
-                                       .opens = "cavedoor", .returnFrame = 15}));
+    r.bind("tabplace_1327", pullLever(s, {.take = {.flag = "tabup", .icon = "objecttab", .useSound = "screw"},
+                                          .check = {.frame = 8,
+                                                    .lock = {.flags = {"circle01", "circle02", "circle03", "circle04",
+                                                                       "circle05", "circle06", "circle07", "circle08"}},
+                                                    .opens = {.path = "cavedoor"}},
+                                          .returnFrame = 15}));
     r.bind("buttonsmall_1319", smallButton("circle01", false));
     r.bind("buttonsmall2_1320", smallButton("circle02", true));
     r.bind("buttonsmall3_1321", smallButton("circle03", true));
@@ -119,19 +127,19 @@ void registerStage04(rt::Registry& r) {
     r.bind("buttonsmall7_1324", smallButton("circle07", false));
     r.bind("buttonsmall8_1326", smallButton("circle08", true));
     r.bind("backcavedoor_1346", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 18}));
-    r.bind("bonepickup2_1348", pickup({.toContainer = 3, .icon = "objectbone", .show = ShowIcon::Play}));
+    r.bind("bonepickup2_1348", pickup(s, {.toContainer = 3, .icon = "objectbone", .show = ShowIcon::Play}));
     r.bind("scene1all_1257", goalClip());
 
-    r.bind("tinymonkeyallscene_2copy_1237", tinyMonkey({.voice = "mm07", .step = CounterStep::PlayOn,
-                                                        .guard = Guard::None, .toContainer = 3}));
-    r.bind("tinymonkeyallscene_2copy2_1301", tinyMonkey({.voice = "mm02", .step = CounterStep::PlayOn,
-                                                         .guard = Guard::None, .toContainer = 3}));
-    r.bind("tinymonkeyallscene_2copy3_1332", tinyMonkey({.voice = "mm01", .step = CounterStep::NextFrame,
-                                                         .guard = Guard::None, .toContainer = 3}));
-    r.bind("tinymonkeyallscene_2copy4_1350", tinyMonkey({.voice = "mm01", .step = CounterStep::NextFrame,
-                                                         .guard = Guard::GameRoot, .toContainer = 3}));
-    r.bind("tinymonkeyallscene_3_1367", tinyMonkey({.voice = "mm03", .step = CounterStep::PlayOn,
-                                                    .guard = Guard::GameRoot, .toContainer = 3}));
+    r.bind("tinymonkeyallscene_2copy_1237",
+           tinyMonkey(s, {.voice = "mm07", .step = CounterStep::PlayOn, .toContainer = 3}));
+    r.bind("tinymonkeyallscene_2copy2_1301",
+           tinyMonkey(s, {.voice = "mm02", .step = CounterStep::PlayOn, .toContainer = 3}));
+    r.bind("tinymonkeyallscene_2copy3_1332",
+           tinyMonkey(s, {.voice = "mm01", .step = CounterStep::NextFrame, .toContainer = 3}));
+    r.bind("tinymonkeyallscene_2copy4_1350", tinyMonkey(s, {.voice = "mm01", .step = CounterStep::NextFrame,
+                                                            .guard = Guard::GameRoot, .toContainer = 3}));
+    r.bind("tinymonkeyallscene_3_1367", tinyMonkey(s, {.voice = "mm03", .step = CounterStep::PlayOn,
+                                                       .guard = Guard::GameRoot, .toContainer = 3}));
 }
 
 }  // namespace game

@@ -1,22 +1,21 @@
 // Stage 8, the truck yard: six chimneys open the sand door, the helmet sends the pig into the
 // truck, the tyre iron opens the crate, the key and four circles open the back wall, and the shell
 // given to the pig in the truck drives it on through the wall to the finale.
-#include "stages/stages05_08/stage08.h"
-
-#include "stages/common/container_icon.h"
-#include "stages/common/container_inventory.h"
-#include "stages/common/container_scene.h"
-#include "stages/common/container_socket.h"
-#include "stages/common/container_target.h"
+#include "stages/common/check_button.h"
+#include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
+#include "stages/common/fitted_lever.h"
+#include "stages/common/inventory.h"
+#include "stages/common/item_icon.h"
+#include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
-#include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
+#include "stages/common/scene_container.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -24,38 +23,41 @@ namespace game {
 
 namespace {
 
+// The container keeps the stage's flags and its guard, which only the inventory's close and the icons test.
+constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
+
 // A chimney or circle: every resting frame stops, its flag true on its wanted frame only.
 rt::Behaviour turn(int wanted, int clearedOn, const std::string& flag) {
-    return cyclingPiece({.positions = 5, .marks = {{wanted, flag, true}, {clearedOn, flag, false}}, .sound = "screwwav"});
+    return cyclingPiece(kStage, {.positions = 5, .marks = {{wanted, flag, true}, {clearedOn, flag, false}},
+                                 .sound = "screwwav"});
 }
 
 rt::Behaviour pickupTo(const std::string& icon, int toContainer) {
-    return pickup({.toContainer = toContainer, .icon = icon, .flash = Flash::PlayOn, .pickedFrame = 7});
+    return pickup(kStage, {.toContainer = toContainer, .icon = icon, .flash = Flash::PlayOn, .pickedFrame = 7});
 }
 
 }  // namespace
 
 void registerStage08(rt::Registry& r) {
-    r.bind("scene08_1779", containerScene({.frames = 5,
-                                           .guard = true,
-                                           .flagsFalse = {"square1", "square2", "square3", "square4", "chimney1",
-                                                          "chimney2", "chimney3", "chimney4", "chimney5", "chimney6"}}));
-    r.bind("inventorycopy7_1883",
-           containerInventory({.heldFlags = {"helmetup", "shellup", "keyup", "tyreironup"}, .guardClose = true}));
-    r.bind("objecthelmet_1893", containerIcon({.flag = "helmetup"}));
-    r.bind("objecttyreiron_1895", containerIcon({.flag = "tyreironup"}));
-    r.bind("objectshell_1892", containerIcon({.flag = "shellup"}));
+    const StageConventions& s = kStage;
+    r.bind("scene08_1779",
+           sceneContainer(s, {.frames = 5,
+                              .flagsFalse = {"square1", "square2", "square3", "square4", "chimney1", "chimney2",
+                                             "chimney3", "chimney4", "chimney5", "chimney6"}}));
+    r.bind("inventorycopy7_1883", stageInventory(s, {.heldFlags = {"helmetup", "shellup", "keyup", "tyreironup"}}));
+    r.bind("objecthelmet_1893", itemIcon(s, {.flag = "helmetup"}));
+    r.bind("objecttyreiron_1895", itemIcon(s, {.flag = "tyreironup"}));
+    r.bind("objectshell_1892", itemIcon(s, {.flag = "shellup"}));
     r.bind("objectminimonkeycopy7_1896", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave8",
                                                         .tailFrame = 17, .tailEnd = 14}));
-    r.bind("arrowdirection3copy2_1882", navArrow({.target = 4, .guard = Guard::None, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
-    r.bind("arrowsanddoor08",
-           navArrow({.target = 5, .guard = Guard::None, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
+    r.bind("arrowdirection3copy2_1882", navArrow(s, {.target = 4, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
+    r.bind("arrowsanddoor08", navArrow(s, {.target = 5, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
 
     r.bind("helmetpickup_1869", pickupTo("objecthelmet", 2));
     r.bind("tryeironpickup_1836", pickupTo("objecttyreiron", 3));
     r.bind("keyp_icku_1868", pickupTo("objectkey", 3));
     r.bind("shellpcikup_1802", pickupTo("objectshell", 3));
-    r.bind("rockmove_1808", movableScenery({.sound = "GRAVELFOOTSTEPGOODwav", .stopFrame = 15}));
+    r.bind("rockmove_1808", movableScenery(s, {.sound = "GRAVELFOOTSTEPGOODwav", .stopFrame = 15}));
 
     // The chimney lock and the sand door it opens.
     r.bind("chimneyall1_1804", turn(2, 3, "chimney1"));
@@ -65,23 +67,21 @@ void registerStage08(rt::Registry& r) {
     r.bind("chimneyall5_1858", turn(3, 4, "chimney5"));
     r.bind("chimneyall6_1859", turn(2, 3, "chimney6"));
     r.bind("levesand_1860",
-           codeCheck({.event = rt::Pointer::Press,
-                      .clickSound = "screwwav",
-                      .testFrame = 3,
-                      .armFrames = {3},
-                      .flags = {"chimney1", "chimney2", "chimney3", "chimney4", "chimney5", "chimney6"},
-                      .opens = {.path = "sanddoor", .label = "unlock"}}));
+           checkButton(s, {.event = rt::Pointer::Press,
+                           .clickSound = "screwwav",
+                           .armFrames = {3},
+                           .check = {.frame = 3,
+                                     .lock = {.flags = {"chimney1", "chimney2", "chimney3", "chimney4", "chimney5",
+                                                        "chimney6"}},
+                                     .opens = {.path = "sanddoor", .label = "unlock"}}}));
     r.bind("sanddoor_1852", lockedDoor({.opening = {.stops = {33}, .sounds = {{20, "unlock"}}}}));
 
     // The pig jumps into the truck and starts its first leg.
-    r.bind("pigallscene_1811",
-           wantingCharacter({.flag = "helmetup",
-                             .on = FlagsOn::Container,
-                             .icon = "objecthelmet",
-                             .successPlays = true,
-                             .backOnRefusal = true,
-                             .run = {.stops = {3}},
-                             .guard = Guard::None}));
+    r.bind("pigallscene_1811", wantingCharacter(s, {.flag = "helmetup",
+                                                    .icon = "objecthelmet",
+                                                    .successPlays = true,
+                                                    .backOnRefusal = true,
+                                                    .run = {.stops = {3}}}));
     r.bind("pigalljumpintruck_1826",
            drivingClip({.frame = 52,
                         .stops = true,
@@ -89,32 +89,23 @@ void registerStage08(rt::Registry& r) {
                         .run = {.sounds = {{14, "fallin"}, {40, "splatsoftwav"}}}}));
 
     // The crate, the keyhole with its circles, and the back-wall door with the shell.
-    r.bind("crateall_1865", containerTarget({.flag = "tyreironup",
-                                             .icon = "objecttyreiron",
-                                             .testSound = "rattlewav",
-                                             .soundAfterTest = true,
-                                             .successLabel = "open",
-                                             .run = {.stops = {28}, .sounds = {{16, "crateopen"}}, .back = {{10, 1}}}}));
+    r.bind("crateall_1865", itemTarget(s, {.flag = "tyreironup",
+                                           .icon = "objecttyreiron",
+                                           .testSound = "rattlewav",
+                                           .soundAfterTest = true,
+                                           .run = {.stops = {28}, .sounds = {{16, "crateopen"}}, .back = {{10, 1}}}}));
     r.bind("circle_1871", turn(3, 4, "square1"));
     r.bind("circle2_1873", turn(4, 5, "square2"));
     r.bind("circle3_1874", turn(5, 1, "square3"));  // its frame 1 clears the flag, also when first shown
     r.bind("circle4_1875", turn(2, 3, "square4"));
-    r.bind("wallkey_1862", fittedSocket({.flag = "keyup",
-                                         .icon = "objectkey",
-                                         .iconFirst = false,
-                                         .fitEvent = rt::Pointer::Press,
-                                         .fitSound = "screwwav",
-                                         .fitSoundAfterTest = true,
-                                         .fittedLabel = "keyin",
-                                         .fitPlays = true,
-                                         .fittedFrame = 14,
-                                         .pullHit = "playnowbutton2",
-                                         .pullSoundFrame = 15,
-                                         .testFrame = 19,
-                                         .flags = {"square1", "square2", "square3", "square4"},
-                                         .opens = {.path = "door", .label = "open"},
-                                         .pullBack = 25,
-                                         .run = {.back = {{10, 1}}}}));
+    r.bind("wallkey_1862",
+           fittedLever(s, {.fit = {.flag = "keyup", .icon = "objectkey", .label = "keyin", .event = rt::Pointer::Press,
+                                   .testSound = "screwwav", .soundAfterTest = true, .iconFirst = false, .plays = true},
+                           .pull = {.back = 25},
+                           .check = {.frame = 19,
+                                     .lock = {.flags = {"square1", "square2", "square3", "square4"}},
+                                     .opens = {.path = "door", .label = "open"}},
+                           .run = {.sounds = {{15, "LEVERfadeoutwav"}}, .back = {{10, 1}}}}));
     r.bind("backwlal_1782", lockedDoor({.opening = {.stops = {28}, .sounds = {{16, "unlock"}}}}));
 
     // The truck's ride: the pig in the truck takes the shell, the tank shoots the wall, the finale.
@@ -123,18 +114,17 @@ void registerStage08(rt::Registry& r) {
                      .playsOn = {2, 117},
                      .run = {.sounds = {{2, "platformmovingwav"}}},
                      .finale = {.frame = 128, .finale = {.pose = 8, .save = "save8"}, .stop = false}}));
-    r.bind("pigintruck_1840", wantingCharacter({.flag = "shellup",
-                                                .on = FlagsOn::Container,
-                                                .icon = "objectshell",
-                                                .playsParent = true,
-                                                .guard = Guard::None,
-                                                .toContainer = 3}));
+    r.bind("pigintruck_1840", wantingCharacter(s, {.flag = "shellup",
+                                                   .icon = "objectshell",
+                                                   .playsParent = true,
+                                                   .toContainer = 3}));
     r.bind("pigallintruckshow_1843", refusalClip({.endFrame = 25, .toCharacter = 2}));
-    r.bind("truckall2shoot_1845", drivingClip({.frame = 26,
-                                               .drives = {{.steps = 2, .path = "wallhole", .frame = 2}},
-                                               .playsParent = true,
-                                               .sound = "gunshotwav",
-                                               .run = {.stops = {41}, .sounds = {{2, "screwwav"}, {31, "explosiongooddeep"}}}}));
+    r.bind("truckall2shoot_1845",
+           drivingClip({.frame = 26,
+                        .drives = {{.steps = 2, .path = "wallhole", .frame = 2}},
+                        .playsParent = true,
+                        .sound = "gunshotwav",
+                        .run = {.stops = {41}, .sounds = {{2, "screwwav"}, {31, "explosiongooddeep"}}}}));
     r.bind("wallhole08", drivenClip({.stopFrame = 2}));
 }
 

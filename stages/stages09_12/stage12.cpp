@@ -1,122 +1,137 @@
 // Stage 12, the town fire: the code pad behind the garage door, the car key for the car, the branch
 // for the sewer cover, and the fireman, who takes the extinguisher and the axe one at a time and
 // then breaks the house door open and puts the fire out.
-#include "stages/common/chain_steps.h"
+#include "kit/arm.h"
+#include "platform/clip.h"
+#include "stages/common/check_button.h"
 #include "stages/common/closeup_view.h"
-#include "stages/common/container_icon.h"
-#include "stages/common/container_inventory.h"
 #include "stages/common/container_run.h"
-#include "stages/common/container_scene.h"
-#include "stages/common/container_target.h"
+#include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
+#include "stages/common/finale.h"
+#include "stages/common/inventory.h"
+#include "stages/common/item_icon.h"
+#include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
-#include "stages/common/multicode_lock.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
+#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
-#include "stages/stages09_12/units.h"
 
 namespace game {
 
 namespace {
 
+// The container keeps the stage's flags, and no guard.
+constexpr const StageConventions& kStage = kFlagsOnContainer;
+
+// A dial of the code pad in the close-up view: ten positions.
 rt::Behaviour codeDial(const std::string& flag, int wanted) {
-    return cyclingPiece({.positions = 10,
-                         .marks = {{wanted, flag, true}, {wanted + 1, flag, false}},
-                         .wrap = 11,
-                         .sound = "screwwav",
-                         .toContainer = 2});
+    return cyclingPiece(kStage, {.positions = 10, .marks = wantedFrame(wanted, flag), .wrap = 11, .sound = "screwwav"});
+}
+
+// The garage door opens the code pad from its frame 2 and runs back behind the view.
+rt::Behaviour garageDoor() {
+    rt::Behaviour b = runClip({.stops = {27}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}});
+    reachesContainer(b, 2);
+    b.frame(1, [](rt::Clip& c) {
+        c.stop();
+        armPlayOn(c);
+    });
+    b.frame(2, [](rt::Clip& c) { StageReach{c, 2}.container().gotoAndPlay("puzzle"); });
+    return b;
+}
+
+// The fireman takes one tool per entry into frame 2 and runs once both are in. After an entry that
+// leaves a tool missing, his refusal clip brings him back to waiting for the next give.
+rt::Behaviour fireman() {
+    rt::Behaviour b =
+        socket(kStage, {.items = {{.flag = "fireexup", .icon = "objectfireex", .done = "fireexdone", .shows = "fireex"},
+                                  {.flag = "axeup", .icon = "objectaxe", .done = "axedone", .shows = "fireaxe"}},
+                        .testFrame = 2,
+                        .runFrame = 3});
+    addRun(b, {.stops = {21}});
+    b.frame(41, [](rt::Clip& c) { c.up(1).at("window").gotoAndStop(3); });
+    addFinale(b, {.frame = 84, .finale = {.pose = 12, .save = "save12"}});
+    return b;
+}
+
+// The fireman's blow on the house door, shown on his run.
+rt::Behaviour blow() {
+    rt::Behaviour b;
+    b.frame(14, [](rt::Clip& c) {
+        c.up(2).at("door").gotoAndPlay("unlock");
+        c.playSound("crash");
+    });
+    b.frame(21, [](rt::Clip& c) {
+        c.up(1).play();
+        c.stop();
+    });
+    return b;
+}
+
+rt::Behaviour nestedPickup(const std::string& icon) {
+    return pickup(kStage, {.toContainer = 3, .icon = icon, .flash = Flash::PlayOn, .pickedFrame = 8});
 }
 
 }  // namespace
 
 void registerStage12(rt::Registry& r) {
-    r.bind("scene12_2247", containerScene({.frames = 5,
-                                           .flagsFalse = {"square1", "square2", "square3", "square4", "fireexdone", "axedone"}}));
-    r.bind("inventorycopy12_2336", containerInventory({.heldFlags = {"branchup", "fireexup", "axeup", "carkeyup"}}));
-    r.bind("objectfireex_2340", containerIcon({.flag = "fireexup", .guard = IconGuard::None}));
+    const StageConventions& s = kStage;
+    r.bind("scene12_2247", sceneContainer(s, {.frames = 5,
+                                              .flagsFalse = {"square1", "square2", "square3", "square4", "fireexdone",
+                                                             "axedone"}}));
+    r.bind("inventorycopy12_2336", stageInventory(s, {.heldFlags = {"branchup", "fireexup", "axeup", "carkeyup"}}));
+    r.bind("objectfireex_2340", itemIcon(s, {.flag = "fireexup"}));
     r.bind("objectminimonkeycopy12_2351", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave12",
                                                          .tailFrame = 17, .tailEnd = 14}));
 
-    r.bind("fireextinguisherpickup_2269", pickup({.toContainer = 3,
-                                                  .icon = "objectfireex",
-                                                  .flash = Flash::PlayOn,
-                                                  .pickedFrame = 8}));
-    r.bind("axepickupcopy_2313", pickup({.toContainer = 3,
-                                         .icon = "objectaxe",
-                                         .flash = Flash::PlayOn,
-                                         .pickedFrame = 8}));
-    r.bind("keypickupcopy3_2327", pickup({.icon = "objectcarkey", .flash = Flash::PlayOn, .pickedFrame = 8}));
-    r.bind("branchpickup_2326", pickup({.icon = "objectbranch", .pickedFrame = 10, .sounds = {{2, "branchwav"}}}));
+    r.bind("fireextinguisherpickup_2269", nestedPickup("objectfireex"));
+    r.bind("axepickupcopy_2313", nestedPickup("objectaxe"));
+    r.bind("keypickupcopy3_2327", pickup(s, {.icon = "objectcarkey", .flash = Flash::PlayOn, .pickedFrame = 8}));
+    r.bind("branchpickup_2326", pickup(s, {.icon = "objectbranch", .pickedFrame = 10, .sounds = {{2, "branchwav"}}}));
 
-    // The garage door opens the code pad from its frame 2 and runs back behind the view.
-    rt::Behaviour garage = runClip({.stops = {27}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}});
-    addFrame(garage, 1, [](rt::Clip& c) {
-        c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) { self.play(); });
-    });
-    addFrame(garage, 2, [](rt::Clip& c) { c.up(2).gotoAndPlay("puzzle"); });
-    r.bind("garagedoor_2250", garage);
+    r.bind("garagedoor_2250", garageDoor());
     r.bind("puzzleallcopy2_2359", closeupPanel({.returnFrame = 3, .playOnReturn = true}));
     r.bind("buttonallstars01_2364", codeDial("square1", 4));
     r.bind("buttonallstars02_2368", codeDial("square2", 3));
     r.bind("buttonallstars03_2369", codeDial("square3", 9));
     r.bind("buttonallstars04_2370", codeDial("square4", 7));
     r.bind("buttonallspacebarcopy2_2366",
-           codeCheck({.clickSound = "screwwav",
-                        .press = "playnowbutton",
-                        .flags = {"square1", "square2", "square3", "square4"},
-                        .opens = {.from = From::Container, .path = "scene1.garagedoor", .label = "unlock", .containerFrame = 3},
-                        .run = {.back = {{11, 1}}}}));
+           checkButton(s, {.clickSound = "screwwav",
+                           .press = "playnowbutton",
+                           .check = {.lock = {.flags = {"square1", "square2", "square3", "square4"}},
+                                     .opens = {.from = From::Container, .path = "scene1.garagedoor", .label = "unlock",
+                                               .containerFrame = 3}},
+                           .run = {.back = {{11, 1}}}}));
 
-    r.bind("carall_2311", containerTarget({.flag = "carkeyup",
-                                           .icon = "objectcarkey",
-                                           .testSound = "rattlewav",
-                                           .soundAfterTest = true,
-                                           .successLabel = "unlock",
-                                           .run = {.stops = {22}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}}}));
-    r.bind("sewer_2319", containerTarget({.flag = "branchup",
-                                          .icon = "objectbranch",
-                                          .testSound = "rattlewav",
-                                          .soundAfterTest = true,
-                                          .successLabel = "open",
-                                          .run = {.stops = {44}, .sounds = {{26, "fallin"}}, .back = {{9, 1}}}}));
-    r.bind("arrowdirection1copy7_2323", navArrow({.target = 5,
-                                                  .guard = Guard::None,
-                                                  .toContainer = 3,
-                                                  .stepSound = "GRAVELFOOTSTEPGOODwav",
-                                                  .soundOnShow = true}));
-    r.bind("treebushmove_2315", movableScenery({.sound = "branchwav", .stopFrame = 9}));
+    r.bind("carall_2311", itemTarget(s, {.flag = "carkeyup",
+                                         .icon = "objectcarkey",
+                                         .testSound = "rattlewav",
+                                         .soundAfterTest = true,
+                                         .successLabel = "unlock",
+                                         .run = {.stops = {22}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}}}));
+    r.bind("sewer_2319", itemTarget(s, {.flag = "branchup",
+                                        .icon = "objectbranch",
+                                        .testSound = "rattlewav",
+                                        .soundAfterTest = true,
+                                        .run = {.stops = {44}, .sounds = {{26, "fallin"}}, .back = {{9, 1}}}}));
+    r.bind("arrowdirection1copy7_2323", navArrow(s, {.target = 5,
+                                                     .toContainer = 3,
+                                                     .stepSound = "GRAVELFOOTSTEPGOODwav",
+                                                     .soundOnShow = true}));
+    r.bind("treebushmove_2315", movableScenery(s, {.sound = "branchwav", .stopFrame = 9}));
 
-    // The fireman takes one tool per entry into frame 2 and runs once both are in. After an entry
-    // that leaves a tool missing, his refusal clip brings him back to waiting for the next give.
-    rt::Behaviour fireman = socket({.items = {{.flag = "fireexup", .icon = "objectfireex", .done = "fireexdone", .shows = "fireex"},
-                                              {.flag = "axeup", .icon = "objectaxe", .done = "axedone", .shows = "fireaxe"}},
-                                    .testFrame = 2,
-                                    .runFrame = 3});
-    addRun(fireman, {.stops = {21}});
-    addFrame(fireman, 41, [](rt::Clip& c) { c.up(1).at("window").gotoAndStop(3); });
-    addFinale(fireman, {.frame = 84, .finale = {.pose = 12, .save = "save12"}});
-    r.bind("firemanallstand_2275", fireman);
+    r.bind("firemanallstand_2275", fireman());
     r.bind("firemanallwhat_s12", refusalClip({.endFrame = 20}));
     r.bind("firemantool_s12", runClip({.stops = {1, 2}}));
-
-    rt::Behaviour blow;
-    addFrame(blow, 14, [](rt::Clip& c) {
-        c.up(2).at("door").gotoAndPlay("unlock");
-        c.playSound("crash");
-    });
-    addFrame(blow, 21, [](rt::Clip& c) {
-        c.up(1).play();
-        c.stop();
-    });
-    r.bind("firemanallhitdoor_2293", blow);
+    r.bind("firemanallhitdoor_2293", blow());
     r.bind("doorcopy4_2271", lockedDoor({.rattleEnd = 9, .opening = {.stops = {27}, .sounds = {{14, "unlock"}}}}));
-    rt::Behaviour window = runClip({.stops = {2, 3}, .sounds = {{2, "firefadeout"}}});
-    r.bind("window_2303", window);
+    r.bind("window_2303", runClip({.stops = {2, 3}, .sounds = {{2, "firefadeout"}}}));
 }
 
 }  // namespace game

@@ -1,18 +1,18 @@
 // The mechanics first met in stages 5 to 8: dial pieces with several codes, check buttons, the
-// close-up view, step controls, the fitted socket, the locked door and the ride clip.
+// close-up view, step controls, the fitted lever as a socket, the locked door and the ride clip.
 #include <gtest/gtest.h>
 
 #include "blocks5_fixture.h"
+#include "stages/common/check_button.h"
 #include "stages/common/closeup_view.h"
-#include "stages/common/container_icon.h"
-#include "stages/common/container_inventory.h"
-#include "stages/common/container_scene.h"
-#include "stages/common/container_socket.h"
-#include "stages/common/container_target.h"
+#include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
+#include "stages/common/fitted_lever.h"
+#include "stages/common/inventory.h"
+#include "stages/common/item_icon.h"
 #include "stages/common/locked_door.h"
-#include "stages/common/multicode_lock.h"
 #include "stages/common/reaction_clip.h"
+#include "stages/common/scene_container.h"
 #include "stages/common/ride_clip.h"
 #include "stages/common/step_control.h"
 #include "stages/common/wanting_character.h"
@@ -22,19 +22,22 @@ namespace {
 using blocks5::Stage;
 using namespace game;
 
+// The fixture stage keeps its flags and its guard on the container, as stages 5 to 9 do.
+constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
+
 void bindBase(Stage& s) {
-    s.registry.bind("ctr", containerScene({.frames = 4, .guard = true, .flagsFalse = {"a1", "b1", "c1"}}));
-    s.registry.bind("inv", containerInventory({.heldFlags = {"keyup"}}));
-    s.registry.bind("icon", containerIcon({.flag = "keyup"}));
+    s.registry.bind("ctr", sceneContainer(kStage, {.frames = 4, .flagsFalse = {"a1", "b1", "c1"}}));
+    s.registry.bind("inv", stageInventory(kStage, {.heldFlags = {"keyup"}}));
+    s.registry.bind("icon", itemIcon(kStage, {.flag = "keyup"}));
 }
 
 // A tile of two codes: code a wants frame 2, code b frame 4; frame 6 passes in the click that leaves 5.
 void bindTile(Stage& s) {
-    s.registry.bind("tile", cyclingPiece({.positions = 5,
-                                     .marks = {{2, "a1", true}, {3, "a1", false}, {4, "b1", true}, {5, "b1", false},
-                                               {6, "c1", false}},
-                                     .sound = "screwwav",
-                                     .press = "butt"}));
+    s.registry.bind("tile", cyclingPiece(kStage, {.positions = 5,
+                                                  .marks = {{2, "a1", true}, {3, "a1", false}, {4, "b1", true},
+                                                            {5, "b1", false}, {6, "c1", false}},
+                                                  .sound = "screwwav",
+                                                  .press = "butt"}));
     s.registry.bind("press", pressAnimation("screw"));
 }
 
@@ -65,10 +68,12 @@ TEST(CheckButton, RightCodeOpensAndLeavesTheViewWrongCodeRunsBack) {
         bindBase(s);
         s.registry.bind("panel", closeupPanel({.returnFrame = 3}));
         s.registry.bind("box", viewOpener({.view = "view", .run = {.stops = {6}}}));
-        s.registry.bind("check", codeCheck({.flags = {"a1", "b1"},
-                                          .opens = {.from = From::Container, .path = "scene1.box", .containerFrame = 3},
-                                          .testSound = "screwwav",
-                                          .run = {.back = {{6, 1}}}}));
+        s.registry.bind("check", checkButton(kStage, {.check = {.lock = {.flags = {"a1", "b1"}},
+                                                                .opens = {.from = From::Container, .path = "scene1.box",
+                                                                          .containerFrame = 3},
+                                                                .sound = "screwwav",
+                                                                .soundAfterTest = true},
+                                                      .run = {.back = {{6, 1}}}}));
         s.start();
         s.release("scene1.box.playnowbutton");
         EXPECT_EQ(s.ctr().frame(), 4);
@@ -90,7 +95,7 @@ TEST(CloseupView, PanelClosesToTheOpenersRoomAndEachOpeningStartsAfresh) {
     bindBase(s);
     s.registry.bind("panel", closeupPanel({.returnFrame = 3}));
     s.registry.bind("box", viewOpener({.view = "view"}));
-    s.registry.bind("ring", cyclingPiece({.positions = 4, .marks = {{3, "c1", true}, {4, "c1", false}}, .clickable = false}));
+    s.registry.bind("ring", cyclingPiece(kStage, {.positions = 4, .marks = wantedFrame(3, "c1"), .clickable = false}));
     s.registry.bind("star", stepControl({.sibling = "ring"}));
     s.start();
     s.release("scene1.box.playnowbutton");
@@ -112,7 +117,7 @@ TEST(StepControl, TurnsItsRingOncePerRunEvenWhenReleasedAgainMeanwhile) {
     Stage s;
     bindBase(s);
     s.registry.bind("panel", closeupPanel({}));
-    s.registry.bind("ring", cyclingPiece({.positions = 4, .clickable = false}));
+    s.registry.bind("ring", cyclingPiece(kStage, {.positions = 4, .clickable = false}));
     s.registry.bind("star", stepControl({.sibling = "ring"}));
     s.start();
     s.ctr().gotoAndStop("view");
@@ -135,22 +140,16 @@ TEST(StepControl, TurnsItsRingOncePerRunEvenWhenReleasedAgainMeanwhile) {
 
 // A socket that takes the key on frame 2 (or late, on frame 5) and whose pull tests a1 on frame 14.
 void bindSocket(Stage& s) {
-    s.registry.bind("socket", fittedSocket({.flag = "keyup",
-                                       .icon = "objectkey",
-                                       .fitSound = "rattlewav",
-                                       .fittedLabel = "on",
-                                       .lateTest = 5,
-                                       .fittedFrame = 8,
-                                       .pullHit = "playnowbutton2",
-                                       .pullSoundFrame = 9,
-                                       .testFrame = 14,
-                                       .flags = {"a1"},
-                                       .opens = {.path = "gate", .label = "unlock"},
-                                       .pullBack = 18}));
+    s.registry.bind("socket", fittedLever(kStage, {.fit = {.flag = "keyup", .icon = "objectkey", .label = "on",
+                                                           .testSound = "rattlewav", .lateTest = 5},
+                                                   .pull = {.back = 18},
+                                                   .check = {.frame = 14, .lock = {.flags = {"a1"}},
+                                                             .opens = {.path = "gate", .label = "unlock"}},
+                                                   .run = {.sounds = {{9, "LEVERfadeoutwav"}}}}));
     s.registry.bind("gate", lockedDoor({.rattleEnd = 10, .opening = {.stops = {20}, .sounds = {{12, "unlock"}}}}));
 }
 
-TEST(FittedSocket, FitsTheItemOnItsTestFramesAndAWrongCodeReturnsToFitted) {
+TEST(FittedLever, ASocketFitsTheItemOnItsTestFramesAndAWrongCodeReturnsToFitted) {
     struct Case {
         const char* name;
         int selectAfterTicks;  // -1: never selected
@@ -186,20 +185,14 @@ TEST(FittedSocket, FitsTheItemOnItsTestFramesAndAWrongCodeReturnsToFitted) {
 }
 
 // Without a code the socket has no way back to add; this one is pulled on a press, not a release.
-TEST(FittedSocket, ASocketWithoutACodeIsPulledOnAPressAndOpensAtOnce) {
-    FittedSocket wheel{.flag = "keyup",
-                       .icon = "objectkey",
-                       .fittedLabel = "on",
-                       .fittedFrame = 8,
-                       .fittedSound = "screw",
-                       .pullHit = "playnowbutton2",
-                       .pullEvent = rt::Pointer::Press,
-                       .testFrame = 14,
-                       .opens = {.path = "gate", .label = "unlock"}};
-    EXPECT_EQ(fittedSocket(wheel).frames.count(0), 0u);
+TEST(FittedLever, ASocketWithoutACodeIsPulledOnAPressAndOpensAtOnce) {
+    const FittedLever wheel{.fit = {.flag = "keyup", .icon = "objectkey", .label = "on"},
+                            .pull = {.event = rt::Pointer::Press, .sound = "screw"},
+                            .check = {.frame = 14, .opens = {.path = "gate", .label = "unlock"}}};
+    EXPECT_EQ(fittedLever(kStage, wheel).frames.count(0), 0u);
     Stage s;
     bindBase(s);
-    s.registry.bind("socket", fittedSocket(wheel));
+    s.registry.bind("socket", fittedLever(kStage, wheel));
     s.registry.bind("gate", lockedDoor({.rattleEnd = 10, .opening = {.stops = {20}, .sounds = {{12, "unlock"}}}}));
     s.start();
     s.at("inventoryg.objects.objectkey").gotoAndStop(2);
@@ -224,12 +217,11 @@ TEST(CheckButton, ALeverStoppedOpenIsPressedBackAndOpensAgain) {
     Stage s;
     bindBase(s);
     bindSocket(s);
-    s.registry.bind("lever", codeCheck({.event = rt::Pointer::Press,
-                                   .clickSound = "screwwav",
-                                   .testFrame = 3,
-                                   .armFrames = {3},
-                                   .flags = {"a1"},
-                                   .opens = {.path = "gate", .label = "unlock"}}));
+    s.registry.bind("lever", checkButton(kStage, {.event = rt::Pointer::Press,
+                                                  .clickSound = "screwwav",
+                                                  .armFrames = {3},
+                                                  .check = {.frame = 3, .lock = {.flags = {"a1"}},
+                                                            .opens = {.path = "gate", .label = "unlock"}}}));
     s.start();
     s.ctr().set("a1", true);
     rt::Clip& lever = s.at("scene1.lever");
@@ -291,12 +283,10 @@ TEST(RideClip, ARiderWithItsItemPlaysTheRideOnAndWithoutItWaitsAgain) {
         Stage s;
         bindBase(s);
         s.registry.bind("ride", rideClip({.stops = {1, 5, 12}, .playsOn = {2}}));
-        s.registry.bind("rider", wantingCharacter({.flag = "keyup",
-                                              .on = FlagsOn::Container,
-                                              .icon = "objectkey",
-                                              .playsParent = true,
-                                              .guard = Guard::None,
-                                              .toContainer = 3}));
+        s.registry.bind("rider", wantingCharacter(kStage, {.flag = "keyup",
+                                                           .icon = "objectkey",
+                                                           .playsParent = true,
+                                                           .toContainer = 3}));
         s.registry.bind("riderno", refusalClip({.endFrame = 3, .toCharacter = 2}));
         s.start();
         s.at("scene1.ride").gotoAndStop(2);

@@ -7,13 +7,14 @@
 
 #include "platform/behaviour.h"
 #include "platform/clip.h"
-#include "stages/common/container_icon.h"
-#include "stages/common/container_inventory.h"
 #include "stages/common/container_run.h"
-#include "stages/common/container_scene.h"
+#include "stages/common/conventions.h"
 #include "stages/common/fitted_piece.h"
+#include "stages/common/inventory.h"
 #include "stages/common/item_hotspot.h"
+#include "stages/common/item_icon.h"
 #include "stages/common/keyhole.h"
+#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
 #include "test_game.h"
 
@@ -72,20 +73,24 @@ const std::vector<SocketItem> kItems = {{.flag = "aup", .icon = "objecta"},
 const std::vector<SocketItem> kTools = {{.flag = "aup", .icon = "objecta", .done = "adone", .shows = "ta"},
                                         {.flag = "bup", .icon = "objectb", .done = "bdone", .shows = "tb"}};
 
+// The fixture stage keeps its flags on the container, which keeps no guard, as stages 10 on do.
+constexpr const StageConventions& kConventions = kFlagsOnContainer;
+
 // GameRoot stops on its init frame; every class of the room is bound to its block.
 void bindStage(rt::Registry& r) {
+    const StageConventions& s = kConventions;
     r.bind("GameRoot", testing_game::stopping());
-    r.bind("ctr", containerScene({.frames = 2, .flagsFalse = {"adone", "bdone"}}));
-    r.bind("inv", containerInventory({.heldFlags = {"aup", "bup", "cup"}}));
-    r.bind("icon", containerIcon({.flag = "unused", .guard = IconGuard::None}));
-    r.bind("place", socket({.items = kItems, .counter = "door", .takenFrame = 2, .takenSound = "screwwav"}));
+    r.bind("ctr", sceneContainer(s, {.frames = 2, .flagsFalse = {"adone", "bdone"}}));
+    r.bind("inv", stageInventory(s, {.heldFlags = {"aup", "bup", "cup"}}));
+    r.bind("icon", itemIcon(s, {.flag = "unused"}));
+    r.bind("place", socket(s, {.items = kItems, .counter = "door", .takenFrame = 2, .takenSound = "screwwav"}));
     rt::Behaviour door = stepCounter({.waiting = 3});
     addRun(door, {.stops = {6}, .sounds = {{5, "unlock"}}});
     r.bind("door", door);
-    rt::Behaviour pile = socket({.items = kItems, .stepSelf = true});
+    rt::Behaviour pile = socket(s, {.items = kItems, .stepSelf = true});
     addRun(pile, {.stops = {2, 3, 4}});
     r.bind("pile", pile);
-    rt::Behaviour man = socket({.items = kTools, .testFrame = 2, .runFrame = 3});
+    rt::Behaviour man = socket(s, {.items = kTools, .testFrame = 2, .runFrame = 3});
     addRun(man, {.stops = {5}, .back = {{4, 1}}});
     r.bind("man", man);
     r.bind("tool", [] {
@@ -98,9 +103,9 @@ void bindStage(rt::Registry& r) {
         addRun(b, {.stops = {1, 2}});
         return b;
     }());
-    r.bind("spot", itemHotspot({.items = {{"aup", "objecta"}, {"bup", "objectb"}}, .toContainer = 3}));
-    r.bind("piece", fittedPiece({.flag = "p1", .toContainer = 2, .right = 4, .last = 4}));
-    r.bind("keyhole", keyhole({.flag = "aup", .icon = "objecta", .door = "wall"}));
+    r.bind("spot", itemHotspot(s, {.items = {{"aup", "objecta"}, {"bup", "objectb"}}, .toContainer = 3}));
+    r.bind("piece", fittedPiece(s, {.flag = "p1", .toContainer = 2, .right = 4, .last = 4}));
+    r.bind("keyhole", keyhole(s, {.flag = "aup", .icon = "objecta", .door = "wall"}));
     r.bind("wall", [] {
         rt::Behaviour b;
         addRun(b, {.stops = {1, 20}});

@@ -5,9 +5,14 @@
 #include <string>
 
 #include "platform/clip.h"
+#include "stages/common/conventions.h"
+#include "stages/common/stage_reach.h"
 #include "test_game.h"
 
 namespace chain_fixture {
+
+// The fixture keeps its flags and its guard on GameRoot, as stages 1 to 4 do.
+inline constexpr const game::StageConventions& kStage = game::kFlagsOnGameRoot;
 
 // `classes`: extra class definitions (JSON members); `room`: placements in scene1 (JSON array items).
 inline std::string stageJson(const std::string& classes, const std::string& room) {
@@ -37,8 +42,10 @@ inline std::string stageJson(const std::string& classes, const std::string& room
 })";
 }
 
-// The fixture's own inventory: frame 1 clears the held-item flags; icons, counter and flash stop.
+// The fixture's own scene container and inventory: frame 1 clears the held-item flags; icons, counter and
+// flash stop.
 inline void bindStage(rt::Registry& r) {
+    r.bind("box", rt::Behaviour{}.role(game::kSceneContainer));
     rt::Behaviour bag = testing_game::stopping(3);
     bag.frames[1] = [](rt::Clip& c) {
         c.stop();

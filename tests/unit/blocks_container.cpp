@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "blocks5_fixture.h"
-#include "stages/common/container_icon.h"
-#include "stages/common/container_inventory.h"
-#include "stages/common/container_scene.h"
-#include "stages/common/container_target.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/conventions.h"
+#include "stages/common/inventory.h"
+#include "stages/common/item_icon.h"
+#include "stages/common/item_target.h"
+#include "stages/common/scene_container.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -15,16 +15,20 @@ namespace {
 using blocks5::Stage;
 using namespace game;
 
-void bindStage(Stage& s, bool guard = true) {
-    s.registry.bind("ctr", containerScene({.frames = 4, .guard = guard, .flagsFalse = {"square1", "keyup"},
-                                      .roomSounds = {{3, "unlock"}}}));
-    s.registry.bind("inv", containerInventory({.heldFlags = {"keyup", "applesup"}, .guardClose = true}));
-    s.registry.bind("icon", containerIcon({.flag = "keyup"}));
-    s.registry.bind("apples", containerIcon({.flag = "applesup", .frames = 5, .pieces = 3, .doneFlag = "applesdone"}));
+// The fixture stage keeps its flags and its guard on the container, as stages 5 to 9 do.
+constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
+
+void bindStage(Stage& s) {
+    s.registry.bind("ctr", sceneContainer(kStage, {.frames = 4, .flagsFalse = {"square1", "keyup"},
+                                                   .roomSounds = {{3, {"unlock"}}}}));
+    s.registry.bind("inv", stageInventory(kStage, {.heldFlags = {"keyup", "applesup"}}));
+    s.registry.bind("icon", itemIcon(kStage, {.flag = "keyup"}));
+    s.registry.bind("apples", counterIcon(kStage, {.flag = "applesup", .doneFlag = "applesdone", .pieces = 3,
+                                                   .extraStops = {5}}));
     s.registry.bind("counter", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave5", .tailFrame = 17, .tailEnd = 14}));
 }
 
-TEST(ContainerScene, InitFrameSetsFlagsOnceAndPlaysIntoTheFirstRoom) {
+TEST(SceneContainer, InitFrameSetsFlagsOnceAndPlaysIntoTheFirstRoom) {
     Stage s;
     bindStage(s);
     s.start();
@@ -40,7 +44,7 @@ TEST(ContainerScene, InitFrameSetsFlagsOnceAndPlaysIntoTheFirstRoom) {
     EXPECT_EQ(s.played("gong"), 1);
 }
 
-TEST(ContainerInventory, CloseStepsBackAndOnlyAFullCloseClearsTheHeldFlags) {
+TEST(StageInventory, CloseStepsBackAndOnlyAFullCloseClearsTheHeldFlags) {
     Stage s;
     bindStage(s);
     s.start();
@@ -67,7 +71,7 @@ TEST(ContainerInventory, CloseStepsBackAndOnlyAFullCloseClearsTheHeldFlags) {
     EXPECT_EQ(s.played("pop"), 5);  // every entry into frames 2 and 3
 }
 
-TEST(ContainerInventory, ItemHeldFramePopsEvenWhenTheOpenFrameWasNeverShown) {
+TEST(StageInventory, ItemHeldFramePopsEvenWhenTheOpenFrameWasNeverShown) {
     Stage s;
     bindStage(s);
     s.start();
@@ -79,7 +83,7 @@ TEST(ContainerInventory, ItemHeldFramePopsEvenWhenTheOpenFrameWasNeverShown) {
     EXPECT_TRUE(s.diagnostics.empty());
 }
 
-TEST(ContainerIcon, GuardVariants) {
+TEST(ItemIcon, GuardVariants) {
     struct Case {
         IconGuard guard;
         bool stageSetsGuard;
@@ -94,9 +98,11 @@ TEST(ContainerIcon, GuardVariants) {
     };
     for (const auto& k : cases) {
         Stage s;
-        s.registry.bind("ctr", containerScene({.frames = 4, .guard = k.stageSetsGuard}));
-        s.registry.bind("inv", containerInventory({.heldFlags = {"keyup"}}));
-        s.registry.bind("icon", containerIcon({.flag = "keyup", .guard = k.guard}));
+        StageConventions icons = kFlagsOnGuardedContainer;
+        icons.icons = k.guard;
+        s.registry.bind("ctr", sceneContainer(k.stageSetsGuard ? kFlagsOnGuardedContainer : kFlagsOnContainer, {.frames = 4}));
+        s.registry.bind("inv", stageInventory(kFlagsOnContainer, {.heldFlags = {"keyup"}}));
+        s.registry.bind("icon", itemIcon(icons, {.flag = "keyup"}));
         s.start();
         s.at("inventoryg").gotoAndStop(2);
         s.at("inventoryg.objects.objectkey").gotoAndStop(2);
@@ -106,7 +112,7 @@ TEST(ContainerIcon, GuardVariants) {
     }
 }
 
-TEST(ContainerIcon, CounterIconSetsItsDoneFlagOnTheLastPiece) {
+TEST(CounterIcon, SetsItsDoneFlagOnTheLastPiece) {
     Stage s;
     bindStage(s);
     s.start();
@@ -134,16 +140,16 @@ TEST(MonkeyCounter, TenthFindSavesOnceAndTheTailCyclesWithoutSaving) {
     EXPECT_EQ(s.played("yey1"), 1);
 }
 
-TEST(ContainerTarget, TakesOnlyItsOwnItemAndRattlesBackOtherwise) {
+TEST(ItemTarget, TakesOnlyItsOwnItemFromTheContainerAndRattlesBackOtherwise) {
     for (bool held : {false, true}) {
         Stage s;
         bindStage(s);
-        s.registry.bind("door", containerTarget({.flag = "keyup",
-                                             .icon = "objectkey",
-                                             .testSound = "rattlewav",
-                                             .clearFlag = true,
-                                             .successLabel = "unlock",
-                                             .run = {.stops = {20}, .back = {{8, 1}}}}));
+        s.registry.bind("door", itemTarget(kStage, {.flag = "keyup",
+                                                    .icon = "objectkey",
+                                                    .testSound = "rattlewav",
+                                                    .clearFlag = true,
+                                                    .successLabel = "unlock",
+                                                    .run = {.stops = {20}, .back = {{8, 1}}}}));
         s.start();
         s.at("inventoryg.objects.objectkey").gotoAndStop(2);
         s.at("inventoryg").gotoAndStop(3);
@@ -162,14 +168,12 @@ TEST(ContainerTarget, TakesOnlyItsOwnItemAndRattlesBackOtherwise) {
 TEST(WantingCharacter, AFailedGiveReturnsToWaitingAndTheItemIsTakenLater) {
     Stage s;
     bindStage(s);
-    s.registry.bind("kid", wantingCharacter({.flag = "keyup",
-                                        .doneFlag = "applesdone",
-                                        .on = FlagsOn::Container,
-                                        .icon = "objectkey",
-                                        .clearFlag = true,
-                                        .backOnRefusal = true,
-                                        .finale = {.frame = 3, .finale = {.pose = 5, .save = "save5"}},
-                                        .guard = Guard::None}));
+    s.registry.bind("kid", wantingCharacter(kStage, {.flag = "keyup",
+                                                     .doneFlag = "applesdone",
+                                                     .icon = "objectkey",
+                                                     .clearFlag = true,
+                                                     .backOnRefusal = true,
+                                                     .finale = {.frame = 3, .finale = {.pose = 5, .save = "save5"}}}));
     s.start();
     struct Try {
         bool keyup, done;
@@ -204,8 +208,7 @@ TEST(WantingCharacter, ItsGuardReadsTheFlagsWhereTheyAreKept) {
     for (const auto& k : cases) {
         Stage s;
         bindStage(s);
-        s.registry.bind("kid", wantingCharacter({.flag = "keyup", .on = FlagsOn::Container, .icon = "objectkey",
-                                            .guard = k.guard}));
+        s.registry.bind("kid", wantingCharacter(kStage, {.flag = "keyup", .icon = "objectkey", .guard = k.guard}));
         s.start();
         s.ctr().set("busy", k.containerBusy);
         if (k.rootOpen) {
@@ -221,7 +224,7 @@ TEST(WantingCharacter, ItsGuardReadsTheFlagsWhereTheyAreKept) {
 TEST(TinyMonkey, FindStepsTheCounterFlashesAndLeavesThroughItsWave) {
     Stage s;
     bindStage(s);
-    s.registry.bind("tm", tinyMonkey({.voice = "mm12", .guard = Guard::None}));
+    s.registry.bind("tm", tinyMonkey(kStage, {.voice = "mm12"}));
     s.registry.bind("wave", waveStep(5));
     s.start();
     s.release("scene1.tm.playnowbutton");

@@ -36,7 +36,7 @@ TEST(ToolTarget, CutsOnlyWithTheToolAndKeepsIt) {
     for (const ToolCase& k : cases) {
         SCOPED_TRACE(k.name);
         chain_fixture::Room g(kGrass, R"({"name": "grass", "class": "cutter", "frame": 1, "depth": 1, "rect": [0, 0]})");
-        g.registry.bind("cutter", game::toolTarget(grassParams()));
+        g.registry.bind("cutter", game::toolTarget(chain_fixture::kStage, grassParams()));
         g.start();
         g.at("box.inventoryg.objects.tool").gotoAndStop(2);
         if (k.toolHeld || k.otherHeld) g.at("box.inventoryg").gotoAndStop(3);
@@ -62,8 +62,8 @@ TEST(ToolTarget, OneToolCutsTwoTargetsAndTheCutGrassGivesItsItemOnce) {
     {"name": "playnowbutton", "class": "hitarea", "frame": 1, "depth": 1, "rect": [0, 0]}]})";
     chain_fixture::Room g(kBranch, R"({"name": "grass", "class": "cutter", "frame": 1, "depth": 1, "rect": [0, 0]},
         {"name": "branch", "class": "branch", "frame": 1, "depth": 2, "rect": [200, 0]})");
-    g.registry.bind("cutter", game::toolTarget(grassParams()));
-    g.registry.bind("branch", game::toolTarget({.flag = "toolup", .toolIcon = "tool", .failEnd = 14,
+    g.registry.bind("cutter", game::toolTarget(chain_fixture::kStage, grassParams()));
+    g.registry.bind("branch", game::toolTarget(chain_fixture::kStage, {.flag = "toolup", .toolIcon = "tool", .failEnd = 14,
                                                 .swingFrame = 27, .cutFrame = 40}));
     g.start();
     g.at("box.inventoryg.objects.tool").gotoAndStop(2);
@@ -143,8 +143,8 @@ TEST(MovableScenery, MovesOnceAndHonoursItsGuard) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         chain_fixture::Room g(kBush, R"({"name": "bush", "class": "bush", "frame": 1, "depth": 1, "rect": [0, 0]})");
-        g.registry.bind("bush", game::movableScenery({.sound = "branch", .stopFrame = 15, .clickSound = "screw",
-                                                      .guard = k.guard}));
+        g.registry.bind("bush", game::movableScenery(chain_fixture::kStage, {.sound = "branch", .stopFrame = 15,
+                                                                             .clickSound = "screw", .guard = k.guard}));
         g.start();
         g.root().set("busy", k.busy);
         g.release("box.scene1.bush.playnowbutton");

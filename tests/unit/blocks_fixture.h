@@ -9,6 +9,7 @@
 
 #include "platform/clip.h"
 #include "stages/common/check_button.h"
+#include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/fitted_lever.h"
@@ -110,47 +111,52 @@ inline rt::Behaviour root(bool assignGuard = true) {
         .method("monkeyfoundsave1", [](rt::Clip& c) { c.set("monkeysaves", c.get("monkeysaves").number() + 1); });
 }
 
+// The fixture keeps its flags and its guard on GameRoot, as stages 1 to 4 do.
+inline constexpr const game::StageConventions& kStage = game::kFlagsOnGameRoot;
+
 inline std::map<std::string, rt::Behaviour> defaults() {
     using namespace game;
+    const StageConventions& s = kStage;
     return {
         {"GameRoot", root()},
         {"pose", testing_game::stopping()},
         {"overlay", testing_game::stopping(2)},
-        {"container", sceneContainer({.rooms = 3, .roomSounds = {{1, {"roomsound"}}}})},
-        {"arrow", navArrow({.target = 2, .stepSound = "footstep"})},
-        {"bag", stageInventory({.heldFlags = {"aup", "bup", "boneup"}})},
+        {"container", sceneContainer(s, {.frames = 3, .roomSounds = {{1, {"roomsound"}}}})},
+        {"arrow", navArrow(s, {.target = 2, .stepSound = "footstep"})},
+        {"bag", stageInventory(s, {.heldFlags = {"aup", "bup", "boneup"}})},
         {"flash", inventoryFlash()},
-        {"icona", itemIcon({.flag = "aup"})},
-        {"iconb", itemIcon({.flag = "bup"})},
-        {"bones", counterIcon({.flag = "boneup", .doneFlag = "bonesdone"})},
+        {"icona", itemIcon(s, {.flag = "aup"})},
+        {"iconb", itemIcon(s, {.flag = "bup"})},
+        {"bones", counterIcon(s, {.flag = "boneup", .doneFlag = "bonesdone", .extraStops = {13}})},
         {"counter", monkeyCounter({.sound = "full", .saveMethod = "monkeyfoundsave1"})},
-        {"target", itemTarget({.flag = "aup", .icon = "objecta", .sounds = {{26, "unlock"}}, .openFrame = 45})},
-        {"char", wantingCharacter({.flag = "aup", .icon = "objecta", .testSound = "rattle",
-                                   .run = {.stops = {3}, .sounds = {{3, "screw"}}},
-                                   .finale = {.frame = 4, .finale = {.pose = 5, .save = "save1"}}})},
+        {"target", itemTarget(s, {.flag = "aup", .icon = "objecta", .testSound = "rattle",
+                                  .run = {.stops = {45}, .sounds = {{26, "unlock"}}, .back = {{20, 1}}}})},
+        {"char", wantingCharacter(s, {.flag = "aup", .icon = "objecta", .testSound = "rattle",
+                                      .run = {.stops = {3}, .sounds = {{3, "screw"}}},
+                                      .finale = {.frame = 4, .finale = {.pose = 5, .save = "save1"}}})},
         {"refuse", refusalClip({.endFrame = 17})},
         {"standup", reactionClip(10)},
         // Four resting frames and a fifth that runs on into frame 1.
-        {"piece", cyclingPiece({.positions = 4, .marks = wantedFrame(4, "p1"), .on = FlagsOn::GameRoot,
-                                .guard = Guard::GameRoot, .sound = "screw"})},
-        {"piece4", cyclingPiece({.positions = 4, .marks = wantedFrame(2, "p2"), .guard = Guard::GameRoot,
-                                 .sound = "screw"})},
-        {"clockhand", cyclingPiece({.positions = 12,
-                                    .marks = {{1, "clock", false}, {10, "clock", true}, {11, "clock", false}},
-                                    .on = FlagsOn::GameRoot,
-                                    .input = rt::Pointer::Press,
-                                    .guard = Guard::GameRoot})},
-        {"lever", fittedLever({.flag = "aup", .icon = "objecta", .fittedLabel = "fitted", .fittedSound = "screw",
-                               .checkFrame = 23, .lock = {.flags = {"p1", "p2"}}, .openLabel = "open",
-                               .failBack = 33, .openFrame = 71})},
-        {"button", checkButton({.sounds = {{2, "lever"}}, .checkFrame = 7, .lock = {.flags = {"p1", "p2"}},
-                                .sibling = "door"})},
+        {"piece", cyclingPiece(s, {.positions = 4, .marks = wantedFrame(4, "p1"), .sound = "screw"})},
+        {"piece4", cyclingPiece(s, {.positions = 4, .marks = wantedFrame(2, "p2"), .on = FlagsOn::Container,
+                                    .sound = "screw"})},
+        {"clockhand", cyclingPiece(s, {.positions = 12,
+                                       .marks = {{1, "clock", false}, {10, "clock", true}, {11, "clock", false}},
+                                       .input = rt::Pointer::Press})},
+        {"lever", fittedLever(s, {.fit = {.flag = "aup", .icon = "objecta", .label = "fitted", .testSound = "rattle"},
+                                  .pull = {.sound = "screw", .back = 33},
+                                  .check = {.frame = 23, .lock = {.flags = {"p1", "p2"}},
+                                            .opens = {.from = From::Self, .label = "open"}},
+                                  .run = {.stops = {71}, .back = {{11, 1}}}})},
+        {"button", checkButton(s, {.event = rt::Pointer::Press,
+                                   .check = {.frame = 7, .lock = {.flags = {"p1", "p2"}}, .opens = {.path = "door"}},
+                                   .run = {.sounds = {{2, "lever"}}}})},
         {"door", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 31})},
-        {"monkey", tinyMonkey({.voice = "voice"})},
+        {"monkey", tinyMonkey(s, {.voice = "voice"})},
         {"wave", reactionClip(51)},
-        {"pickup", pickup({.guard = Guard::GameRoot, .icon = "objecta", .show = ShowIcon::Play})},
-        {"twodoor", twoItemDoor({.firstFlag = "aup", .firstIcon = "objecta", .openFrame = 38, .secondFlag = "bup",
-                                 .secondIcon = "objectb", .litSound = "lit"})},
+        {"pickup", pickup(s, {.icon = "objecta", .show = ShowIcon::Play})},
+        {"twodoor", twoItemDoor(s, {.firstFlag = "aup", .firstIcon = "objecta", .openFrame = 38, .secondFlag = "bup",
+                                    .secondIcon = "objectb", .litSound = "lit"})},
     };
 }
 

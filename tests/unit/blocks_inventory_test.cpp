@@ -118,7 +118,7 @@ TEST(BlocksCounterIcon, CountsTenPiecesThenSetsTheDoneFlagOnce) {
 
 TEST(BlocksPickup, ShowsItsIconAndFlashesWithoutOpeningTheBag) {
     for (auto show : {game::ShowIcon::Play, game::ShowIcon::GotoFrame2}) {
-        Stage g({{"pickup", game::pickup({.guard = game::Guard::GameRoot, .icon = "objecta", .show = show})}});
+        Stage g({{"pickup", game::pickup(blocks_test::kStage, {.icon = "objecta", .show = show})}});
         g.release("scene.scene1.pickup.playnowbutton");
         g.ticks(1);
         EXPECT_EQ(g.obj("pickup").frame(), 2);
@@ -135,7 +135,7 @@ TEST(BlocksPickup, ShowsItsIconAndFlashesWithoutOpeningTheBag) {
 TEST(BlocksPickup, TheFlashStartsOnFrame2OrPlaysOnFromWhereItStands) {
     for (auto flash : {game::Flash::FromFrame2, game::Flash::PlayOn}) {
         const bool later = flash == game::Flash::PlayOn;
-        Stage g({{"pickup", game::pickup({.icon = "objecta", .flash = flash, .pickedFrame = 2})}});
+        Stage g({{"pickup", game::pickup(blocks_test::kStage, {.guard = game::Guard::None, .icon = "objecta", .flash = flash, .pickedFrame = 2})}});
         g.release("scene.scene1.pickup.playnowbutton");
         g.ticks(1);
         EXPECT_EQ(g.icon("objecta").frame(), 2);

@@ -17,8 +17,7 @@ const char* kHole = R"(
 game::TwoStepTarget holeParams() {
     return {.steps = {{.frame = 1, .flag = "toolup", .icon = "tool"},
                       {.frame = 2, .hitArea = "playnowbutton2", .flag = "itemup", .icon = "item", .enterSound = "splat"}},
-            .run = {{3, "splat"}, {4, "gravel"}, {12, "gravel"}, {20, "gravel"}, {30, "gravel"}},
-            .stopFrame = 60};
+            .run = {.stops = {60}, .sounds = {{3, "splat"}, {4, "gravel"}, {12, "gravel"}, {20, "gravel"}, {30, "gravel"}}}};
 }
 
 TEST(TwoStepTarget, EachStepTakesOnlyItsOwnItemAndIgnoresOtherClicks) {
@@ -38,7 +37,7 @@ TEST(TwoStepTarget, EachStepTakesOnlyItsOwnItemAndIgnoresOtherClicks) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         chain_fixture::Room g(kHole, R"({"name": "hole", "class": "hole", "frame": 1, "depth": 1, "rect": [0, 0]})");
-        g.registry.bind("hole", game::twoStepTarget(holeParams()));
+        g.registry.bind("hole", game::twoStepTarget(chain_fixture::kStage, holeParams()));
         g.start();
         rt::Clip& hole = g.at("box.scene1.hole");
         hole.gotoAndStop(k.startFrame);
@@ -61,7 +60,7 @@ TEST(TwoStepTarget, EachStepTakesOnlyItsOwnItemAndIgnoresOtherClicks) {
 
 TEST(TwoStepTarget, TheTrapRunPlaysItsSoundsOnceEach) {
     chain_fixture::Room g(kHole, R"({"name": "hole", "class": "hole", "frame": 1, "depth": 1, "rect": [0, 0]})");
-    g.registry.bind("hole", game::twoStepTarget(holeParams()));
+    g.registry.bind("hole", game::twoStepTarget(chain_fixture::kStage, holeParams()));
     g.start();
     for (const char* icon : {"tool", "item"}) g.at(std::string("box.inventoryg.objects.") + icon).gotoAndStop(2);
     g.root().set("toolup", true);
@@ -89,13 +88,14 @@ const char* kChainRoom = R"({"name": "rock", "class": "rock", "frame": 1, "depth
     {"name": "caveman", "class": "caveman", "frame": 1, "depth": 2, "rect": [200, 0]})";
 
 void bindChain(rt::Registry& r) {
-    r.bind("rock", game::anvil({.itemFlag = "toolup", .itemIcon = "tool", .chainFlag = "placed",
-                                .placedSound = "splat", .crackFrame = 3, .crackSound = "eggcrack", .doneFrame = 17,
-                                .striker = "caveman", .strikerDone = "done1", .giveIcon = "gift"}));
+    r.bind("rock", game::anvil(chain_fixture::kStage,
+                               {.itemFlag = "toolup", .itemIcon = "tool", .chainFlag = "placed", .placedSound = "splat",
+                                .crackFrame = 3, .crackSound = "eggcrack", .doneFrame = 17, .striker = "caveman",
+                                .strikerDone = "done1", .giveIcon = "gift"}));
     r.bind("caveman", testing_game::stopping(2));
-    r.bind("loop", game::striker({.swingFrame = 20, .swingSound = "swordswing", .blowFrame = 26,
-                                  .chainFlag = "placed", .toRoot = 4, .toAnvilHolder = 2, .anvil = "rock",
-                                  .loopEnd = 35}));
+    r.bind("loop", game::striker(chain_fixture::kStage, {.swingFrame = 20, .swingSound = "swordswing", .blowFrame = 26,
+                                                         .chainFlag = "placed", .toContainer = 3, .toAnvilHolder = 2,
+                                                         .anvil = "rock", .loopEnd = 35}));
 }
 
 TEST(MachineChain, APlacedItemIsStruckWithinOneLoopWhateverTheLoopsPhase) {
@@ -168,8 +168,10 @@ TEST(PullLever, OpensOnlyWithTheWholeCodeAndOtherwiseReturnsToItsFittedFrame) {
         SCOPED_TRACE(k.name);
         chain_fixture::Room g(kSlot, R"({"name": "slot", "class": "slot", "frame": 1, "depth": 1, "rect": [0, 0]},
             {"name": "cavedoor", "class": "door", "frame": 1, "depth": 2, "rect": [200, 0]})");
-        g.registry.bind("slot", game::pullLever({.take = {.flag = "toolup", .icon = "tool", .useSound = "screw"},
-                                                 .checkFrame = 8, .lock = {.flags = {"c1", "c2", "c3"}}, .opens = "cavedoor",
+        g.registry.bind("slot", game::pullLever(chain_fixture::kStage,
+                                                {.take = {.flag = "toolup", .icon = "tool", .useSound = "screw"},
+                                                 .check = {.frame = 8, .lock = {.flags = {"c1", "c2", "c3"}},
+                                                           .opens = {.path = "cavedoor"}},
                                                  .returnFrame = 15}));
         g.registry.bind("door", testing_game::stopping());
         g.start();
@@ -203,8 +205,10 @@ TEST(PullLever, OpensOnlyWithTheWholeCodeAndOtherwiseReturnsToItsFittedFrame) {
 TEST(PullLever, TheFittedItemStaysForASecondPull) {
     chain_fixture::Room g(kSlot, R"({"name": "slot", "class": "slot", "frame": 1, "depth": 1, "rect": [0, 0]},
         {"name": "cavedoor", "class": "door", "frame": 1, "depth": 2, "rect": [200, 0]})");
-    g.registry.bind("slot", game::pullLever({.take = {.flag = "toolup", .icon = "tool"}, .checkFrame = 8,
-                                             .lock = {.flags = {"c1"}}, .opens = "cavedoor", .returnFrame = 15}));
+    g.registry.bind("slot", game::pullLever(chain_fixture::kStage,
+                                            {.take = {.flag = "toolup", .icon = "tool"},
+                                             .check = {.frame = 8, .lock = {.flags = {"c1"}}, .opens = {.path = "cavedoor"}},
+                                             .returnFrame = 15}));
     g.registry.bind("door", testing_game::stopping());
     g.start();
     rt::Clip& slot = g.at("box.scene1.slot");

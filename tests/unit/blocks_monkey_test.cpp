@@ -21,7 +21,7 @@ class BlocksCounterTail : public testing::TestWithParam<TailCase> {};
 // Each find runs the tiny monkey's found frame again, as ten different monkeys would.
 TEST_P(BlocksCounterTail, SavesOnceAndNeverComesBackToFrame11) {
     const TailCase& k = GetParam();
-    Stage g({{"monkey", game::tinyMonkey({.voice = "voice", .step = k.step})},
+    Stage g({{"monkey", game::tinyMonkey(blocks_test::kStage, {.voice = "voice", .step = k.step})},
              {"counter", game::monkeyCounter({.sound = "full", .saveMethod = "monkeyfoundsave1", .tailEnd = k.tailEnd})}});
     rt::Clip& monkey = g.obj("monkey");
     rt::Clip& counter = g.icon("objectminimonkey");
@@ -61,7 +61,7 @@ class BlocksTinyMonkeyGuard : public testing::TestWithParam<GuardCase> {};
 
 TEST_P(BlocksTinyMonkeyGuard, FoundOnReleaseThenGoneAfterItsWave) {
     const GuardCase& k = GetParam();
-    Stage g({{"monkey", game::tinyMonkey({.voice = "voice", .guard = k.guard})}});
+    Stage g({{"monkey", game::tinyMonkey(blocks_test::kStage, {.voice = "voice", .guard = k.guard})}});
     g.root().set("busy", k.busy);
     g.release("scene.scene1.monkey.playnowbutton");
     g.ticks(1);
@@ -87,14 +87,14 @@ TEST(BlocksNavArrow, MovesTheContainerAndStepsAfterTheRoomSound) {
     };
     for (const Case& k : {Case{game::Guard::GameRoot, false, 2}, Case{game::Guard::GameRoot, true, 1},
                           Case{game::Guard::None, true, 2}}) {
-        Stage g({{"arrow", game::navArrow({.target = 2, .guard = k.guard, .stepSound = "footstep"})}});
+        Stage g({{"arrow", game::navArrow(blocks_test::kStage, {.target = 2, .guard = k.guard, .stepSound = "footstep"})}});
         g.root().set("busy", k.busy);
         g.release("scene.arrow.playnowbutton");
         EXPECT_EQ(g.scene().frame(), k.frame);
         EXPECT_EQ(g.played("footstep"), k.frame == 2 ? 1 : 0);
     }
     // The room frame's sound comes first, then the arrow's step.
-    Stage g({{"container", game::sceneContainer({.rooms = 3, .roomSounds = {{2, {"roomsound"}}}})}});
+    Stage g({{"container", game::sceneContainer(blocks_test::kStage, {.frames = 3, .roomSounds = {{2, {"roomsound"}}}})}});
     g.release("scene.arrow.playnowbutton");
     std::vector<std::string> sounds;
     for (const auto& e : g.svc.log.entries)

@@ -69,9 +69,8 @@ class BlocksDialLock : public testing::TestWithParam<LockCase> {};
 TEST_P(BlocksDialLock, OpensOnlyWhenEveryFlagIsTrue) {
     const LockCase& k = GetParam();
     Stage g;
-    const game::DialLock lock{.flags = {"c1", "c2", "c3"}, .on = game::FlagsOn::Container};
     for (size_t i = 0; i < k.flags.size(); ++i) g.scene().set("c" + std::to_string(i + 1), k.flags[i]);
-    EXPECT_EQ(game::dialLockOpen(lock, g.obj("piece"), 2), k.open);
+    EXPECT_EQ(game::codeRight(g.scene(), {"c1", "c2", "c3"}), k.open);
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, BlocksDialLock,

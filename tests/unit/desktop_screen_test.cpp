@@ -16,7 +16,7 @@
 #include "app/desktop/save_notice.h"
 #include "app/desktop/screenshot.h"
 #include "platform/clip.h"
-#include "tests/unit/test_game.h"
+#include "test_game.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // Behaviour bound to a clip class: frame scripts and named methods.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,32 @@ namespace rt {
 class Clip;
 using Script = std::function<void(Clip&)>;
 
+// What a class's scripts rely on about where it sits: `steps` parent steps up is a clip whose class has
+// `role`. Loading checks it against every placement path of the class (platform/reach_check.h).
+struct Reach {
+    int steps = 1;
+    std::string role;
+    bool operator==(const Reach&) const = default;
+};
+
+// The role of the assets' root class, which no binding needs to give it.
+inline const std::string kRootRole = "root";
+
 struct Behaviour {
     std::map<int, Script> frames;                           // frame number -> script
     std::map<std::string, Script> labelScripts;             // label -> script, resolved at load
     std::map<std::string, Script> methods;
+    std::set<std::string> roles;                            // what the class is to clips that reach it
+    std::vector<Reach> reaches;                             // where its clips must sit
 
     // Chainable builders, so a class reads as a table of its frames.
     Behaviour& frame(int f, Script s);
     Behaviour& at(const std::string& label, Script s);  // the frame that carries `label`
     Behaviour& method(const std::string& name, Script s);
-    // Appends the other behaviour's frames and methods; a frame set in both runs both, this one first.
+    Behaviour& role(const std::string& r);
+    Behaviour& reach(int steps, const std::string& role);
+    // Appends the other behaviour's frames, methods, roles and reaches; a frame set in both runs both,
+    // this one first.
     Behaviour& merge(const Behaviour& other);
 };
 
@@ -33,11 +50,15 @@ struct BoundClass {
 class Registry {
 public:
     void bind(const std::string& symbol, Behaviour b);
+    // Adds scripts and methods to a class that another unit binds. On a frame that both carry, the
+    // bound behaviour's script runs first, whichever unit registers first.
+    void extend(const std::string& symbol, const Behaviour& b);
     const Behaviour* find(const std::string& symbol) const;
     const std::map<std::string, Behaviour>& all() const { return map_; }
 
 private:
-    std::map<std::string, Behaviour> map_;
+    std::map<std::string, Behaviour> map_;  // the bound behaviour with every extension merged in
+    std::set<std::string> bound_;
 };
 
 }  // namespace rt

@@ -1,0 +1,30 @@
+#include "stages/common/check.h"
+
+#include "stages/common/stage_reach.h"
+
+namespace game {
+
+void openTarget(rt::Clip& self, const Opens& o, int toContainer) {
+    rt::Clip& start = o.from == From::Container ? self.up(toContainer) : o.from == From::Parent ? self.up(1) : self;
+    rt::Clip& target = o.path.empty() ? start : start.at(o.path);
+    if (o.label.empty())
+        target.play();
+    else
+        target.gotoAndPlay(o.label);
+    if (o.containerFrame > 0) self.up(toContainer).gotoAndStop(o.containerFrame);
+}
+
+void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int toContainer) {
+    reachesContainer(b, toContainer);
+    const FlagsOn on = c.lock.on.value_or(s.flags);
+    b.frame(c.frame, [c, on, toContainer](rt::Clip& self) {
+        if (!c.sound.empty() && !c.soundAfterTest) self.playSound(c.sound);
+        if (codeRight(StageReach{self, toContainer, on}.holder(), c.lock.flags)) {
+            if (c.opens.from != From::Self) self.stop();
+            openTarget(self, c.opens, toContainer);
+        }
+        if (!c.sound.empty() && c.soundAfterTest) self.playSound(c.sound);
+    });
+}
+
+}  // namespace game
