@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -118,7 +119,9 @@ void readChildren(AssetPending& pend, const std::string& owner, const json& list
 
 }  // namespace
 
-void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string& file) {
+namespace {
+
+json parseDocument(const std::string& text, const std::string& file) {
     json doc;
     try {
         doc = json::parse(text);
@@ -126,6 +129,28 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
         fail(file, std::string("not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) fail(file, "the document must be an object");
+    return doc;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(path.string() + ": cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void readDocument(AssetLibrary& lib, const json& doc, const std::string& file);
+
+}  // namespace
+
+void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string& file) {
+    readDocument(lib, parseDocument(text, file), file);
+}
+
+namespace {
+
+void readDocument(AssetLibrary& lib, const json& doc, const std::string& file) {
     if (!lib.pending) lib.pending = std::make_shared<AssetPending>();
     AssetPending& pend = *lib.pending;
     if (doc.contains("screen")) {
@@ -148,7 +173,10 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
     if (doc.contains("classes"))
         for (const auto& [symbol, c] : doc["classes"].items()) {
             std::string where = file + ": class " + symbol;
-            if (lib.classes.count(symbol)) fail(where, "is defined twice (also in " + pend.fileOf[symbol] + ")");
+            if (lib.classes.count(symbol)) {
+                auto earlier = pend.fileOf.count(symbol) ? pend.fileOf[symbol] : lib.onDemand.fileOfClass[symbol];
+                fail(where, "is defined twice (also in " + earlier + ")");
+            }
             pend.fileOf[symbol] = file;
             ClassDef def;
             def.symbol = symbol;
@@ -182,6 +210,21 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
                     }
                     shapes.push_back(std::move(ps));
                 }
+            if (c.contains("caption")) {
+                if (!c["caption"].is_string()) fail(where, "a caption is a string");
+                def.caption = c["caption"].get<std::string>();
+            }
+            if (c.contains("states")) {
+                if (!c["states"].is_object()) fail(where, "states map frames to names: {\"1\": \"shut\"}");
+                for (const auto& [frame, name] : c["states"].items()) {
+                    char* end = nullptr;
+                    long f = std::strtol(frame.c_str(), &end, 10);
+                    if (frame.empty() || *end != '\0' || f < 1 || f > def.frames)
+                        fail(where, "state \"" + frame + "\" is not a frame of the class (1.." + std::to_string(def.frames) + ")");
+                    if (!name.is_string()) fail(where, "the state of frame " + frame + " needs a name");
+                    def.states[static_cast<int>(f)] = name.get<std::string>();
+                }
+            }
             if (c.contains("children")) readChildren(pend, symbol, c["children"], file);
             lib.classes.emplace(symbol, std::move(def));
         }
@@ -192,28 +235,97 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
         }
 }
 
+}  // namespace
+
+namespace {
+
+constexpr const char* kManifest = "manifest.json";
+
+// The manifest names each stage file with the classes of it that the core places:
+// {"on demand": {"stages/stage09.json": ["scene09_1908"]}}.
+void readManifest(AssetLibrary& lib, const std::filesystem::path& dir) {
+    const std::string where = kManifest;
+    json doc = parseDocument(readFile(dir / kManifest), where);
+    if (!doc.contains("on demand") || !doc["on demand"].is_object())
+        fail(where, "needs \"on demand\": {file: [classes]}");
+    lib.onDemand.dir = dir.string();
+    for (const auto& [file, classes] : doc["on demand"].items()) {
+        if (!classes.is_array()) fail(where + ": " + file, "names a list of classes");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(dir / file, ec)) fail(where + ": " + file, "no such file");
+        lib.onDemand.unread.insert(file);
+        for (const auto& c : classes) {
+            if (!c.is_string()) fail(where + ": " + file, "a class is named by a string");
+            auto [it, fresh] = lib.onDemand.fileOf.emplace(c.get<std::string>(), file);
+            if (!fresh) fail(where + ": " + file, "class " + it->first + " is named for " + it->second + " too");
+        }
+    }
+}
+
+// One stage file: its classes join the library, checked against it; on a failure none of them stays.
+void readOnDemand(AssetLibrary& lib, const std::string& file) {
+    std::vector<std::string> fresh;  // the classes this file adds, to take out again if it fails
+    try {
+        json doc = parseDocument(readFile(std::filesystem::path(lib.onDemand.dir) / file), file);
+        for (const auto& [key, value] : doc.items())
+            if (key != "classes")
+                fail(file, "a stage file read on demand holds only \"classes\", not \"" + key + "\"");
+        if (doc.contains("classes") && doc["classes"].is_object())
+            for (const auto& [symbol, c] : doc["classes"].items())
+                if (!lib.classes.count(symbol)) fresh.push_back(symbol);
+        readDocument(lib, doc, file);
+        finishAssets(lib);
+        for (const auto& [symbol, f] : lib.onDemand.fileOf)
+            if (f == file && !lib.find(symbol))
+                fail(std::string(kManifest) + ": " + file, "names class " + symbol + ", which the file does not define");
+    } catch (...) {
+        lib.pending.reset();
+        for (const auto& symbol : fresh) {
+            lib.classes.erase(symbol);
+            lib.onDemand.fileOfClass.erase(symbol);
+        }
+        throw;
+    }
+    lib.onDemand.unread.erase(file);
+    ++lib.onDemand.reads;
+}
+
+}  // namespace
+
 AssetLibrary loadAssetDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
     AssetLibrary lib;
     std::vector<fs::path> files;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw AssetError(dir + ": no such asset directory");
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    if (fs::is_regular_file(fs::path(dir) / kManifest, ec)) readManifest(lib, dir);
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+        std::string rel = fs::relative(e.path(), dir).generic_string();
+        if (rel != kManifest && !lib.onDemand.unread.count(rel)) files.push_back(e.path());
+    }
     std::sort(files.begin(), files.end());
     try {
-        for (const auto& f : files) {
-            std::ifstream in(f, std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            loadAssetText(lib, ss.str(), fs::relative(f, dir).string());
-        }
+        for (const auto& f : files) loadAssetText(lib, readFile(f), fs::relative(f, dir).generic_string());
         finishAssets(lib);
     } catch (...) {
         lib.pending.reset();
         throw;
     }
     return lib;
+}
+
+const ClassDef* AssetLibrary::fetch(const std::string& symbol) const {
+    if (const ClassDef* def = find(symbol)) return def;
+    auto it = onDemand.fileOf.find(symbol);
+    if (it == onDemand.fileOf.end() || !onDemand.unread.count(it->second)) return nullptr;
+    // Only the mutable parts change: a stage file holds classes and nothing else.
+    readOnDemand(const_cast<AssetLibrary&>(*this), it->second);
+    return find(symbol);
+}
+
+void AssetLibrary::loadAll() const {
+    while (!onDemand.unread.empty()) readOnDemand(const_cast<AssetLibrary&>(*this), *onDemand.unread.begin());
 }
 
 void finishAssets(AssetLibrary& lib) {
@@ -233,7 +345,13 @@ void finishAssets(AssetLibrary& lib) {
         return f;
     };
 
-    for (auto& [symbol, def] : lib.classes) {
+    // The classes read since the last finish: a directory's core, or one stage file.
+    std::vector<ClassDef*> batch;
+    for (const auto& [symbol, file] : pend.fileOf) batch.push_back(&lib.classes.at(symbol));
+
+    for (ClassDef* d : batch) {
+        ClassDef& def = *d;
+        const std::string& symbol = def.symbol;
         std::string where = pend.fileOf[symbol] + ": class " + symbol;
         def.frameLabels.assign(static_cast<size_t>(def.frames), "");
         for (const auto& [label, f] : def.labels) {
@@ -260,7 +378,9 @@ void finishAssets(AssetLibrary& lib) {
         ClassDef& owner = it->second;
         const ClassDef* child = lib.find(pp.p.className);
         std::string who = pp.p.name.empty() ? pp.p.className : pp.p.name;
-        if (!child) fail(where, "child " + who + " has class " + pp.p.className + ", which does not exist");
+        // A class of a stage file that is read when first needed: its size is not known yet.
+        bool onDemand = !child && lib.onDemand.fileOf.count(pp.p.className);
+        if (!child && !onDemand) fail(where, "child " + who + " has class " + pp.p.className + ", which does not exist");
         Placement p = pp.p;
         p.first = resolve(owner, pp.first, where + " child " + who);
         p.last = resolve(owner, pp.last, where + " child " + who);
@@ -268,6 +388,8 @@ void finishAssets(AssetLibrary& lib) {
         auto toRect = [&](const json& j) {
             bool sized = false;
             Rect r = rectFrom(j, where + " child " + who, &sized);
+            if (!sized && onDemand)
+                fail(where + " child " + who, "class " + pp.p.className + " is read on demand: place it with [x, y, w, h]");
             if (!sized) {
                 r.w = child->width;
                 r.h = child->height;
@@ -284,7 +406,9 @@ void finishAssets(AssetLibrary& lib) {
         owner.children.push_back(std::move(p));
     }
 
-    for (auto& [symbol, def] : lib.classes) {
+    for (ClassDef* d : batch) {
+        ClassDef& def = *d;
+        const std::string& symbol = def.symbol;
         std::stable_sort(def.children.begin(), def.children.end(), [](const Placement& a, const Placement& b) {
             return a.depth != b.depth ? a.depth < b.depth : a.first < b.first;
         });
@@ -316,12 +440,14 @@ void finishAssets(AssetLibrary& lib) {
             if (s == 1)
                 fail(pend.fileOf[def.symbol] + ": class " + def.symbol + " frame " + std::to_string(p.first),
                      "child " + p.className + " contains " + def.symbol + " again");
-            if (s == 0) visit(*lib.find(p.className));
+            if (s != 0) continue;
+            if (const ClassDef* child = lib.find(p.className)) visit(*child);  // not yet read: checked when it is
         }
         state[def.symbol] = 2;
     };
-    for (const auto& [symbol, def] : lib.classes)
-        if (state[symbol] == 0) visit(def);
+    for (const ClassDef* def : batch)
+        if (state[def->symbol] == 0) visit(*def);
+    for (const auto& [symbol, file] : pend.fileOf) lib.onDemand.fileOfClass[symbol] = file;
 }
 
 }  // namespace rt

@@ -1,0 +1,40 @@
+# The game's asset directory and the C++ header of its tables, written at build time by the asset tool
+# (tools/assets) from the sources under assets/; nothing of it is committed.
+find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
+
+set(MS_ASSETS_DIR "${CMAKE_BINARY_DIR}/assets")
+set(MS_TABLES_DIR "${CMAKE_BINARY_DIR}/generated")
+set(MS_TABLES_HEADER "${MS_TABLES_DIR}/game_tables.h")
+
+file(GLOB_RECURSE MS_ASSET_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/assets/*.py ${CMAKE_SOURCE_DIR}/tools/assets/*.py)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/assets.stamp ${MS_TABLES_HEADER}
+  COMMAND Python3::Interpreter -B ${CMAKE_SOURCE_DIR}/tools/assets/build.py
+          --sources ${CMAKE_SOURCE_DIR}/assets --out ${MS_ASSETS_DIR}
+          --header ${MS_TABLES_HEADER} --stamp ${CMAKE_BINARY_DIR}/assets.stamp
+  DEPENDS ${MS_ASSET_SOURCES}
+  COMMENT "Writing the assets"
+  VERBATIM)
+add_custom_target(assets ALL DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp ${MS_TABLES_HEADER})
+
+# The tables, for the units whose code reads them.
+add_library(game_tables INTERFACE)
+target_include_directories(game_tables INTERFACE ${MS_TABLES_DIR})
+
+# Once every target is defined: the units that read the tables, and everything that reads the assets,
+# wait for the tool.
+function(ms_wire_assets)
+  foreach(unit game shell menus dressup)
+    if(TARGET ${unit})
+      target_link_libraries(${unit} PRIVATE game_tables)
+      add_dependencies(${unit} assets)
+    endif()
+  endforeach()
+  foreach(user monkeystages unit_tests benchmarks)
+    if(TARGET ${user})
+      add_dependencies(${user} assets)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL ms_wire_assets)
