@@ -31,6 +31,9 @@ function(ms_wire_assets)
       add_dependencies(${unit} assets)
     endif()
   endforeach()
+  # The tool's own checks.
+  add_test(NAME assets.tool COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tools/assets
+           -p "test_*.py")
   foreach(user monkeystages unit_tests benchmarks)
     if(TARGET ${user})
       add_dependencies(${user} assets)

@@ -5,6 +5,7 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "test_game.h"
+#include "app/game_units.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ TEST(Assets, CheckerNamesClassAndFrame) {
         {R"({"extend": {"Elsewhere": {"children": []}}, "classes": {"GameRoot": {}}})", {"Elsewhere"}},
         {R"({"classes": {"GameRoot": {}}, "sounds": {"pop": 0}})", {"pop"}},
         {R"({"classes": )", {"case.json", "JSON"}},
+        {R"({"classes": {"GameRoot": {"frames": 2, "states": {"3": "open"}}}})", {"GameRoot", "state \"3\""}},
+        {R"({"classes": {"GameRoot": {"caption": 4}}})", {"GameRoot", "caption"}},
     };
     for (const auto& c : cases) {
         std::string err = loadError(c.json);
@@ -94,6 +97,15 @@ TEST(Assets, TheGameItselfLoadsAndChecks) {
     auto lib = rt::loadAssetDirectory(MS_ASSETS_DIR);
     EXPECT_EQ(lib.screenWidth, 960);
     EXPECT_NE(lib.find("GameRoot"), nullptr);
+    EXPECT_EQ(lib.find("scene09_1908"), nullptr) << "a stage's classes wait until it is played";
+    lib.loadAll();
+    EXPECT_TRUE(lib.complete());
+    EXPECT_NE(lib.find("scene09_1908"), nullptr);
+    // With every stage file read, the game's code and its assets agree throughout.
+    rt::Registry registry;
+    game::registerGame(registry);
+    rt::HeadlessServices svc(testing_game::scratchDir());
+    EXPECT_NO_THROW(rt::Runtime(lib, registry, svc.services()));
 }
 
 }  // namespace

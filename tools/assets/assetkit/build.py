@@ -33,6 +33,7 @@ def discover(src):
 
 def run_sources(src):
     sys.path[:0] = [str(src)]
+    sys.modules.pop("tables", None)  # the tables of this source tree, not of an earlier run
     try:
         units = discover(src)
         for u in units:
