@@ -111,7 +111,7 @@ def write_if_changed(path, text, written):
 
 
 def dump(doc):
-    return json.dumps(doc, indent=1) + "\n"
+    return json.dumps(doc, separators=(",", ":")) + "\n"
 
 
 def write(units, out):
