@@ -4,13 +4,13 @@ from assetkit import *
 stage(1, style=STAGES_01_02)
 R = in_room
 
-icons = {"objectfloorkey": "objectfloorkey_1003", "objecthandle": "objecthandle_995", "objectlever": "objectlever_1000",
-         "objectroundkey": "objectroundkey_1001", "objectantenna": "objectantennag_999"}
-for symbol in icons.values():
-    icon(symbol)
-counter("objectminimonkey_1004")
-objects("inventoryobjects01", icons, "objectminimonkey_1004")
-inventory("inventory_991", "inventoryobjects01")
+inventory("inventory_991", objects("inventoryobjects01", {
+    "objectfloorkey": icon("objectfloorkey_1003"),
+    "objecthandle": icon("objecthandle_995"),
+    "objectlever": icon("objectlever_1000"),
+    "objectroundkey": icon("objectroundkey_1001"),
+    "objectantenna": icon("objectantennag_999"),
+}, counter("objectminimonkey_1004")))
 
 for symbol in ["floorkeypcikup_979", "handlefly_935", "leverpickup_978", "roundkeypickup_970", "antenapickup_944"]:
     pickup(symbol)

@@ -5,13 +5,12 @@ stage(2, style=STAGES_01_02)
 sounds(firefadeout=3.0, parachuteopen=1.0, draculashout=1.5, rubbingrock=1.2)
 R = in_room
 
-icons = {"objectkey": "objectkey_1095", "objectpendulum": "objectpendulum_1091", "objecttorch": "objecttorch_1102",
-         "objectgarlic": "objectgaric_1097"}
-for symbol in icons.values():
-    icon(symbol)
-counter("objectminimonkey_1108")
-objects("inventoryobjects02", icons, "objectminimonkey_1108")
-inventory("inventorycopy_1087", "inventoryobjects02")
+inventory("inventorycopy_1087", objects("inventoryobjects02", {
+    "objectkey": icon("objectkey_1095"),
+    "objectpendulum": icon("objectpendulum_1091"),
+    "objecttorch": icon("objecttorch_1102"),
+    "objectgarlic": icon("objectgaric_1097"),
+}, counter("objectminimonkey_1108")))
 
 for symbol in ["pendulumpickup_1086", "torckpickup_1049", "keypickup_1057"]:
     pickup(symbol)

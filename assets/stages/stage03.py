@@ -5,13 +5,11 @@ stage(3, style=STAGES_03_04)
 sounds(tropicalbirdsfadeoutwav=6.0, gravel=0.8, branch=0.9, swordswing=0.5, opendrawer=0.9, rhinoeat=2.0, fallin=0.5)
 R = in_room
 
-icon("objectmachette_1202")
-icon("objectplants_1206")
-icon("objectbone_1209", 13, hit_frames=(2, 11))
-counter("objectminimonkeycopy_1212")
-objects("inventoryobjects03", {"objectmachette": "objectmachette_1202", "objectplants": "objectplants_1206",
-                               "objectbone": "objectbone_1209"}, "objectminimonkeycopy_1212")
-inventory("inventorycopy2_1198", "inventoryobjects03")
+inventory("inventorycopy2_1198", objects("inventoryobjects03", {
+    "objectmachette": icon("objectmachette_1202"),
+    "objectplants": icon("objectplants_1206"),
+    "objectbone": icon("objectbone_1209", 13, hit_frames=(2, 11)),
+}, counter("objectminimonkeycopy_1212")))
 for symbol in ["arrowdirectiontorhino3_1197", "arrowdirectionjungle2_s3", "arrowdirectionjungle1_s3"]:
     arrow(symbol)
 

@@ -5,13 +5,13 @@ stage(4, style=STAGES_03_04)
 sounds(splat=0.5, eggcrack=0.7, rubbingrock=1.2)
 R = in_room
 
-icons = {"objectcoconut": "objectcoconut_1387", "objectbrokencoconut": "objectbrokencoconut_1391",
-         "objectleaves": "objectleaves_1398", "objecttab": "objecttab_1393", "objectbone": "objectbone_1395"}
-for symbol in icons.values():
-    icon(symbol)
-counter("objectminimonkeycopy2_1402")
-objects("inventoryobjects04", icons, "objectminimonkeycopy2_1402")
-inventory("inventorycopy3_1383", "inventoryobjects04")
+inventory("inventorycopy3_1383", objects("inventoryobjects04", {
+    "objectcoconut": icon("objectcoconut_1387"),
+    "objectbrokencoconut": icon("objectbrokencoconut_1391"),
+    "objectleaves": icon("objectleaves_1398"),
+    "objecttab": icon("objecttab_1393"),
+    "objectbone": icon("objectbone_1395"),
+}, counter("objectminimonkeycopy2_1402")))
 for symbol in ["arrowdirection2caveman_1381", "arrowdirection4caveman_1382", "arrowdirection1caveman_s4"]:
     arrow(symbol)
 

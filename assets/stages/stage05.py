@@ -7,13 +7,12 @@ R = in_room
 clip("buttlook05", 1, (20, 20))
 
 # The inventory: the key icon is shared.
-for symbol in ["objectnailfile_1502", "objectcoathanger_1508", "objectteddy_1510"]:
-    icon(symbol)
-counter("objectminimonkeycopy3_1511")
-objects("objects05", {"objectnailfile": "objectnailfile_1502", "objectkey": "objectkey_1507",
-                      "objectcoathanger": "objectcoathanger_1508", "objectteddy": "objectteddy_1510"},
-        "objectminimonkeycopy3_1511")
-inventory("inventorycopy4_1498", "objects05")
+inventory("inventorycopy4_1498", objects("objects05", {
+    "objectnailfile": icon("objectnailfile_1502"),
+    "objectkey": "objectkey_1507",
+    "objectcoathanger": icon("objectcoathanger_1508"),
+    "objectteddy": icon("objectteddy_1510"),
+}, counter("objectminimonkeycopy3_1511")))
 
 # The close-up of the box's lock: three star dials and the space bar that tries them.
 for symbol in ["buttonallstars_1524", "buttonallstars2_1526", "buttonallstars3_1527"]:

@@ -5,13 +5,13 @@ stage(6, style=STAGES_05_08)
 R = in_room
 
 # The inventory: the key and the lever icons are shared.
-icon("objectapples_1634", 14)
-for symbol in ["objectboard_1625", "objectcrown_1631"]:
-    icon(symbol)
-counter("objectminimonkeycopy4_1635")
-objects("objects06", {"objectkey": "objectkey_1507", "objectlever": "objectlever_1632", "objectapples": "objectapples_1634",
-                      "objectboard": "objectboard_1625", "objectcrown": "objectcrown_1631"}, "objectminimonkeycopy4_1635")
-inventory("inventorycopy5_1621", "objects06")
+inventory("inventorycopy5_1621", objects("objects06", {
+    "objectkey": "objectkey_1507",
+    "objectlever": "objectlever_1632",
+    "objectapples": icon("objectapples_1634", 14),
+    "objectboard": icon("objectboard_1625"),
+    "objectcrown": icon("objectcrown_1631"),
+}, counter("objectminimonkeycopy4_1635")))
 
 pickup("leverpickup_1560", 7)
 pickup("crownpicku_1606", 7)

@@ -5,14 +5,12 @@ from assetkit import *
 stage(7, style=STAGES_05_08)
 R = in_room
 
-icon("objectleaves_1748", 16)
-for symbol in ["objectsmallfork_1739", "objectwindwane_1743", "objectbroom_1744"]:
-    icon(symbol)
-counter("objectminimonkeycopy5_1749")
-objects("objects07", {"objectleaves": "objectleaves_1748", "objectsmallfork": "objectsmallfork_1739",
-                      "objectwindwane": "objectwindwane_1743", "objectbroom": "objectbroom_1744"},
-        "objectminimonkeycopy5_1749")
-inventory("inventorycopy6_1735", "objects07")
+inventory("inventorycopy6_1735", objects("objects07", {
+    "objectleaves": icon("objectleaves_1748", 16),
+    "objectsmallfork": icon("objectsmallfork_1739"),
+    "objectwindwane": icon("objectwindwane_1743"),
+    "objectbroom": icon("objectbroom_1744"),
+}, counter("objectminimonkeycopy5_1749")))
 tiny_monkey("tinymonkeyallscene3copy2_1732", wave="tinymonkeyallwavecopy7_1443")
 
 pickup("lefpickup2__1706", 2, (40, 40))

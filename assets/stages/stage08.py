@@ -7,13 +7,13 @@ sounds(gunshotwav=0.5, explosiongooddeep=0.5, crateopen=0.5)
 R = in_room
 
 # The inventory: the key icon is shared; a back button lies on its strip.
-for symbol in ["objecthelmet_1893", "objecttyreiron_1895", "objectshell_1892"]:
-    icon(symbol)
-counter("objectminimonkeycopy7_1896")
-objects("objects08", {"objecthelmet": "objecthelmet_1893", "objecttyreiron": "objecttyreiron_1895",
-                      "objectkey": "objectkey_1507", "objectshell": "objectshell_1892"}, "objectminimonkeycopy7_1896")
 clip("backbutt08", 1, (20, 20))
-inventory("inventorycopy7_1883", "objects08", extra=[place("backbutt2", "backbutt08", (900, 10, 20, 20), frames=(1, 3))])
+inventory("inventorycopy7_1883", objects("objects08", {
+    "objecthelmet": icon("objecthelmet_1893"),
+    "objecttyreiron": icon("objecttyreiron_1895"),
+    "objectkey": "objectkey_1507",
+    "objectshell": icon("objectshell_1892"),
+}, counter("objectminimonkeycopy7_1896")), extra=[place("backbutt2", "backbutt08", (900, 10, 20, 20), frames=(1, 3))])
 
 # Pickups, each with its pick run to frame 7.
 for symbol in ["helmetpickup_1869", "tryeironpickup_1836", "keyp_icku_1868", "shellpcikup_1802"]:

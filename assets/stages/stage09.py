@@ -4,15 +4,14 @@ from assetkit import *
 stage(9)
 
 # The inventory: the lever icon is the castle's.
-for symbol in ["objectroundkey_2013", "objectsquarekey_2008", "objecttrianglekey_2014", "objectteapot_2015",
-               "objectwheel_2018"]:
-    icon(symbol)
-counter("objectminimonkeycopy8_2019")
-objects("inventoryobjects09_s9", {
-    "objectlever": "objectlever_1632", "objectroundkey": "objectroundkey_2013",
-    "objectsquarekey": "objectsquarekey_2008", "objecttrianglekey": "objecttrianglekey_2014",
-    "objectteapot": "objectteapot_2015", "objectwheel": "objectwheel_2018"}, "objectminimonkeycopy8_2019")
-inventory("inventorycopy8_2004", "inventoryobjects09_s9")
+inventory("inventorycopy8_2004", objects("inventoryobjects09_s9", {
+    "objectlever": "objectlever_1632",
+    "objectroundkey": icon("objectroundkey_2013"),
+    "objectsquarekey": icon("objectsquarekey_2008"),
+    "objecttrianglekey": icon("objecttrianglekey_2014"),
+    "objectteapot": icon("objectteapot_2015"),
+    "objectwheel": icon("objectwheel_2018"),
+}, counter("objectminimonkeycopy8_2019")))
 
 # Pickups.
 pickup("leverpicukkup_1915", 7, (90, 40))
@@ -51,23 +50,23 @@ clip("tinynook09_s9", 1, (960, 540), [place("tinymonkey1", "tinymonkeyallscene_2
 
 rooms("scene09holder_s9", 4, [
     in_room(4, place("nook", "tinynook09_s9")),
-    # Room 2: the lever, the roman lock, the lever slot and the floor door.
+    # Room 1 (frame 2): the lever, the roman lock, the lever slot and the floor door.
     in_room(1, [place("lever", "leverpicukkup_1915", (80, 440)),
                 place("romanpanel", "romanpanel_s9", (340, 60)),
                 place("leverslot", "leverall_1995", (700, 200)),
                 place("floordoor", "doorcopy_1992", (380, 380))]),
-    # Room 3: the round and the square keyholes with their doors.
+    # Room 2 (frame 3): the round and the square keyholes with their doors.
     in_room(2, [place("squareniche", "nichesquarekey_s9", (120, 140)),
                 place("rounddoor", "walldoor_1917", (120, 140)),
                 place("keyhole3", "keyhole3_1987", (340, 240)),
                 place("triangleniche", "nichetrianglekey_s9", (560, 140)),
                 place("squaredoor", "walldoor_1917", (560, 140)),
                 place("keyhole2", "keyhole2_1914", (780, 240))]),
-    # Room 4: the triangle keyhole and its door.
+    # Room 3 (frame 4): the triangle keyhole and its door.
     in_room(3, [place("teapotniche", "nicheteapot_s9", (300, 140)),
                 place("triangledoor", "walldoor_1917", (300, 140)),
                 place("keyhole1", "keyhole1_1911", (540, 240))]),
-    # Room 5: the reptile, the wheel socket and the dragon.
+    # Room 4 (frame 5): the reptile, the wheel socket and the dragon.
     in_room(4, [place("reptile", "reptileg_1967", (60, 300)),
                 place("wheelsocket", "walwheel_1945", (400, 80)),
                 place("dragon", "dragon_1947", (600, 250))]),

@@ -6,15 +6,14 @@ stage(10)
 sounds(axewav=0.5, bowstretchshortwav=0.6, parachuteopenwav=0.8)
 
 # The inventory: the axe icon is shared with the town fire.
-for symbol in ["objectrope_2118", "objectstone1_2111", "objectstone2_2116", "objectstone3_2121"]:
-    icon(symbol)
-icon("objectbugs_2119", 13)
-counter("objectminimonkeycopy9_2122")
-objects("inventoryobjects10_s10", {
-    "objectaxe": "objectaxe_2117", "objectrope": "objectrope_2118", "objectbugs": "objectbugs_2119",
-    "objectstone1": "objectstone1_2111", "objectstone2": "objectstone2_2116", "objectstone3": "objectstone3_2121"},
-    "objectminimonkeycopy9_2122")
-inventory("inventorycopy9_2107", "inventoryobjects10_s10")
+inventory("inventorycopy9_2107", objects("inventoryobjects10_s10", {
+    "objectaxe": "objectaxe_2117",
+    "objectrope": icon("objectrope_2118"),
+    "objectbugs": icon("objectbugs_2119", 13),
+    "objectstone1": icon("objectstone1_2111"),
+    "objectstone2": icon("objectstone2_2116"),
+    "objectstone3": icon("objectstone3_2121"),
+}, counter("objectminimonkeycopy9_2122")))
 
 pickup("axepickup_2066", 7, (90, 50))
 for symbol in ["stonepickup_2097", "stonepickup2_2096", "stonepickup3_2090"]:
@@ -45,15 +44,15 @@ bugs = [(1, 60, 320), (1, 200, 250), (1, 420, 300), (1, 700, 470), (2, 60, 300),
         (2, 700, 120), (3, 360, 200), (3, 480, 470), (3, 900, 250), (3, 330, 40)]
 rooms("scene10holder_s10", 3, [
     [in_room(k, place("nook%d" % k, "tinynook10_%d_s10" % k)) for k in (1, 2, 3)],
-    # Room 2: the axe and the tree that leads on.
+    # Room 1 (frame 2): the axe and the tree that leads on.
     in_room(1, [place("axe", "axepickup_2066", (100, 430)),
                 place("tree", "tree_2059", (600, 60)),
                 place("stone1", "stonepickup_2097", (320, 440))]),
-    # Room 3: the rope and the log.
+    # Room 2 (frame 3): the rope and the log.
     in_room(2, [place("rope", "rope_2067", (200, 20)),
                 place("log", "log_2071", (500, 360)),
                 place("stone2", "stonepickup2_2096", (80, 440))]),
-    # Room 4: the eagle, the stone door and its stone places.
+    # Room 3 (frame 4): the eagle, the stone door and its stone places.
     in_room(3, [place("eagle", "eagleallscene_2075", (60, 60)),
                 place("door", "doorcopy2_2040", (560, 60)),
                 place("stoneplace1", "stoneplace_2035", (380, 400)),

@@ -4,15 +4,14 @@ from assetkit import *
 stage(11)
 sounds(beargrowl=1.2)
 
-for symbol in ["objectstick_2230", "objectstick2_2225", "objectpig_2229", "objectnose_2234", "objectstar_2231",
-               "objectstar2_2232"]:
-    icon(symbol)
-counter("objectminimonkeycopy10_2235")
-objects("inventoryobjects11_s11", {
-    "objectstick": "objectstick_2230", "objectstick2": "objectstick2_2225", "objectpig": "objectpig_2229",
-    "objectnose": "objectnose_2234", "objectstar": "objectstar_2231", "objectstar2": "objectstar2_2232"},
-    "objectminimonkeycopy10_2235")
-inventory("inventorycopy10_2221", "inventoryobjects11_s11")
+inventory("inventorycopy10_2221", objects("inventoryobjects11_s11", {
+    "objectstick": icon("objectstick_2230"),
+    "objectstick2": icon("objectstick2_2225"),
+    "objectpig": icon("objectpig_2229"),
+    "objectnose": icon("objectnose_2234"),
+    "objectstar": icon("objectstar_2231"),
+    "objectstar2": icon("objectstar2_2232"),
+}, counter("objectminimonkeycopy10_2235")))
 arrow("arrowdirectioncave_s11")
 
 for symbol in ["stickpickup_2212", "stickpickup2_2172", "starpickup_2211", "starpickup2_2210", "pig_2178",
@@ -53,21 +52,21 @@ for k, spots in enumerate([[(880, 20), (20, 470)], [(20, 80), (880, 340)], [(880
 
 rooms("scene11holder_s11", 4, [
     [in_room(r, place("nook%d" % k, "tinynook11_%d_s11" % k)) for k, r in ((1, 1), (2, 2), (3, 4))],
-    # Room 2: the dinosaur, the pig's crate, a star and a stick.
+    # Room 1 (frame 2): the dinosaur, the pig's crate, a star and a stick.
     in_room(1, [place("dinosaur", "dinoallscene_2138", (100, 200)),
                 place("crate", "cratepig_s11", (420, 400)),
                 place("star", "starpickup_2211", (620, 450)),
                 place("stick", "stickpickup_2212", (700, 450))]),
-    # Room 3: the side door over the second stick and the statue's second dial.
+    # Room 2 (frame 3): the side door over the second stick and the statue's second dial.
     in_room(2, [place("stick2", "stickpickup2_2172", (220, 320)),
                 place("sideniche", "nicheside_s11", (200, 120)),
                 place("sidedoor", "doorside2_2207", (200, 120)),
                 place("star2", "starpickup2_2210", (620, 450))]),
-    # Room 4: the stick lock and the cave door over the statue's first dial.
+    # Room 3 (frame 4): the stick lock and the cave door over the statue's first dial.
     in_room(3, [place("sticklock", "sticklock_s11", (100, 60)),
                 place("caveniche", "nichecave_s11", (620, 160)),
                 place("cavedoor", "cavedoor_2159", (620, 160))]),
-    # Room 5: the statue.
+    # Room 4 (frame 5): the statue.
     in_room(4, place("statue", "statueall_2184", (350, 80))),
     tiny_monkeys("tinymonkeyallscene2copy4_1996", [(1, 450, 20), (2, 600, 20), (3, 300, 300), (3, 880, 20),
                                                   (4, 880, 340)]),

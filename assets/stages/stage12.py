@@ -4,13 +4,13 @@ from assetkit import *
 stage(12)
 sounds(crash=1.0)
 
-for symbol in ["objectfireex_2340", "objectbranch_2346", "objectcarkey_5753"]:
-    icon(symbol)
-counter("objectminimonkeycopy12_2351")
-objects("inventoryobjects12_s12", {
-    "objectfireex": "objectfireex_2340", "objectaxe": "objectaxe_2117", "objectcarkey": "objectcarkey_5753",
-    "objectbranch": "objectbranch_2346"}, "objectminimonkeycopy12_2351")
-inventory("inventorycopy12_2336", "inventoryobjects12_s12")
+# The inventory: the axe icon is the forest's.
+inventory("inventorycopy12_2336", objects("inventoryobjects12_s12", {
+    "objectfireex": icon("objectfireex_2340"),
+    "objectaxe": "objectaxe_2117",
+    "objectcarkey": icon("objectcarkey_5753"),
+    "objectbranch": icon("objectbranch_2346"),
+}, counter("objectminimonkeycopy12_2351")))
 
 pickup("fireextinguisherpickup_2269", 8, (60, 80))
 pickup("axepickupcopy_2313", 8, (90, 50))
@@ -53,17 +53,17 @@ for k, spots in enumerate([[(880, 20), (20, 470)], [(20, 80), (880, 340)], [(450
 
 rooms("scene12holder_s12", 3, [
     [in_room(k, place("nook%d" % k, "tinynook12_%d_s12" % k)) for k in (1, 2, 3)],
-    # Room 2: the burning house with its door and window, the fireman, the branch and the bush.
+    # Room 1 (frame 2): the burning house with its door and window, the fireman, the branch and the bush.
     in_room(1, [place("door", "doorcopy4_2271", (120, 160)),
                 place("window", "window_2303", (320, 60)),
                 place("fireman", "firemanallstand_2275", (520, 200)),
                 place("branch", "branchpickup_2326", (300, 470)),
                 place("bush", "treebushmove_2315", (720, 60))]),
-    # Room 3: the garage door with the code pad, the car and the sewer cover.
+    # Room 2 (frame 3): the garage door with the code pad, the car and the sewer cover.
     in_room(2, [place("garagedoor", "garagedoor_2250", (100, 100)),
                 place("car", "carall_2311", (480, 160)),
                 place("sewer", "sewer_2319", (500, 420))]),
-    # Room 5, below the street: the car key.
+    # Room 3 (frame 5), below the street: the car key.
     in_room(3, place("carkey", "keypickupcopy3_2327", (460, 300))),
     tiny_monkeys("tinymonkeyallscene2copy4_1996", [(1, 450, 20), (2, 880, 20), (2, 20, 470), (3, 880, 20),
                                                   (3, 20, 470)]),

@@ -72,7 +72,7 @@ class AssetTool(unittest.TestCase):
         # Children stack in the order given, hit areas on top; the whole box on frames 1 and 2.
         self.assertEqual([(c["class"], c["depth"]) for c in lamp["children"]], [("glow_s1", 1), ("hitarea", 2)])
         self.assertEqual(lamp["children"][1]["rect"], [0, 0, 40, 40])
-        self.assertEqual(lamp["shapes"], [{"frames": [1, 3], "none": True}, {"frames": [1, 2], "rect": [0, 0, 40, 40]}])
+        self.assertEqual(lamp["shapes"], [{"frames": [1, 2], "rect": [0, 0, 40, 40]}])
         self.assertEqual((lamp["caption"], lamp["states"]), ("a lamp", {"1": "off", "2": "on"}))
         # Rooms lie side by side and the container's frames move the holder to them.
         holder = stage["classes"]["holder_s1"]

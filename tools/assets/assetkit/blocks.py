@@ -71,12 +71,9 @@ def tiny_monkey(symbol, wave="tinymonkeyallwave_929"):
     return clip(symbol, 3, (50, 50), [place(None, wave, (0, 0, 50, 50), frames=2), hit()], box=st["box"])
 
 
-def tiny_monkeys(cls, spots, *, first=1, named=True):
-    """Placements of tiny monkeys of class `cls` at [(room, x, y)], named tinymonkeyN from `first` on."""
-    out = []
-    for k, (r, x, y) in enumerate(spots):
-        out.append(in_room(r, place("tinymonkey%d" % (first + k) if named else None, cls, (x, y))))
-    return out
+def tiny_monkeys(cls, spots):
+    """Tiny monkeys of class `cls` at [(room, x, y)], named tinymonkey1, tinymonkey2, ..."""
+    return [in_room(r, place("tinymonkey%d" % (k + 1), cls, (x, y))) for k, (r, x, y) in enumerate(spots)]
 
 
 def arrow(symbol):
@@ -87,10 +84,11 @@ def arrow(symbol):
 
 # ---- Rooms, the room holder and the scene container ----
 
-def in_room(room, *placements):
-    """Placements given in the coordinates of room `room` (1 is the leftmost), moved to the holder's."""
-    out = [p.shifted(ROOM_W * (room - 1)) for p in flatten(placements)]
-    return out[0] if len(placements) == 1 and not isinstance(placements[0], (list, tuple)) else out
+def in_room(room, placements):
+    """A placement, or a list of them, given in the coordinates of room `room` (1 is the leftmost) and
+    moved to the holder's."""
+    moved = [p.shifted(ROOM_W * (room - 1)) for p in flatten([placements])]
+    return moved if isinstance(placements, (list, tuple)) else moved[0]
 
 
 def rooms(symbol, count, children):
@@ -105,6 +103,9 @@ def container(symbol, frames, *, holder, room_of, holder_name="scene1", labels=N
     and `over`. The stage frame of GameRoot shows it (`entry`: its instance name there)."""
     st = style()
     first, last = min(room_of), max(room_of)
+    gaps = [f for f in range(first, last + 1) if f not in room_of]
+    if gaps:
+        raise AssetSourceError("%s: room_of gives no room for frame %s" % (symbol, gaps[0]))
     count = max(room_of.values())
     size = (ROOM_W * count, st.room_height)
     offset = lambda f: [-ROOM_W * (room_of[f] - 1), 0, size[0], size[1]]

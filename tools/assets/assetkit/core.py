@@ -116,16 +116,12 @@ class Clip:
         return [c for c in self.children if not c.is_hit] + [c for c in self.children if c.is_hit]
 
     def shapes_json(self):
-        """The shape entries: the whole box on `box_frames`, then the extra `shapes` in order."""
-        spans = []
-        if self.box_frames is not None and self.box_frames != ALL:
-            bf = self.box_frames
-            spans = [span(bf)] if isinstance(bf, (int, str, tuple)) else [span(s) for s in bf]
+        """The shape entries after `shape`: the whole box on `box_frames` (unless ALL), then `shapes`."""
         out = []
-        if spans or self.shapes:
-            out.append({"frames": [1, self.frames], "none": True})
-        for s in spans:
-            out.append(dict(frames_json(s), rect=box(self.size)))
+        if self.box_frames not in (None, ALL):
+            bf = self.box_frames
+            for s in [bf] if isinstance(bf, (int, str, tuple)) else bf:
+                out.append(dict(frames_json(s), rect=box(self.size)))
         for frames, rect in self.shapes:
             e = frames_json(frames)
             if rect is None:
@@ -141,11 +137,8 @@ class Clip:
             d["labels"] = self.labels
         if self.box_frames == ALL:
             d["shape"] = box(self.size)
-        sh = [] if self.box_frames == ALL and not self.shapes else self.shapes_json()
-        if self.box_frames == ALL and self.shapes:
-            sh = self.shapes_json()[1:]  # the whole box stands under the extra entries
-        if sh:
-            d["shapes"] = sh
+        if self.shapes_json():
+            d["shapes"] = self.shapes_json()
         if self.caption:
             d["caption"] = self.caption
         if self.states:
