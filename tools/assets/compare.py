@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compares two asset directories as the game loads them: each merged into one library, class by class.
 
-  python3 tools/assets/compare.py OLD_DIR NEW_DIR
+  python3 tools/assets/compare.py [--list] OLD_DIR NEW_DIR
 
 Classes are compared by frame count, size, labels, caption, states, the shape of every frame and their
 placements: instance name, class, frames, the rectangle on every frame and stacking order. Depth numbers
@@ -108,11 +108,14 @@ def short(keys):
 
 
 def main(argv):
+    listing = "--list" in argv
+    argv = [a for a in argv if a != "--list"]
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
     old, new = load(argv[1]), load(argv[2])
     problems, counts = [], {"same": 0, "renumbered": 0, "reordered": 0}
+    reordered = []
     if old["screen"] != new["screen"]:
         problems.append("screen: %s against %s" % (old["screen"], new["screen"]))
     for name in sorted(set(old["sounds"]) | set(new["sounds"])):
@@ -134,12 +137,16 @@ def main(argv):
         verdict = compare_children(a["children"], b["children"])
         if verdict in counts:
             counts[verdict] += 1
+            if verdict == "reordered":
+                reordered.append(sym)
         else:
             problems.append("class %s: %s" % (sym, verdict))
     print("%d classes and %d sounds before, %d classes and %d sounds after" % (len(oc), len(old["sounds"]), len(nc),
                                                                              len(new["sounds"])))
     print("placements: %(same)d classes the same, %(renumbered)d with other depth numbers in the same order, "
           "%(reordered)d reordered only among placements that never share a frame" % counts)
+    if listing and reordered:
+        print("reordered: " + ", ".join(reordered))
     for p in problems:
         print("DIFFERENT " + p)
     print("equal" if not problems else "%d differences" % len(problems))
