@@ -235,10 +235,6 @@ void readDocument(AssetLibrary& lib, const json& doc, const std::string& file) {
         }
 }
 
-}  // namespace
-
-namespace {
-
 constexpr const char* kManifest = "manifest.json";
 
 // The manifest names each stage file with the classes of it that the core places:
