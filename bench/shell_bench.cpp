@@ -43,6 +43,17 @@ void BM_LaunchToTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_LaunchToTitle)->Unit(benchmark::kMillisecond);
 
+// What launch reads of the asset directory: the core, and no stage file, however many stages there are;
+// against reading every stage file too.
+void BM_ReadAssetsAtLaunch(benchmark::State& state) {
+    for (auto _ : state) {
+        rt::AssetLibrary lib = rt::loadAssetDirectory(MS_ASSETS_DIR);
+        if (state.range(0)) lib.loadAll();
+        benchmark::DoNotOptimize(lib.classes.size());
+    }
+}
+BENCHMARK(BM_ReadAssetsAtLaunch)->ArgName("everystage")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Every stage finished and every stage's tiny monkeys found: 88 fields to mark on arrival.
 void BM_MenuArrivalAllSet(benchmark::State& state) {
     Game g;

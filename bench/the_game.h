@@ -7,7 +7,12 @@
 namespace bench {
 
 inline const rt::AssetLibrary& gameAssets() {
-    static const rt::AssetLibrary lib = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    // Every stage file read up front, so that no benchmark times the first read of its stage.
+    static const rt::AssetLibrary lib = [] {
+        rt::AssetLibrary l = rt::loadAssetDirectory(MS_ASSETS_DIR);
+        l.loadAll();
+        return l;
+    }();
     return lib;
 }
 

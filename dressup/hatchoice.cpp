@@ -1,6 +1,7 @@
 #include <string>
 
 #include "dressup/dressup_parts.h"
+#include "generated/game_tables.h"
 #include "kit/look_button.h"
 #include "kit/resting_look.h"
 #include "platform/clip.h"
@@ -13,17 +14,8 @@ namespace {
 
 constexpr int kHatFlags = 75;  // the hat buttons also clear hat31..hat75
 
-// The class of hat button k, at index k - 1.
-constexpr const char* kHatButtons[kHats] = {
-    "hat01buttonallcopy_856", "hat02buttonallcopy_859", "hat03buttonallcopy_861", "hat04buttonallcopy_863",
-    "hat05buttonallcopy_865", "hat06buttonallcopy_868", "hat07buttonall_870",     "hat08buttonall_872",
-    "hat09buttonall_874",     "hat10buttonall_876",     "hat11buttonall_878",     "hat12buttonall_880",
-    "hat13buttonall_882",     "hat14buttonall_884",     "hat15buttonall_886",     "hat16buttonall_888",
-    "hat17buttonall_890",     "hat18buttonall_892",     "hat19buttonall_894",     "hat20buttonall_896",
-    "hat21buttonall_898",     "hat22buttonall_900",     "hat23buttonall_902",     "hat24buttonall_904",
-    "hat25buttonall_906",     "hat26buttonall_908",     "hat27buttonall_910",     "hat28buttonall_912",
-    "hat29buttonall_914",     "hat30buttonall_916",
-};
+// The class of hat button k is tables::kHatButtons[k - 1] (assets/tables.py, written into generated/game_tables.h).
+static_assert(tables::kHatButtons.size() == kHats);
 
 // Hat button k: a click chooses hat k and replays the hat choice, so the big monkey puts it on.
 rt::Behaviour hatButton(int k) {
@@ -51,7 +43,7 @@ rt::Behaviour nextToMenu() {
 }  // namespace
 
 void registerHatChoice(rt::Registry& r) {
-    for (int k = 1; k <= kHats; ++k) r.bind(kHatButtons[k - 1], hatButton(k));
+    for (int k = 1; k <= kHats; ++k) r.bind(tables::kHatButtons[static_cast<size_t>(k - 1)], hatButton(k));
     r.bind("hatbuttonlook_857", restingLook(2));
     r.bind("Nextbuttonall_854", nextToMenu());
     r.bind("Nextbuttonalllook_855", restingLook(2));

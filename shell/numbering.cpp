@@ -1,5 +1,7 @@
 #include "shell/numbering.h"
 
+#include "generated/game_tables.h"
+
 namespace game {
 
 std::string padded(int n, int width) {
@@ -8,11 +10,10 @@ std::string padded(int n, int width) {
     return s;
 }
 
-int stageFrame(int n) {
-    if (n <= 6) return 45 + 8 * (n - 1);
-    if (n <= 17) return 92 + 7 * (n - 7);
-    return 170 + 7 * (n - 18);
-}
+// GameRoot's frame map is assets/tables.py, which the build writes into generated/game_tables.h.
+static_assert(tables::kStages == kStages && tables::kRootFrames == kLastFrame);
+
+int stageFrame(int n) { return tables::kStageFrames.at(static_cast<size_t>(n - 1)); }
 
 std::string stageLabel(int n) { return "scene" + padded(n, 2); }
 

@@ -498,6 +498,8 @@ int runScript(const rt::AssetLibrary& assets, const rt::Registry& registry, cons
     int status = 0;
     int line = 0;
     try {
+        // Strict: every stage file is read and checked before anything runs, so a wrong asset fails here.
+        if (opt.strict) assets.loadAll();
         session.launch();
         if (!session.diagnostics().empty()) {
             auto d = session.diagnostics();

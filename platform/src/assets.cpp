@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,16 @@ const json& listAt(const json& j, const std::string& where, const std::string& w
 std::string textAt(const json& j, const std::string& where, const std::string& what) {
     if (!j.is_string()) fail(where, what + " must be a string, not " + shown(j));
     return j.get<std::string>();
+}
+
+// The frame a state belongs to, which the key of "states" names: a whole number within the class.
+int stateFrame(const std::string& key, int frames, const std::string& where) {
+    int f = 0;
+    const char* end = key.data() + key.size();
+    auto [stop, err] = std::from_chars(key.data(), end, f);
+    if (err != std::errc() || stop != end || f < 1 || f > frames)
+        fail(where, "state " + shown(json(key)) + " must name a frame" + range(1, frames));
+    return f;
 }
 
 // Placements and shapes may name frames by number or by label; labels resolve once all files are read.
@@ -183,7 +194,9 @@ void readChildren(AssetPending& pend, const std::string& owner, const json& list
 
 }  // namespace
 
-void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string& file) {
+namespace {
+
+json parseDocument(const std::string& text, const std::string& file) {
     json doc;
     try {
         doc = json::parse(text);
@@ -191,6 +204,28 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
         fail(file, std::string("not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) fail(file, "the document must be an object");
+    return doc;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(path.string() + ": cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void readDocument(AssetLibrary& lib, const json& doc, const std::string& file);
+
+}  // namespace
+
+void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string& file) {
+    readDocument(lib, parseDocument(text, file), file);
+}
+
+namespace {
+
+void readDocument(AssetLibrary& lib, const json& doc, const std::string& file) {
     if (!lib.pending) lib.pending = std::make_shared<AssetPending>();
     AssetPending& pend = *lib.pending;
     if (doc.contains("screen")) {
@@ -219,7 +254,10 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
     if (doc.contains("classes"))
         for (const auto& [symbol, c] : objectAt(doc["classes"], file, "\"classes\"").items()) {
             std::string where = file + ": class " + symbol;
-            if (lib.classes.count(symbol)) fail(where, "is defined twice (also in " + pend.fileOf[symbol] + ")");
+            if (lib.classes.count(symbol)) {
+                auto earlier = pend.fileOf.count(symbol) ? pend.fileOf[symbol] : lib.onDemand.fileOfClass[symbol];
+                fail(where, "is defined twice (also in " + earlier + ")");
+            }
             objectAt(c, where, "a class");
             pend.fileOf[symbol] = file;
             ClassDef def;
@@ -251,6 +289,12 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
                     }
                     pend.shapes[symbol].push_back(std::move(ps));
                 }
+            if (c.contains("caption")) def.caption = textAt(c["caption"], where, "the caption");
+            if (c.contains("states"))
+                for (const auto& [frame, name] : objectAt(c["states"], where, "\"states\"").items()) {
+                    const int f = stateFrame(frame, def.frames, where);
+                    def.states[f] = textAt(name, where + " frame " + frame, "the state");
+                }
             if (c.contains("children")) readChildren(pend, symbol, c["children"], file);
             lib.classes.emplace(symbol, std::move(def));
         }
@@ -262,22 +306,74 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
         }
 }
 
+constexpr const char* kManifest = "manifest.json";
+
+// The manifest names each stage file with the classes of it that the core places:
+// {"on demand": {"stages/stage09.json": ["scene09_1908"]}}.
+void readManifest(AssetLibrary& lib, const std::filesystem::path& dir) {
+    const std::string where = kManifest;
+    json doc = parseDocument(readFile(dir / kManifest), where);
+    if (!doc.contains("on demand") || !doc["on demand"].is_object())
+        fail(where, "needs \"on demand\": {file: [classes]}");
+    lib.onDemand.dir = dir.string();
+    for (const auto& [file, classes] : doc["on demand"].items()) {
+        if (!classes.is_array()) fail(where + ": " + file, "names a list of classes");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(dir / file, ec)) fail(where + ": " + file, "no such file");
+        lib.onDemand.unread.insert(file);
+        for (const auto& c : classes) {
+            if (!c.is_string()) fail(where + ": " + file, "a class is named by a string");
+            auto [it, fresh] = lib.onDemand.fileOf.emplace(c.get<std::string>(), file);
+            if (!fresh) fail(where + ": " + file, "class " + it->first + " is named for " + it->second + " too");
+        }
+    }
+}
+
+// One stage file: its classes join the library, checked against it; on a failure none of them stays.
+void readOnDemand(AssetLibrary& lib, const std::string& file) {
+    std::vector<std::string> fresh;  // the classes this file adds, to take out again if it fails
+    try {
+        json doc = parseDocument(readFile(std::filesystem::path(lib.onDemand.dir) / file), file);
+        for (const auto& [key, value] : doc.items())
+            if (key != "classes")
+                fail(file, "a stage file read on demand holds only \"classes\", not \"" + key + "\"");
+        if (doc.contains("classes") && doc["classes"].is_object())
+            for (const auto& [symbol, c] : doc["classes"].items())
+                if (!lib.classes.count(symbol)) fresh.push_back(symbol);
+        readDocument(lib, doc, file);
+        finishAssets(lib);
+        for (const auto& [symbol, f] : lib.onDemand.fileOf)
+            if (f == file && !lib.find(symbol))
+                fail(std::string(kManifest) + ": " + file, "names class " + symbol + ", which the file does not define");
+    } catch (...) {
+        lib.pending.reset();
+        for (const auto& symbol : fresh) {
+            lib.classes.erase(symbol);
+            lib.onDemand.fileOfClass.erase(symbol);
+        }
+        throw;
+    }
+    lib.onDemand.read.push_back(file);  // before the erase: `file` may be the entry of `unread` itself
+    lib.onDemand.unread.erase(file);
+}
+
+}  // namespace
+
 AssetLibrary loadAssetDirectory(const std::string& dir) {
     namespace fs = std::filesystem;
     AssetLibrary lib;
     std::vector<fs::path> files;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw AssetError(dir + ": no such asset directory");
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    if (fs::is_regular_file(fs::path(dir) / kManifest, ec)) readManifest(lib, dir);
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+        std::string rel = fs::relative(e.path(), dir).generic_string();
+        if (rel != kManifest && !lib.onDemand.unread.count(rel)) files.push_back(e.path());
+    }
     std::sort(files.begin(), files.end());
     try {
-        for (const auto& f : files) {
-            std::ifstream in(f, std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            loadAssetText(lib, ss.str(), fs::relative(f, dir).string());
-        }
+        for (const auto& f : files) loadAssetText(lib, readFile(f), fs::relative(f, dir).generic_string());
         finishAssets(lib);
     } catch (...) {
         lib.pending.reset();
@@ -329,24 +425,30 @@ void checkOverlaps(const ClassDef& def, const std::string& where) {
 }
 
 // A class may not contain itself (creating it would never end), nor nest deeper than the limit (the
-// runtime builds a clip's children inside it). One walk with a stack of its own, whatever the data.
-void checkNesting(const AssetLibrary& lib, std::map<std::string, std::string>& fileOf) {
+// runtime builds a clip's children inside it). One walk with a stack of its own, whatever the data. A
+// class not read yet is left out until its file is read; then the classes of that file (`batch`) come
+// first and the walk goes on over the rest, whose nesting the new classes may have deepened.
+void checkNesting(const AssetLibrary& lib, const std::vector<ClassDef*>& batch) {
     struct Visit {
         const ClassDef* def;
         size_t next = 0;  // the child placement to look at next
     };
     enum : int { Visiting = -1 };
     std::map<const ClassDef*, int> levels;  // done: the levels of classes it holds, itself counted
-    for (const auto& [symbol, top] : lib.classes) {
-        if (levels.count(&top)) continue;
+    auto walk = [&](const ClassDef& top) {
+        if (levels.count(&top)) return;
         std::vector<Visit> stack{{&top}};
         levels[&top] = Visiting;
         while (!stack.empty()) {
             Visit& v = stack.back();
-            auto where = [&] { return fileOf[v.def->symbol] + ": class " + v.def->symbol; };
+            auto where = [&] {
+                auto file = lib.onDemand.fileOfClass.find(v.def->symbol);
+                return (file == lib.onDemand.fileOfClass.end() ? "" : file->second) + ": class " + v.def->symbol;
+            };
             if (v.next < v.def->children.size()) {
                 const Placement& p = v.def->children[v.next++];
                 const ClassDef* child = lib.find(p.className);
+                if (!child) continue;  // of a stage file not read yet
                 auto seen = levels.find(child);
                 if (seen == levels.end()) {
                     levels[child] = Visiting;
@@ -360,7 +462,8 @@ void checkNesting(const AssetLibrary& lib, std::map<std::string, std::string>& f
             int deepest = 0;
             const Placement* through = nullptr;
             for (const auto& p : v.def->children) {
-                int l = levels[lib.find(p.className)];
+                const ClassDef* child = lib.find(p.className);
+                int l = child ? levels[child] : 0;
                 if (l > deepest) deepest = l, through = &p;
             }
             if (deepest + 1 > AssetLimits::nesting)
@@ -370,10 +473,25 @@ void checkNesting(const AssetLibrary& lib, std::map<std::string, std::string>& f
             levels[v.def] = deepest + 1;
             stack.pop_back();
         }
-    }
+    };
+    for (const ClassDef* def : batch) walk(*def);
+    for (const auto& [symbol, def] : lib.classes) walk(def);
 }
 
 }  // namespace
+
+const ClassDef* AssetLibrary::fetch(const std::string& symbol) const {
+    if (const ClassDef* def = find(symbol)) return def;
+    auto it = onDemand.fileOf.find(symbol);
+    if (it == onDemand.fileOf.end() || !onDemand.unread.count(it->second)) return nullptr;
+    // Only the mutable parts change: a stage file holds classes and nothing else.
+    readOnDemand(const_cast<AssetLibrary&>(*this), it->second);
+    return find(symbol);
+}
+
+void AssetLibrary::loadAll() const {
+    while (!onDemand.unread.empty()) readOnDemand(const_cast<AssetLibrary&>(*this), *onDemand.unread.begin());
+}
 
 void finishAssets(AssetLibrary& lib) {
     AssetPending pend;
@@ -393,7 +511,13 @@ void finishAssets(AssetLibrary& lib) {
         return f;
     };
 
-    for (auto& [symbol, def] : lib.classes) {
+    // The classes read since the last finish: a directory's core, or one stage file.
+    std::vector<ClassDef*> batch;
+    for (const auto& [symbol, file] : pend.fileOf) batch.push_back(&lib.classes.at(symbol));
+
+    for (ClassDef* d : batch) {
+        ClassDef& def = *d;
+        const std::string& symbol = def.symbol;
         std::string where = pend.fileOf[symbol] + ": class " + symbol;
         def.frameLabels.assign(static_cast<size_t>(def.frames), "");
         for (const auto& [label, f] : def.labels) {
@@ -422,13 +546,18 @@ void finishAssets(AssetLibrary& lib) {
         Placement p = std::move(pp.p);
         const ClassDef* child = lib.find(p.className);
         auto who = [&] { return p.name.empty() ? p.className : p.name; };
-        if (!child) fail(owned(), "child " + who() + " has class " + p.className + ", which does not exist");
+        // A class of a stage file that is read when first needed: its size is not known yet.
+        const bool onDemand = !child && lib.onDemand.fileOf.count(p.className);
+        if (!child && !onDemand)
+            fail(owned(), "child " + who() + " has class " + p.className + ", which does not exist");
         auto where = [&] { return owned() + " child " + who(); };
         p.first = resolve(owner, pp.first, where);
         p.last = resolve(owner, pp.last, where);
         if (p.last < p.first) fail(where(), "its last frame comes before its first");
         auto toRect = [&](const SizedRect& s) {
             Rect r = s.r;
+            if (!s.sized && onDemand)
+                fail(where(), "class " + p.className + " is read on demand: place it with [x, y, w, h]");
             if (!s.sized) {
                 r.w = child->width;
                 r.h = child->height;
@@ -445,17 +574,19 @@ void finishAssets(AssetLibrary& lib) {
         owner.children.push_back(std::move(p));
     }
 
-    for (auto& [symbol, def] : lib.classes) {
+    for (ClassDef* d : batch) {
+        ClassDef& def = *d;
         auto byDepth = [](const Placement& a, const Placement& b) {
             return a.depth != b.depth ? a.depth < b.depth : a.first < b.first;
         };
         if (!std::is_sorted(def.children.begin(), def.children.end(), byDepth))
             std::stable_sort(def.children.begin(), def.children.end(), byDepth);
         for (size_t i = 0; i < def.children.size(); ++i) def.children[i].index = static_cast<int>(i);
-        checkOverlaps(def, pend.fileOf[symbol] + ": class " + symbol);
+        checkOverlaps(def, pend.fileOf[def.symbol] + ": class " + def.symbol);
     }
     if (!lib.find(lib.rootClass)) throw AssetError("the assets have no root class " + lib.rootClass);
-    checkNesting(lib, pend.fileOf);
+    for (const auto& [symbol, file] : pend.fileOf) lib.onDemand.fileOfClass[symbol] = file;
+    checkNesting(lib, batch);
 }
 
 }  // namespace rt

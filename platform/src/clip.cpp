@@ -154,7 +154,8 @@ void Clip::enterFrame(int f) {
 }
 
 void Clip::createChild(const Placement& p) {
-    const ClassDef* cls = rt_.assets().find(p.className);
+    const ClassDef* cls = rt_.classFor(p.className);
+    if (!cls) return;  // its stage file failed to load, outside any script: reported, left out
     auto child = std::make_unique<Clip>(rt_, *cls, &p, this);
     Clip* raw = child.get();
     auto pos = std::upper_bound(children_.begin(), children_.end(), p.depth,

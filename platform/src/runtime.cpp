@@ -1,7 +1,9 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iostream>
+#include <set>
 
 #include "platform/reach_check.h"
 
@@ -18,29 +20,79 @@ struct Runtime::EventScope {
 
 Runtime::Runtime(const AssetLibrary& assets, const Registry& registry, Services services, Diagnostics diag)
     : assets_(assets), registry_(registry), services_(services), diag_(std::move(diag)) {
-    // The code and the assets must agree before anything runs.
+    // The code and the assets must agree before anything runs, as far as the assets are read.
     for (const auto& [symbol, b] : registry_.all()) {
-        const ClassDef* def = assets_.find(symbol);
-        if (!def) throw AssetError("class " + symbol + " is bound in code but missing from the assets");
-        BoundClass bc;
-        bc.frames.resize(static_cast<size_t>(def->frames) + 1);
-        bc.methods = &b.methods;
-        for (const auto& [f, s] : b.frames) {
-            if (f < 1 || f > def->frames)
-                throw AssetError("class " + symbol + " frame " + std::to_string(f) + ": a script on a frame the class lacks (it has " +
-                                 std::to_string(def->frames) + ")");
-            bc.frames[static_cast<size_t>(f)] = s;
-        }
-        for (const auto& [label, s] : b.labelScripts) {
-            auto f = def->labelFrame(label);
-            if (!f) throw AssetError("class " + symbol + ": a script on label \"" + label + "\", which the class lacks");
-            auto& slot = bc.frames[static_cast<size_t>(*f)];
-            if (slot) throw AssetError("class " + symbol + " frame " + std::to_string(*f) + ": two scripts on one frame");
-            slot = s;
-        }
-        bound_.emplace(symbol, std::move(bc));
+        if (const ClassDef* def = assets_.find(symbol))
+            bind(symbol, b, *def);
+        else if (assets_.complete())
+            throw AssetError("class " + symbol + " is bound in code but missing from the assets");
+        else
+            unbound_.emplace(symbol, &b);
     }
+    readsBound_ = assets_.onDemand.read.size();
+    // Every class read so far sits where its parent steps say; a stage file read later is checked then.
     checkReaches(assets_, registry_);
+}
+
+void Runtime::bind(const std::string& symbol, const Behaviour& b, const ClassDef& def) {
+    BoundClass bc;
+    bc.frames.resize(static_cast<size_t>(def.frames) + 1);
+    bc.methods = &b.methods;
+    for (const auto& [f, s] : b.frames) {
+        if (f < 1 || f > def.frames)
+            throw AssetError("class " + symbol + " frame " + std::to_string(f) + ": a script on a frame the class lacks (it has " +
+                             std::to_string(def.frames) + ")");
+        bc.frames[static_cast<size_t>(f)] = s;
+    }
+    for (const auto& [label, s] : b.labelScripts) {
+        auto f = def.labelFrame(label);
+        if (!f) throw AssetError("class " + symbol + ": a script on label \"" + label + "\", which the class lacks");
+        auto& slot = bc.frames[static_cast<size_t>(*f)];
+        if (slot) throw AssetError("class " + symbol + " frame " + std::to_string(*f) + ": two scripts on one frame");
+        slot = s;
+    }
+    bound_.emplace(symbol, std::move(bc));
+}
+
+void Runtime::bindRead() {
+    // The classes of the files read since the last time: bound, then checked for their parent steps.
+    const auto& read = assets_.onDemand.read;
+    const std::set<std::string> files(read.begin() + static_cast<std::ptrdiff_t>(readsBound_), read.end());
+    std::set<std::string> fresh;
+    for (const auto& [symbol, file] : assets_.onDemand.fileOfClass)
+        if (files.count(file)) fresh.insert(symbol);
+    readsBound_ = read.size();
+    for (auto it = unbound_.begin(); it != unbound_.end();) {
+        if (const ClassDef* def = assets_.find(it->first)) {
+            const std::string symbol = it->first;
+            const Behaviour& b = *it->second;
+            it = unbound_.erase(it);
+            bind(symbol, b, *def);
+        } else {
+            ++it;
+        }
+    }
+    if (assets_.complete() && !unbound_.empty())
+        throw AssetError("class " + unbound_.begin()->first + " is bound in code but missing from the assets");
+    checkReaches(assets_, registry_, fresh);
+}
+
+const ClassDef* Runtime::classFor(const std::string& symbol) {
+    if (const ClassDef* def = assets_.find(symbol)) return def;
+    const ClassDef* def = nullptr;
+    try {
+        def = assets_.fetch(symbol);
+        if (assets_.onDemand.read.size() != readsBound_) bindRead();
+    } catch (const AssetError& e) {
+        report(e.what());
+        if (!running_.empty()) throw ScriptAbort{};
+        return nullptr;
+    }
+    if (!def) {
+        report("no class " + symbol + " in the assets");
+        if (!running_.empty()) throw ScriptAbort{};
+    }
+    return def;
 }
 
 Runtime::~Runtime() {

@@ -5,6 +5,7 @@
 #include "platform/headless.h"
 #include "platform/runtime.h"
 #include "test_game.h"
+#include "app/game_units.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ TEST(Assets, CheckerNamesClassAndFrame) {
         {R"({"extend": {"Elsewhere": {"children": []}}, "classes": {"GameRoot": {}}})", {"Elsewhere"}},
         {R"({"classes": {"GameRoot": {}}, "sounds": {"pop": 0}})", {"pop"}},
         {R"({"classes": )", {"case.json", "JSON"}},
+        {R"({"classes": {"GameRoot": {"frames": 2, "states": {"3": "open"}}}})", {"GameRoot", "state \"3\""}},
+        {R"({"classes": {"GameRoot": {"caption": 4}}})", {"GameRoot", "caption"}},
     };
     for (const auto& c : cases) {
         std::string err = loadError(c.json);
@@ -91,6 +94,10 @@ TEST(Assets, BadDataNamesTheFileTheClassAndTheFrame) {
         {cls(R"({"shapes": [{"frames": [1, 9], "none": true}]})"), {"case.json: class C", "frame 9"}},
         {cls(R"([1, 2])"), {"case.json: class C", "must be an object"}},
         {cls(R"({"children": [3]})"), {"case.json: class C", "a child must be an object"}},
+        {cls(R"({"caption": ["a", "box"]})"), {"case.json: class C", "caption must be a string"}},
+        {cls(R"({"states": [1]})"), {"case.json: class C", "\"states\" must be an object"}},
+        {cls(R"({"frames": 2, "states": {"one": "open"}})"), {"case.json: class C", "state \"one\"", "from 1 to 2"}},
+        {cls(R"({"frames": 2, "states": {"2": 7}})"), {"case.json: class C frame 2", "state must be a string, not 7"}},
         {child(R"("frame": 1, "depth": "top")"), {"case.json: class C child k", "depth must be a whole number"}},
         {child(R"("frame": 1, "depth": 1e12)"), {"case.json: class C child k", "depth"}},
         {child(R"("frame": 4294967298)"), {"case.json: class C child k", "frame must be a whole number from 1 to 10000"}},
@@ -161,6 +168,15 @@ TEST(Assets, TheGameItselfLoadsAndChecks) {
     auto lib = rt::loadAssetDirectory(MS_ASSETS_DIR);
     EXPECT_EQ(lib.screenWidth, 960);
     EXPECT_NE(lib.find("GameRoot"), nullptr);
+    EXPECT_EQ(lib.find("scene09_1908"), nullptr) << "a stage's classes wait until it is played";
+    lib.loadAll();
+    EXPECT_TRUE(lib.complete());
+    EXPECT_NE(lib.find("scene09_1908"), nullptr);
+    // With every stage file read, the game's code and its assets agree throughout.
+    rt::Registry registry;
+    game::registerGame(registry);
+    rt::HeadlessServices svc(testing_game::scratchDir());
+    EXPECT_NO_THROW(rt::Runtime(lib, registry, svc.services()));
 }
 
 }  // namespace

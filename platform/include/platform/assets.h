@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct ClassDef {
     std::vector<std::string> frameLabels;        // label per frame (index frame-1), "" where none
     std::vector<std::optional<Rect>> shapes;     // shape per frame (index frame-1)
     std::vector<Placement> children;             // sorted by depth, then by first frame
+    std::string caption;                         // a few plain words saying what the clip is
+    std::map<int, std::string> states;           // frame -> the state it shows ("shut", "open")
 
     std::optional<int> labelFrame(const std::string& label) const;
     const std::optional<Rect>& shapeAt(int frame) const { return shapes[static_cast<size_t>(frame - 1)]; }
@@ -51,19 +54,41 @@ struct ClassDef {
 
 struct AssetPending;  // what files said before all classes are known
 
+// The stage files of an asset directory that are read the first time one of their classes is looked up,
+// as its manifest names them.
+struct OnDemandFiles {
+    std::string dir;
+    std::map<std::string, std::string> fileOf;  // a class the core places -> the file that defines it
+    std::set<std::string> unread;               // files not read yet
+    std::map<std::string, std::string> fileOfClass;  // every class read so far -> its file, for messages
+    std::vector<std::string> read;              // files read on demand so far, in the order read
+};
+
 struct AssetLibrary {
     double screenWidth = 960, screenHeight = 640;
     double fps = 30;
     std::string rootClass = "GameRoot";
-    std::map<std::string, ClassDef> classes;
+    // Stage files add their classes when they are read; map nodes stay where they are.
+    mutable std::map<std::string, ClassDef> classes;
     std::map<std::string, double> sounds;  // name -> duration in seconds
 
+    // A class read so far; null for one of a stage file not read yet.
     const ClassDef* find(const std::string& symbol) const;
+    // The class, reading its stage file first if that is not read yet. Throws AssetError when that file
+    // fails to load or to check; it stays unread.
+    const ClassDef* fetch(const std::string& symbol) const;
+    // Reads, and checks, every stage file not read yet. Throws AssetError naming the first that fails.
+    void loadAll() const;
+    // True when no stage file waits to be read.
+    bool complete() const { return onDemand.unread.empty(); }
 
-    std::shared_ptr<AssetPending> pending;  // between loadAssetText and finishAssets
+    mutable std::shared_ptr<AssetPending> pending;  // between loadAssetText and finishAssets
+    mutable OnDemandFiles onDemand;
 };
 
-// Reads every *.json file below `dir` (in name order) into one library. Throws AssetError.
+// Reads the asset directory `dir` into one library. Every *.json file below it is read now, in name
+// order, except the stage files that its manifest.json names: those are read when first needed
+// (AssetLibrary::fetch) or all at once (AssetLibrary::loadAll). Throws AssetError.
 AssetLibrary loadAssetDirectory(const std::string& dir);
 // Reads one JSON document into `lib` (the file name is used in messages only).
 void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string& fileName);

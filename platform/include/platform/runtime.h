@@ -2,6 +2,7 @@
 // The runtime: owns the clip tree, runs ticks, dispatches the pointer, and reports diagnostics.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,7 +24,8 @@ struct Diagnostics {
 
 class Runtime {
 public:
-    // Checks the registry against the assets (throws AssetError) and creates nothing yet.
+    // Checks the registry against the assets read so far (throws AssetError) and creates nothing yet;
+    // classes of stage files not read yet are checked when their file is.
     Runtime(const AssetLibrary& assets, const Registry& registry, Services services, Diagnostics diag = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -57,6 +59,9 @@ public:
     // Services and assets.
     const AssetLibrary& assets() const { return assets_; }
     const BoundClass* boundClass(const std::string& symbol) const;
+    // The class of a child about to be created, its stage file read if need be. A file that fails to load
+    // is reported and ends the running script (outside any script, the child is left out: null).
+    const ClassDef* classFor(const std::string& symbol);
     Services& services() { return services_; }
     void playSound(const std::string& sound, int loops);
     bool contextMenu() const { return contextMenu_; }
@@ -101,7 +106,11 @@ private:
 
     const AssetLibrary& assets_;
     const Registry& registry_;
+    void bind(const std::string& symbol, const Behaviour& b, const ClassDef& def);
+    void bindRead();  // binds the classes that a stage file just read brought and checks their parent steps
     std::unordered_map<std::string, BoundClass> bound_;
+    std::map<std::string, const Behaviour*> unbound_;  // bound in code, their stage file not read yet
+    size_t readsBound_ = 0;  // the stage files read on demand whose classes are bound and checked
     Services services_;
     Diagnostics diag_;
     std::unique_ptr<Clip> root_;

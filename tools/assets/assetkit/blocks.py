@@ -1,0 +1,137 @@
+"""The stage building blocks as assets: icons, the counter, pickups, tiny monkeys, arrows, the inventory
+and its objects holder, rooms in the room holder, the scene container and close-up views.
+
+Each block takes the looks of the current stage's style (styles.py) and keyword options for what differs.
+"""
+from .core import ALL, SCREEN, AssetSourceError, clip, current, extend, flatten, hit, place
+
+ROOM_W = SCREEN[0]
+
+
+def style():
+    from .styles import DEFAULT
+    return current().style or DEFAULT
+
+
+# ---- Inventory pieces ----
+
+def icon(symbol, frames=2, *, hit_frames=None, size=None):
+    """An item icon of the inventory: hidden on frame 1, shown (and clickable) from frame 2."""
+    st = style().icon
+    size = size or st["size"]
+    children = [hit(frames=hit_frames or (2, frames))]
+    if st.get("butt"):
+        cls, at, first = st["butt"]
+        children.insert(0, place("butt", cls, at, frames=(first, frames)))
+    return clip(symbol, frames, size, children, box=(2, frames) if st["box"] else None)
+
+
+def counter(symbol):
+    """The tiny-monkey counter `objectminimonkey` of the inventory."""
+    st = style().counter
+    return clip(symbol, st["frames"], st["size"], box=ALL if st["box"] else None)
+
+
+def objects(symbol, icons, counter_cls):
+    """The inventory's objects holder: the icons in their slots ({instance: class} in order), then the counter."""
+    st = style().objects
+    children = [place(name, cls, st["slot"](i)) for i, (name, cls) in enumerate(dict(icons).items())]
+    at = st["counter"] or st["slot"](len(children))
+    children.append(place("objectminimonkey", counter_cls, at))
+    return clip(symbol, 1, st["size"], children)
+
+
+def inventory(symbol, objects_cls, *, extra=()):
+    """The stage inventory `inventoryg`: closed on frame 1, open on 2 and 3, with its objects holder, the
+    flash `circleflash` and its open and close buttons."""
+    st = style().inventory
+    obj = place("objects", objects_cls, st["objects"], frames=(1, 3), keys=st["objects_keys"])
+    flash = place("circleflash", "circleflash_1007", st["flash"], frames=(1, 3))
+    # Extra pieces lie between the flash and the objects.
+    children = [flash, *extra, obj] if st["flash_under"] else [obj, flash, *extra]
+    children += [hit(st["button"]), hit(st["button"], name="playnowbutton2", frames=(2, 3))]
+    shapes = [((2, 3), st["panel"])] if st["panel"] else None
+    return clip(symbol, 3, (960, 100), children, shapes=shapes)
+
+
+# ---- Room objects ----
+
+def pickup(symbol, frames=2, size=None, *, shown=None, hit_name="playnowbutton"):
+    """A pickup: clicked on frame 1, it plays its short run. `shown`: the frames that show its box."""
+    st = style().pickup
+    size = size or st["size"]
+    if shown is None:
+        shown = st["shown"](frames)
+    return clip(symbol, frames, size, [hit(name=hit_name)], box=shown)
+
+
+def tiny_monkey(symbol, wave="tinymonkeyallwave_929"):
+    """A tiny monkey: clicked on frame 1, it waves (`wave` on frame 2) and is gone on frame 3."""
+    st = style().tiny
+    return clip(symbol, 3, (50, 50), [place(None, wave, (0, 0, 50, 50), frames=2), hit()], box=st["box"])
+
+
+def tiny_monkeys(cls, spots):
+    """Tiny monkeys of class `cls` at [(room, x, y)], named tinymonkey1, tinymonkey2, ..."""
+    return [in_room(r, place("tinymonkey%d" % (k + 1), cls, (x, y))) for k, (r, x, y) in enumerate(spots)]
+
+
+def arrow(symbol):
+    """A navigation arrow: a click moves the scene container to another room."""
+    st = style().arrow
+    return clip(symbol, 1, st["size"], [hit()], box=ALL if st["box"] else None)
+
+
+# ---- Rooms, the room holder and the scene container ----
+
+def in_room(room, placements):
+    """A placement, or a list of them, given in the coordinates of room `room` (1 is the leftmost) and
+    moved to the holder's."""
+    moved = [p.shifted(ROOM_W * (room - 1)) for p in flatten([placements])]
+    return moved if isinstance(placements, (list, tuple)) else moved[0]
+
+
+def rooms(symbol, count, children):
+    """The room holder: `count` rooms side by side; children bottom first (use in_room())."""
+    return clip(symbol, 1, (ROOM_W * count, style().room_height), children)
+
+
+def container(symbol, frames, *, holder, room_of, holder_name="scene1", labels=None, children=(), inventory=None,
+              over=(), entry=None):
+    """The scene container: its frames show the room holder moved so that room `room_of[frame]` fills the
+    screen; then `children` (arrows, views), the inventory `inventoryg` over the frames the holder spans,
+    and `over`. The stage frame of GameRoot shows it (`entry`: its instance name there)."""
+    st = style()
+    first, last = min(room_of), max(room_of)
+    gaps = [f for f in range(first, last + 1) if f not in room_of]
+    if gaps:
+        raise AssetSourceError("%s: room_of gives no room for frame %s" % (symbol, gaps[0]))
+    count = max(room_of.values())
+    size = (ROOM_W * count, st.room_height)
+    offset = lambda f: [-ROOM_W * (room_of[f] - 1), 0, size[0], size[1]]
+    keys, shown = {}, offset(first)
+    for f in range(first + 1, last + 1):
+        if offset(f) != shown:
+            keys[f] = shown = offset(f)
+    kids = [place(holder_name, holder, [0, 0, size[0], size[1]], frames=(first, last), keys=keys or None)]
+    kids += list(flatten([children]))
+    if inventory:
+        kids.append(place("inventoryg", inventory, (0, 540, 960, 100), frames=(first, last)))
+    kids += list(flatten([over]))
+    clip(symbol, frames, SCREEN, kids, labels=labels)
+    stage_entry(symbol, name=entry if entry is not None else st.entry)
+    return symbol
+
+
+def stage_entry(cls, name="scene"):
+    """Places the scene container on GameRoot's stage frame of the current stage."""
+    n = current().stage
+    extend("GameRoot", [place(name, cls, (0, 0, SCREEN[0], SCREEN[1]), frames="scene%02d" % n, depth=100)])
+
+
+def closeup(symbol, size, children, *, close=None, frames=1, labels=None):
+    """A close-up view or panel: its box on every frame, its pieces, and a close hit area at `close`."""
+    kids = list(flatten(children))
+    if close:
+        kids.append(hit(close))
+    return clip(symbol, frames, size, kids, box=ALL, labels=labels)

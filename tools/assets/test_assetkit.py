@@ -1,0 +1,104 @@
+"""Tests of the asset tool: the checks across sources and what the one API writes."""
+import json
+import pathlib
+import sys
+import tempfile
+import textwrap
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from assetkit import build  # noqa: E402
+from assetkit.core import AssetSourceError  # noqa: E402
+
+SHELL = """
+from assetkit import *
+clip("GameRoot", 8, (960, 640), labels={"scene01": 7, "scene02": 8})
+"""
+
+
+def make_tree(files):
+    root = pathlib.Path(tempfile.mkdtemp())
+    for name, text in dict({"screens/shell.py": SHELL, "tables.py": "CPP = []\n"}, **files).items():
+        (root / name).parent.mkdir(parents=True, exist_ok=True)
+        (root / name).write_text(textwrap.dedent(text))
+    return root
+
+
+def run(files):
+    src = make_tree(files)
+    units = build.run_sources(src)
+    build.check(units)
+    out = src / "out"
+    build.write(units, out)
+    return out
+
+
+STAGE1 = """
+from assetkit import *
+stage(1)
+clip("lamp_s1", 3, (40, 40), [hit(), place(None, "glow_s1", frames=2)], box=(1, 2), states={1: "off", 2: "on"},
+     caption="a lamp")
+clip("glow_s1", 2, (40, 40))
+rooms("holder_s1", 2, [in_room(2, place("lamp", "lamp_s1", (10, 20)))])
+container("scene1_s1", 2, holder="holder_s1", room_of={1: 1, 2: 2})
+"""
+
+
+class AssetTool(unittest.TestCase):
+    def test_a_stage_may_not_name_another_stages_class(self):
+        with self.assertRaises(AssetSourceError) as e:
+            run({"stages/stage01.py": STAGE1, "stages/stage02.py": """
+                from assetkit import *
+                stage(2)
+                clip("holder_s2", 1, (960, 540), [place("lamp", "lamp_s1")])
+                """})
+        msg = str(e.exception)
+        for part in ["stage 2", "stage02.py", "holder_s2", "lamp_s1", "stage 1", "stage01.py", "assets/shared"]:
+            self.assertIn(part, msg)
+
+    def test_a_class_is_defined_once_and_sounds_agree(self):
+        twice = {"stages/stage01.py": STAGE1, "shared/common.py": "from assetkit import *\nclip('glow_s1')\n"}
+        with self.assertRaisesRegex(AssetSourceError, "glow_s1 is defined by .*common.py and by stage 1"):
+            run(twice)
+        with self.assertRaisesRegex(AssetSourceError, "sound pop is 0.3 s in .*common.py and 0.5 s in .*shell.py"):
+            run({"shared/common.py": "from assetkit import *\nsounds(pop=0.3)\n",
+                 "screens/shell.py": SHELL + "sounds(pop=0.5)\n"})
+
+    def test_what_a_stage_writes(self):
+        out = run({"stages/stage01.py": STAGE1})
+        stage = json.loads((out / "stages/stage01.json").read_text())
+        self.assertEqual(set(stage), {"classes"})
+        lamp = stage["classes"]["lamp_s1"]
+        # Children stack in the order given, hit areas on top; the whole box on frames 1 and 2.
+        self.assertEqual([(c["class"], c["depth"]) for c in lamp["children"]], [("glow_s1", 1), ("hitarea", 2)])
+        self.assertEqual(lamp["children"][1]["rect"], [0, 0, 40, 40])
+        self.assertEqual(lamp["shapes"], [{"frames": [1, 2], "rect": [0, 0, 40, 40]}])
+        self.assertEqual((lamp["caption"], lamp["states"]), ("a lamp", {"1": "off", "2": "on"}))
+        # Rooms lie side by side and the container's frames move the holder to them.
+        holder = stage["classes"]["holder_s1"]
+        self.assertEqual(holder["size"], [1920, 540])
+        self.assertEqual(holder["children"][0]["rect"], [970, 20])
+        scene = stage["classes"]["scene1_s1"]["children"][0]
+        self.assertEqual((scene["frames"], scene["keys"]), ([1, 2], [[2, [-960, 0, 1920, 540]]]))
+        # The core places the container on the stage frame, whole; the manifest names it.
+        core = json.loads((out / "stages.json").read_text())
+        self.assertEqual(core["extend"]["GameRoot"]["children"][0],
+                         {"name": "scene", "class": "scene1_s1", "frame": "scene01", "depth": 100,
+                          "rect": [0, 0, 960, 640]})
+        manifest = json.loads((out / "manifest.json").read_text())
+        self.assertEqual(manifest, {"on demand": {"stages/stage01.json": ["scene1_s1"]}})
+
+    def test_files_of_a_removed_source_go_and_nothing_else(self):
+        src = make_tree({"stages/stage01.py": STAGE1})
+        out = src / "out"
+        out.mkdir()
+        (out / "mine.txt").write_text("kept")
+        build.write(build.run_sources(src), out)
+        (src / "stages/stage01.py").unlink()
+        build.write(build.run_sources(src), out)
+        self.assertFalse((out / "stages/stage01.json").exists())
+        self.assertTrue((out / "mine.txt").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
