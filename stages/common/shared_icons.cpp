@@ -12,6 +12,7 @@ void bindSharedIcons(rt::Registry& r) {
     r.bind("objectkey_1507", itemIcon(kFlagsOnGuardedContainer, {.flag = "keyup"}));
     r.bind("objectlever_1632", itemIcon(kFlagsOnGuardedContainer, {.flag = "leverup"}));
 
+    // Unguarded: the icons of stages 9 to 12, and those that stages 13 on share.
     const std::pair<const char*, const char*> icons[] = {
         {"objectaxe_2117", "axeup"},          {"objectrope_2118", "ropeup"},
         {"objectstone1_2111", "stone1up"},    {"objectstone2_2116", "stone2up"},
@@ -26,14 +27,14 @@ void bindSharedIcons(rt::Registry& r) {
         {"objectwater_4158", "waterup"},      {"objectcrowbar_5424", "crowbarup"},
         {"objectmask_5757", "maskup"},
     };
-    for (const auto& [symbol, flag] : icons)
-        r.bind(symbol, itemIcon(kFlagsOnContainer, {.flag = flag}));
+    const StageConventions& s = kFlagsOnContainer;
+    for (const auto& [symbol, flag] : icons) r.bind(symbol, itemIcon(s, {.flag = flag}));
 
     // The coin counters: six coins (stage 16) and ten (stage 19), each taking one coin more.
     r.bind("objectcoin_2800",
-           counterIcon(kFlagsOnContainer, {.flag = "coinup", .doneFlag = "coindone", .pieces = 6, .extraStops = {8}}));
-    r.bind("objectcoin_3200", counterIcon(kFlagsOnContainer,
-                                          {.flag = "coinup", .doneFlag = "coindone", .pieces = 10, .extraStops = {12}}));
+           counterIcon(s, {.flag = "coinup", .doneFlag = "coindone", .pieces = 6, .extraStops = {8}}));
+    r.bind("objectcoin_3200",
+           counterIcon(s, {.flag = "coinup", .doneFlag = "coindone", .pieces = 10, .extraStops = {12}}));
 }
 
 }  // namespace game

@@ -15,8 +15,10 @@ void bindSharedPickups(rt::Registry& r) {
     // Stages 5 to 9: nested pickups that play the flash on from where it rests, at the end of a pick run;
     // stage 6's lever pickup and stage 9's lever pickup in the room holder send it to frame 2.
     const StageConventions& s5 = kFlagsOnGuardedContainer;
-    r.bind("keypickup_1462", pickup(s5, {.toContainer = 3, .icon = "objectkey", .flash = Flash::PlayOn, .pickedFrame = 9}));
-    r.bind("keyp_icku_1868", pickup(s5, {.toContainer = 3, .icon = "objectkey", .flash = Flash::PlayOn, .pickedFrame = 7}));
+    r.bind("keypickup_1462",
+           pickup(s5, {.toContainer = 3, .icon = "objectkey", .flash = Flash::PlayOn, .pickedFrame = 9}));
+    r.bind("keyp_icku_1868",
+           pickup(s5, {.toContainer = 3, .icon = "objectkey", .flash = Flash::PlayOn, .pickedFrame = 7}));
     r.bind("leverpickup_1560", pickup(s5, {.toContainer = 3, .icon = "objectlever", .pickedFrame = 7}));
     r.bind("leverpicukkup_1915", pickup(s5, {.icon = "objectlever", .pickedFrame = 7}));
 

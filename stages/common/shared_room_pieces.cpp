@@ -26,7 +26,8 @@ void bindSharedRoomPieces(rt::Registry& r) {
     r.bind("Symbol20_4339", stepControl({.form = StepForm::Parent, .sound = "", .startsHitArea = false}));
 
     // Inside a clip that waits for water: poured, it empties the water icon and plays that clip on.
-    r.bind("powerboxcopy_4116", itemHotspot(kFlagsOnContainer, {.items = {{.flag = "waterup", .icon = "objectwater"}}}));
+    r.bind("powerboxcopy_4116",
+           itemHotspot(kFlagsOnContainer, {.items = {{.flag = "waterup", .icon = "objectwater"}}}));
 }
 
 }  // namespace game
