@@ -10,11 +10,18 @@ rt::Behaviour closeupPanel(const CloseupPanel& p) {
     reachesContainer(b, 1);
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (p.playOnReturn)
-                self.up(1).gotoAndPlay(p.returnFrame);
-            else
-                self.up(1).gotoAndStop(p.returnFrame);
+        arm(c, p.hitArea, rt::Pointer::Release, handlerFor(p.hitArea), [p](rt::Clip& self) {
+            rt::Clip& container = self.up(1);
+            if (!p.returnLabel.empty()) {
+                if (p.playOnReturn)
+                    container.gotoAndPlay(p.returnLabel);
+                else
+                    container.gotoAndStop(p.returnLabel);
+            } else if (p.playOnReturn) {
+                container.gotoAndPlay(p.returnFrame);
+            } else {
+                container.gotoAndStop(p.returnFrame);
+            }
         });
     });
     return b;

@@ -11,7 +11,9 @@ namespace game {
 
 struct CloseupPanel {
     int returnFrame = 3;     // the room of the view's opener
+    std::string returnLabel{};  // the same room by its label, in place of the frame
     bool playOnReturn = false;  // go there and play; the room frame's own stop holds it
+    std::string hitArea = "playnowbutton";  // its close button, such as `crossbutton`
 };
 
 rt::Behaviour closeupPanel(const CloseupPanel& p);
