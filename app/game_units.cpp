@@ -9,10 +9,10 @@
 
 namespace game {
 
-void registerGame(rt::Registry& r) {
+void registerGame(rt::Registry& r, const Links& links) {
     registerShell(r);
     registerDressup(r);
-    registerMenus(r);
+    registerMenus(r, links);
     registerStages01_04(r);
     registerStages05_08(r);
     registerStages09_12(r);

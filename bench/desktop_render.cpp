@@ -52,7 +52,7 @@ void BM_RenderBusiestScreen(benchmark::State& state) {
     runtime.perform([&busiest](rt::Clip& root) { root.gotoAndStop(busiest); });
     runtime.tick();
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         app::PlaceholderLook look(renderer);

@@ -24,7 +24,8 @@ constexpr const char* kHatButtons[kHats] = {
     "hat29buttonall_914",     "hat30buttonall_916",
 };
 
-// Hat button k: a click chooses hat k and replays the hat choice, so the big monkey puts it on.
+// Hat button k: a click chooses hat k and replays the hat choice, so the big monkey puts it on. It
+// counts as chosen while its flag is true.
 rt::Behaviour hatButton(int k) {
     return menus::lookButton({
         .trigger = rt::Pointer::Click,
@@ -35,7 +36,7 @@ rt::Behaviour hatButton(int k) {
                 for (int i = 1; i <= kHatFlags; ++i) root.set(hatFlag(i), i == k);
                 root.gotoAndPlay("hatchoice");
             },
-    });
+    }).selectedWhile({.steps = 1, .member = hatFlag(k)});
 }
 
 // The hat choice's next button: on to the menu.

@@ -1,7 +1,9 @@
 #pragma once
-// The screen drawn off any window: the placeholder look on a software renderer into memory.
+// The screen drawn off any window: the placeholder look on a software renderer into memory, and from
+// there into a PNG (the script runner's --screenshot).
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -20,8 +22,20 @@ struct Image {
     }
 };
 
+// A drawn screen: its pixels and what the look drew where (valid while the runtime stays as it is).
+struct Shot {
+    Image image;
+    std::vector<DrawnBox> boxes;
+    std::optional<rt::Rect> revealed, carried, corner;
+    std::string carriedText;
+    // The topmost box of `clip`, or nullptr.
+    const DrawnBox* boxOf(const rt::Clip& clip) const;
+};
+
 // Draws the runtime's screen at its logical size; nothing if SDL cannot make the surface.
-// `cornerBox`, if given, receives where GameRoot's label was drawn.
-std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox = nullptr);
+std::optional<Shot> renderScreen(rt::Runtime& runtime, const LookOptions& options = {});
+
+// Renders the runtime's current screen to a PNG; false (reported on standard error) on failure.
+bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath, const LookOptions& options = {});
 
 }  // namespace app

@@ -116,6 +116,20 @@ void readChildren(AssetPending& pend, const std::string& owner, const json& list
     }
 }
 
+// "states": {"1": "red", "2": "blue"}: frame numbers of the class to the names of their states.
+void readStates(ClassDef& def, const json& states, const std::string& where) {
+    if (!states.is_object()) fail(where, "\"states\" maps frame numbers to state names");
+    for (const auto& [key, name] : states.items()) {
+        const bool digits = !key.empty() && key.size() < 6 && key.find_first_not_of("0123456789") == std::string::npos;
+        const int f = digits ? std::stoi(key) : 0;
+        if (!digits || f < 1 || f > def.frames)
+            fail(where, "state \"" + key + "\" is not a frame of the class (1.." + std::to_string(def.frames) + ")");
+        if (!name.is_string() || name.get<std::string>().empty())
+            fail(where + " frame " + key, "a state needs a name");
+        def.states[f] = name.get<std::string>();
+    }
+}
+
 }  // namespace
 
 void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string& file) {
@@ -164,6 +178,11 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
                     if (!f.is_number_integer()) fail(where, "label \"" + label + "\" needs a frame number");
                     def.labels[label] = f.get<int>();
                 }
+            if (c.contains("caption")) {
+                if (!c["caption"].is_string()) fail(where, "\"caption\" must be a string");
+                def.caption = c["caption"].get<std::string>();
+            }
+            if (c.contains("states")) readStates(def, c["states"], where);
             auto& shapes = pend.shapes[symbol];
             if (c.contains("shape")) shapes.push_back({{1, {}}, {def.frames, {}}, c["shape"]});
             if (c.contains("shapes"))

@@ -32,10 +32,16 @@ Behaviour& Behaviour::method(const std::string& name, Script s) {
     return *this;
 }
 
+Behaviour& Behaviour::selectedWhile(Selection s) {
+    selection = std::move(s);
+    return *this;
+}
+
 Behaviour& Behaviour::merge(const Behaviour& other) {
     for (const auto& [f, s] : other.frames) frame(f, s);
     for (const auto& [l, s] : other.labelScripts) at(l, s);
     for (const auto& [m, s] : other.methods) methods[m] = s;
+    if (!selection) selection = other.selection;
     return *this;
 }
 

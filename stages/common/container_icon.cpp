@@ -7,6 +7,7 @@ namespace game {
 
 rt::Behaviour containerIcon(const ContainerIcon& p) {
     rt::Behaviour b;
+    b.selectedWhile({.steps = 3, .member = p.flag, .held = true});  // held while its flag is true on the container
     for (int f = 1; f <= p.frames; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     b.frame(2, [p](rt::Clip& c) {
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {

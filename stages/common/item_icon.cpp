@@ -17,10 +17,14 @@ void armSelect(rt::Clip& c, const std::string& flag) {
     });
 }
 
+// The item counts as held while its flag is true on GameRoot.
+rt::Selection heldWhile(const std::string& flag) { return {.steps = 4, .member = flag, .held = true}; }
+
 }  // namespace
 
 rt::Behaviour itemIcon(const ItemIcon& p) {
     return rt::Behaviour{}
+        .selectedWhile(heldWhile(p.flag))
         .frame(1, [](rt::Clip& c) { c.stop(); })
         .frame(2, [p](rt::Clip& c) {
             c.stop();
@@ -30,6 +34,7 @@ rt::Behaviour itemIcon(const ItemIcon& p) {
 
 rt::Behaviour counterIcon(const CounterIcon& p) {
     rt::Behaviour b;
+    b.selectedWhile(heldWhile(p.flag));
     b.frame(1, [](rt::Clip& c) { c.stop(); });
     for (int f = 2; f <= p.pieces + 1; ++f) {
         const bool first = f == 2, full = f == p.pieces + 1;

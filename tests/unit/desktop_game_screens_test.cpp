@@ -9,6 +9,7 @@
 #include "app/runner/runner.h"
 #include "platform/clip.h"
 #include "app/game_units.h"
+#include "look_probe.h"
 
 namespace {
 
@@ -23,21 +24,22 @@ struct Checked {
     std::vector<std::string> wrong;
 };
 
-void checkHitAreas(rt::Runtime& runtime, const rt::Clip& c, const app::Image& img, const SDL_FRect& corner, Checked& out) {
+void checkHitAreas(rt::Runtime& runtime, const rt::Clip& c, const app::Shot& shot, Checked& out) {
     if (!c.visible()) return;
     if (c.hasHandlers() && c.shape()) {
-        rt::Rect r = c.screenTransform().apply(*c.shape());
-        int x = static_cast<int>(r.x + r.w / 2), y = static_cast<int>(r.y + r.h / 2);
-        bool onScreen = x >= 0 && y >= 0 && x < img.width && y < img.height;
-        bool underLabel = x >= corner.x && x < corner.x + corner.w && y >= corner.y && y < corner.y + corner.h;
-        rt::Clip* top = onScreen && !underLabel ? runtime.hitTest(x, y) : nullptr;
+        const app::DrawnBox* box = shot.boxOf(c);
+        auto [x, y] = box ? look_probe::fillPoint(*box) : std::pair<int, int>{-1, -1};
+        bool onScreen = x >= 0 && y >= 0 && x < shot.image.width && y < shot.image.height;
+        rt::Clip* top = onScreen ? runtime.hitTest(x, y) : nullptr;
         if (top && within(top, c)) {
             ++out.hitAreas;
-            if (!(img.at(x, y) == app::classColour(top->symbol())))
+            const app::DrawnBox* drawn = shot.boxOf(*top);
+            if (!drawn || !(shot.image.at(x, y) == drawn->fill) ||
+                (!drawn->look.state.fill && !(drawn->fill == app::classColour(top->symbol()))))
                 out.wrong.push_back(c.describe() + " shows another colour than " + top->symbol());
         }
     }
-    for (const auto& child : c.children()) checkHitAreas(runtime, *child, img, corner, out);
+    for (const auto& child : c.children()) checkHitAreas(runtime, *child, shot, out);
 }
 
 TEST(DesktopGameScreens, HitAreasShowWhatATapThereReaches) {
@@ -61,10 +63,9 @@ TEST(DesktopGameScreens, HitAreasShowWhatATapThereReaches) {
         opt.screenshot = "unused.png";
         std::ostringstream out, err;
         int status = app::runScript(assets, registry, c.script, c.screen, opt, out, err, [&](rt::Runtime& runtime, const std::string&) {
-            SDL_FRect corner{};
-            std::optional<app::Image> img = app::renderImage(runtime, &corner);
-            if (!img) return false;
-            checkHitAreas(runtime, runtime.root(), *img, corner, checked);
+            std::optional<app::Shot> shot = app::renderScreen(runtime);
+            if (!shot) return false;
+            checkHitAreas(runtime, runtime.root(), *shot, checked);
             return true;
         });
         ASSERT_EQ(status, 0) << err.str();

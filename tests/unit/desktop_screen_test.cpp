@@ -14,6 +14,7 @@
 #include "app/desktop/pointer_input.h"
 #include "app/desktop/screenshot.h"
 #include "platform/clip.h"
+#include "tests/unit/look_probe.h"
 #include "tests/unit/test_game.h"
 
 namespace {
@@ -71,55 +72,31 @@ std::vector<const rt::Clip*> hitAreas(const rt::Clip& c) {
     return out;
 }
 
-TEST(DesktopScreen, TheMiddleOfEveryHitAreaShowsItsClassAndItsEdgeIsMarked) {
+TEST(DesktopScreen, EveryHitAreaShowsItsClassWhereATapLandsAndItsEdgeIsMarked) {
     Fixture g;
-    std::optional<app::Image> img = app::renderImage(*g.runtime);
-    ASSERT_TRUE(img);
-    ASSERT_EQ(img->width, 960);
-    ASSERT_EQ(img->height, 640);
+    std::optional<app::Shot> shot = app::renderScreen(*g.runtime);
+    ASSERT_TRUE(shot);
+    const app::Image& img = shot->image;
+    ASSERT_EQ(img.width, 960);
+    ASSERT_EQ(img.height, 640);
 
     std::vector<const rt::Clip*> hits = hitAreas(g.root());
     ASSERT_EQ(hits.size(), 3u);
-    app::Rgb mark = img->at(static_cast<int>(onScreen(*hits[0]).x) + 1, static_cast<int>(onScreen(*hits[0]).y) + 1);
     for (const rt::Clip* hit : hits) {
-        rt::Rect r = onScreen(*hit);
-        int cx = static_cast<int>(r.x + r.w / 2), cy = static_cast<int>(r.y + r.h / 2);
-        ASSERT_EQ(g.runtime->hitTest(cx, cy), hit) << hit->describe();
-        EXPECT_EQ(img->at(cx, cy), app::classColour(hit->symbol())) << hit->describe() << " at its middle";
-        EXPECT_EQ(img->at(static_cast<int>(r.x) + 1, static_cast<int>(r.y) + 1), mark) << hit->describe() << " unmarked";
-        EXPECT_NE(mark, app::classColour(hit->symbol()));
+        const app::DrawnBox* box = shot->boxOf(*hit);
+        ASSERT_TRUE(box) << hit->describe();
+        auto [x, y] = look_probe::fillPoint(*box);
+        ASSERT_EQ(g.runtime->hitTest(x, y), hit) << hit->describe();
+        EXPECT_EQ(img.at(x, y), app::classColour(hit->symbol())) << hit->describe() << " at " << x << "," << y;
+        EXPECT_EQ(img.at(static_cast<int>(box->rect.x) + 1, static_cast<int>(box->rect.y) + 1),
+                  app::PlaceholderLook::kHitMark)
+            << hit->describe() << " unmarked";
     }
     // A box that is no hit area has an outline of its own, not the mark.
     rt::Rect panel = onScreen(g.at("panel"));
-    EXPECT_NE(img->at(static_cast<int>(panel.x), static_cast<int>(panel.y) + 60), mark);
-    EXPECT_EQ(img->at(static_cast<int>(panel.x) + 60, static_cast<int>(panel.y) + 100), app::classColour("panel_2"));
-    EXPECT_EQ(img->at(480, 600), app::classColour("backdrop_1"));
-}
-
-TEST(DesktopScreen, CaptionsAndTheRootLabelAreDrawn) {
-    Fixture g;
-    SDL_FRect corner{};
-    std::optional<app::Image> img = app::renderImage(*g.runtime, &corner);
-    ASSERT_TRUE(img);
-    auto inkIn = [&](int x0, int y0, int x1, int y1, app::Rgb ground) {
-        int ink = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) ink += !(img->at(x, y) == ground);
-        return ink;
-    };
-    // "backdrop 1" along the top of the backdrop; the tiny hit area is too small for a caption.
-    EXPECT_GT(inkIn(2, 1, 90, 18, app::classColour("backdrop_1")), 40);
-    rt::Rect tiny = onScreen(g.at("tiny"));
-    EXPECT_EQ(inkIn(static_cast<int>(tiny.x) + 3, static_cast<int>(tiny.y) + 3, static_cast<int>(tiny.x + tiny.w) - 3,
-                    static_cast<int>(tiny.y + tiny.h) - 3, app::classColour("hitarea")),
-              0);
-    // GameRoot's label, small, in a corner.
-    EXPECT_GT(corner.w, 40);
-    EXPECT_LT(corner.w, 200);
-    EXPECT_LT(corner.h, 30);
-    EXPECT_GT(inkIn(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(corner.x + corner.w),
-                    static_cast<int>(corner.y + corner.h), app::classColour("backdrop_1")),
-              100);
+    EXPECT_NE(img.at(static_cast<int>(panel.x), static_cast<int>(panel.y) + 60), app::PlaceholderLook::kHitMark);
+    EXPECT_EQ(img.at(static_cast<int>(panel.x) + 60, static_cast<int>(panel.y) + 100), app::classColour("panel_2"));
+    EXPECT_EQ(img.at(480, 600), app::classColour("backdrop_1"));
 }
 
 TEST(DesktopScreen, TheScreenshotIsAPngOfTheLogicalScreen) {

@@ -33,9 +33,16 @@ struct ClassDef {
     std::vector<std::string> frameLabels;        // label per frame (index frame-1), "" where none
     std::vector<std::optional<Rect>> shapes;     // shape per frame (index frame-1)
     std::vector<Placement> children;             // sorted by depth, then by first frame
+    std::string caption;                         // what the player calls it, in plain words; "" where none
+    std::map<int, std::string> states;           // frame -> the state it shows ("red", "open"); most frames none
 
     std::optional<int> labelFrame(const std::string& label) const;
     const std::optional<Rect>& shapeAt(int frame) const { return shapes[static_cast<size_t>(frame - 1)]; }
+    // The state shown on `frame`; nullptr where the frame names none.
+    const std::string* stateAt(int frame) const {
+        auto it = states.find(frame);
+        return it == states.end() ? nullptr : &it->second;
+    }
 };
 
 struct AssetPending;  // what files said before all classes are known

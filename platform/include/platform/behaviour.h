@@ -2,6 +2,7 @@
 // Behaviour bound to a clip class: frame scripts and named methods.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,28 @@ namespace rt {
 class Clip;
 using Script = std::function<void(Clip&)>;
 
+// When a clip counts as selected by the player: while `member` is true on the clip `steps` parent
+// steps up. The look marks a selected clip; a held item (rather than a chosen option) also rides
+// with the pointer.
+struct Selection {
+    int steps = 0;
+    std::string member;
+    bool held = false;
+};
+
 struct Behaviour {
     std::map<int, Script> frames;                           // frame number -> script
     std::map<std::string, Script> labelScripts;             // label -> script, resolved at load
     std::map<std::string, Script> methods;
+    std::optional<Selection> selection;
 
     // Chainable builders, so a class reads as a table of its frames.
     Behaviour& frame(int f, Script s);
     Behaviour& at(const std::string& label, Script s);  // the frame that carries `label`
     Behaviour& method(const std::string& name, Script s);
+    Behaviour& selectedWhile(Selection s);
     // Appends the other behaviour's frames and methods; a frame set in both runs both, this one first.
+    // The other's selection serves where this one has none.
     Behaviour& merge(const Behaviour& other);
 };
 
@@ -27,6 +40,7 @@ struct Behaviour {
 struct BoundClass {
     std::vector<Script> frames;  // index = frame number; empty where none
     const std::map<std::string, Script>* methods = nullptr;
+    const Selection* selection = nullptr;
 };
 
 // Class symbol -> behaviour. Classes without a binding simply have no scripts.
