@@ -19,7 +19,7 @@ std::optional<Shot> renderScreen(rt::Runtime& runtime, const LookOptions& option
     img.width = static_cast<int>(std::lround(runtime.assets().screenWidth));
     img.height = static_cast<int>(std::lround(runtime.assets().screenHeight));
     // The renderer's own pixel order, so drawing copies text without converting it.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface) return std::nullopt;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {

@@ -41,6 +41,11 @@ TEST(Assets, CheckerNamesClassAndFrame) {
         {R"({"extend": {"Elsewhere": {"children": []}}, "classes": {"GameRoot": {}}})", {"Elsewhere"}},
         {R"({"classes": {"GameRoot": {}}, "sounds": {"pop": 0}})", {"pop"}},
         {R"({"classes": )", {"case.json", "JSON"}},
+        {R"({"classes": {"GameRoot": {"caption": 3}}})", {"GameRoot", "caption"}},
+        {R"({"classes": {"GameRoot": {"frames": 2, "states": {"3": "open"}}}})", {"GameRoot", "\"3\"", "1..2"}},
+        {R"({"classes": {"GameRoot": {"frames": 2, "states": {"open": "2"}}}})", {"GameRoot", "\"open\""}},
+        {R"({"classes": {"GameRoot": {"frames": 2, "states": {"2": ""}}}})", {"GameRoot", "frame 2", "name"}},
+        {R"({"classes": {"GameRoot": {"frames": 2, "states": ["red", "blue"]}}})", {"GameRoot", "states"}},
     };
     for (const auto& c : cases) {
         std::string err = loadError(c.json);
@@ -88,6 +93,21 @@ TEST(Assets, ExtendLabelsKeysAndScale) {
     EXPECT_EQ(p.rectAt(2).x, 100);
     EXPECT_EQ(p.rectAt(3).x, 300);
     EXPECT_EQ(p.rectAt(3).w, 10) << "a key of [x, y] keeps the class's own size";
+}
+
+TEST(Assets, ACaptionAndTheStatesOfFramesAreReadWhereGiven) {
+    rt::AssetLibrary lib;
+    rt::loadAssetText(lib, R"({"classes": {"GameRoot": {"frames": 4, "caption": "lever socket",
+        "states": {"1": "empty", "3": "lever fitted", "4": "pulled"}}, "Plain": {}}})", "a.json");
+    rt::finishAssets(lib);
+    const rt::ClassDef& root = *lib.find("GameRoot");
+    EXPECT_EQ(root.caption, "lever socket");
+    EXPECT_EQ(root.states, (std::map<int, std::string>{{1, "empty"}, {3, "lever fitted"}, {4, "pulled"}}));
+    ASSERT_TRUE(root.stateAt(3));
+    EXPECT_EQ(*root.stateAt(3), "lever fitted");
+    EXPECT_EQ(root.stateAt(2), nullptr);
+    EXPECT_EQ(lib.find("Plain")->caption, "");
+    EXPECT_TRUE(lib.find("Plain")->states.empty());
 }
 
 TEST(Assets, TheGameItselfLoadsAndChecks) {

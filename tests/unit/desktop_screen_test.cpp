@@ -208,4 +208,48 @@ TEST(DesktopPointerInput, ASecondFingerAndTouchMadeMouseEventsAreIgnored) {
     EXPECT_EQ(g.events, (std::vector<std::string>{"over playnowbutton", "press playnowbutton", "release playnowbutton"}));
 }
 
+TEST(DesktopPointerInput, AMouseRestsWhereItIsAndAFingerRevealsOnlyOnALongPress) {
+    Fixture g;
+    app::PointerInput input;
+    auto event = [&](Uint32 type, Uint32 at, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.timestamp = at;
+            e.motion.x = static_cast<Sint32>(x);
+            e.motion.y = static_cast<Sint32>(y);
+        } else if (type == SDL_WINDOWEVENT) {
+            e.window.event = SDL_WINDOWEVENT_LEAVE;
+        } else {
+            e.tfinger.timestamp = at;
+            e.tfinger.fingerId = 1;
+            e.tfinger.x = x / 960;
+            e.tfinger.y = y / 640;
+        }
+        input.feed(*g.runtime, e);
+    };
+    EXPECT_EQ(input.view(0), app::PointerView{});
+    event(SDL_MOUSEMOTION, 10, 200, 160);
+    EXPECT_EQ(input.view(20), (app::PointerView{.inside = true, .x = 200, .y = 160, .reveal = true, .carries = true}));
+    event(SDL_WINDOWEVENT, 30, 0, 0);
+    EXPECT_FALSE(input.view(40).inside) << "the mouse left the window";
+
+    event(SDL_FINGERDOWN, 1000, 740, 440);
+    EXPECT_FALSE(input.view(1200).reveal);
+    EXPECT_EQ(input.longPressAt(1200), 1000 + app::PointerInput::kLongPressMs);
+    event(SDL_FINGERMOTION, 1300, 744, 443);  // a trembling finger still presses long
+    const app::PointerView held = input.view(1500);
+    EXPECT_TRUE(held.inside && held.reveal);
+    EXPECT_FALSE(held.carries) << "a finger carries nothing";
+    EXPECT_NEAR(held.x, 744, 0.5);
+    EXPECT_FALSE(input.longPressAt(1500));
+    event(SDL_FINGERUP, 1600, 744, 443);
+    EXPECT_FALSE(input.view(1700).inside);
+
+    event(SDL_FINGERDOWN, 2000, 200, 160);
+    event(SDL_FINGERMOTION, 2100, 260, 160);  // a swipe is no long press
+    EXPECT_FALSE(input.view(2600).reveal);
+    EXPECT_FALSE(input.longPressAt(2600));
+}
+
 }  // namespace
