@@ -182,16 +182,22 @@ TEST_F(DesktopPointer, TapsInALetterboxedWindowLandOnWhatIsDrawnUnderThem) {
     }
 }
 
+// A finger event at (x, y) in 0..1 of the screen.
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID id, float x, float y, Uint32 at = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.timestamp = at;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
 TEST(DesktopPointerInput, ASecondFingerAndTouchMadeMouseEventsAreIgnored) {
     Fixture g;
     app::PointerInput input;
     auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        return input.feed(*g.runtime, e);
+        return input.feed(*g.runtime, fingerEvent(type, id, x, y));
     };
     SDL_Event fromTouch{};
     fromTouch.type = SDL_MOUSEBUTTONDOWN;
@@ -212,19 +218,16 @@ TEST(DesktopPointerInput, AMouseRestsWhereItIsAndAFingerRevealsOnlyOnALongPress)
     Fixture g;
     app::PointerInput input;
     auto event = [&](Uint32 type, Uint32 at, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
+        SDL_Event e = fingerEvent(type, 1, x / 960, y / 640, at);
         if (type == SDL_MOUSEMOTION) {
-            e.motion.timestamp = at;
+            e = SDL_Event{};
+            e.type = type;
             e.motion.x = static_cast<Sint32>(x);
             e.motion.y = static_cast<Sint32>(y);
         } else if (type == SDL_WINDOWEVENT) {
+            e = SDL_Event{};
+            e.type = type;
             e.window.event = SDL_WINDOWEVENT_LEAVE;
-        } else {
-            e.tfinger.timestamp = at;
-            e.tfinger.fingerId = 1;
-            e.tfinger.x = x / 960;
-            e.tfinger.y = y / 640;
         }
         input.feed(*g.runtime, e);
     };
