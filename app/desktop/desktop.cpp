@@ -133,6 +133,7 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
                 SDL_RenderGetScale(sdl.renderer, &sx, &sy);
                 lookOptions.pointer = pointer;
                 look.draw(runtime, lookOptions, sx);
+                if (pointer.reveal && !pointer.carries && look.revealed()) input.readOnLongPress();
                 SDL_RenderPresent(sdl.renderer);
                 drawnVersion = runtime.version();
                 exposed = dirty = false;

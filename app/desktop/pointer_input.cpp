@@ -39,6 +39,7 @@ bool PointerInput::feed(rt::Runtime& runtime, const SDL_Event& e) {
             downX_ = x_;
             downY_ = y_;
             still_ = true;
+            readOnly_ = false;
             runtime.pointerMove(x_, y_);
             runtime.pointerDown(x_, y_);
             return true;
@@ -52,6 +53,7 @@ bool PointerInput::feed(rt::Runtime& runtime, const SDL_Event& e) {
             if (!fingerDown_ || e.tfinger.fingerId != finger_) return false;
             fingerDown_ = false;
             at(e.tfinger.x * w, e.tfinger.y * h);
+            if (readOnly_) x_ = y_ = -1;
             runtime.pointerMove(x_, y_);
             runtime.pointerUp(x_, y_);
             return true;

@@ -24,6 +24,9 @@ public:
     PointerView view(std::uint32_t now) const;
     // When the finger held down turns into a long press, while it has not yet.
     std::optional<std::uint32_t> longPressAt(std::uint32_t now) const;
+    // The long press showed what a box says: lifting the finger then taps nothing, since the player
+    // pressed to read, not to act (it is released off the screen).
+    void readOnLongPress() { readOnly_ = fingerDown_; }
 
     static constexpr std::uint32_t kLongPressMs = 500;
     static constexpr double kLongPressSlack = 8;  // logical pixels a finger may wander during it
@@ -36,6 +39,7 @@ private:
     std::uint32_t downAt_ = 0;
     double downX_ = 0, downY_ = 0;
     bool still_ = false;  // the finger has stayed near where it went down
+    bool readOnly_ = false;
 };
 
 }  // namespace app

@@ -253,6 +253,17 @@ TEST(DesktopPointerInput, AMouseRestsWhereItIsAndAFingerRevealsOnlyOnALongPress)
     event(SDL_FINGERMOTION, 2100, 260, 160);  // a swipe is no long press
     EXPECT_FALSE(input.view(2600).reveal);
     EXPECT_FALSE(input.longPressAt(2600));
+    event(SDL_FINGERUP, 2700, 200, 160);
+
+    // A long press that showed what the box says does not tap it; the next tap does.
+    g.events.clear();
+    event(SDL_FINGERDOWN, 3000, 200, 160);
+    input.readOnLongPress();
+    event(SDL_FINGERUP, 3600, 200, 160);
+    event(SDL_FINGERDOWN, 4000, 200, 160);
+    event(SDL_FINGERUP, 4100, 200, 160);
+    EXPECT_EQ(g.events, (std::vector<std::string>{"press playnowbutton", "over playnowbutton", "press playnowbutton",
+                                                  "release playnowbutton"}));
 }
 
 }  // namespace
