@@ -63,7 +63,7 @@ public:
     const std::string& carriedText() const { return carriedText_; }
     std::optional<rt::Rect> cornerBox() const { return corner_; }
 
-    static constexpr CaptionSizes kSizes{.largest = 13, .smallest = 9};
+    static constexpr CaptionSizes kSizes{.largest = 13, .smallest = 10};  // readable on a phone
     static constexpr Rgb kHitMark{255, 196, 0};
     static constexpr Rgb kSelectedMark{20, 230, 120};
 
