@@ -22,7 +22,7 @@ void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int t
     const FlagsOn on = c.lock.on.value_or(s.flags);
     b.frame(c.frame, [c, on, toContainer](rt::Clip& self) {
         if (!c.sound.empty() && !c.soundAfterTest) self.playSound(c.sound);
-        if (codeRight(StageReach{self, toContainer, on}.holder(), c.lock.flags)) {
+        if (codeRight(StageReach{self, toContainer, on}.holder(), c.lock)) {
             if (c.opens.from != From::Self) self.stop();
             openTarget(self, c.opens, toContainer);
         }
