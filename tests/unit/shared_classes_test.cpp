@@ -63,7 +63,7 @@ TEST(SharedClasses, EachIsReadWithTheCoreAndBoundByTheCommonClasses) {
     rt::Registry beforeStages;
     game::registerShell(beforeStages);
     game::registerDressup(beforeStages);
-    game::registerMenus(beforeStages);
+    game::registerMenus(beforeStages, game::defaultLinks());
     game::registerCommonStageClasses(beforeStages);
     rt::Registry game;
     game::registerGame(game);
