@@ -12,7 +12,7 @@ inventory("inventory_991", objects("inventoryobjects01", {
     "objectantenna": icon("objectantennag_999"),
 }, counter("objectminimonkey_1004")))
 
-for symbol in ["floorkeypcikup_979", "handlefly_935", "leverpickup_978", "roundkeypickup_970", "antenapickup_944"]:
+for symbol in ["floorkeypcikup_979", "handlefly_935", "roundkeypickup_970", "antenapickup_944"]:
     pickup(symbol)
 
 # The floor hatches: the first hides the handle and a tiny monkey, the second the antenna.
@@ -28,7 +28,7 @@ for k in range(6):
 for symbol, frames in [("circlebutt_964", 4), ("circlebutt2_967", 5), ("circlebutt3_966", 4)]:
     clip(symbol, frames, (70, 70), [hit(frames=(1, frames))])
 
-for symbol in ["arrowdirection2_924", "arrowdirection_1014", "arrowdirectionback1_s1", "arrowdirectionback2_s1"]:
+for symbol in ["arrowdirectionback1_s1", "arrowdirectionback2_s1"]:
     arrow(symbol)
 
 # The round door takes the handle on frame 15 and opens on the way to the robot.

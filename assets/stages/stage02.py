@@ -12,7 +12,7 @@ inventory("inventorycopy_1087", objects("inventoryobjects02", {
     "objectgarlic": icon("objectgaric_1097"),
 }, counter("objectminimonkey_1108")))
 
-for symbol in ["pendulumpickup_1086", "torckpickup_1049", "keypickup_1057"]:
+for symbol in ["pendulumpickup_1086", "torckpickup_1049"]:
     pickup(symbol)
 pickup("garllicpickup_1045", hit_name="playnowbutton2")
 
@@ -27,8 +27,7 @@ clip("doorg_1041", 40, (200, 320), [hit(), hit(name="playnowbutton2", frames=38)
                                     place(None, "garllicpickup_1045", (70, 130), frames=40)], labels={"unlock": 25})
 clip("lever_1036", 12, (80, 160), [hit()])
 
-for symbol in ["arrowdirectionupstairsdracula_1052", "arrowdirectiondraculadownstairs_1125", "arrowdirectionback1_s2",
-               "arrowdirectionback2_s2"]:
+for symbol in ["arrowdirectionback1_s2", "arrowdirectionback2_s2"]:
     arrow(symbol)
 clip("dooropen_1050", 17, (200, 300), [place("direction1", "arrowdirectionupstairsdracula_1052", (60, 110), frames=17)])
 

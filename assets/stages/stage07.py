@@ -11,7 +11,6 @@ inventory("inventorycopy6_1735", objects("objects07", {
     "objectwindwane": icon("objectwindwane_1743"),
     "objectbroom": icon("objectbroom_1744"),
 }, counter("objectminimonkeycopy5_1749")))
-tiny_monkey("tinymonkeyallscene3copy2_1732", wave="tinymonkeyallwavecopy7_1443")
 
 pickup("lefpickup2__1706", 2, (40, 40))
 pickup("smallforkpixkup_1695", 7)
@@ -24,7 +23,6 @@ clip("treedoor_1678", 39, (150, 300), [hit(), place("broom", "broompickup_1680",
      labels={"unlock": 15}, box=ALL)
 
 # The four symbol squares of the first room, each with its look clip.
-clip("buttg_1702", 6, (20, 20))
 for symbol, frames in [("symbolsquare1_1703", 8), ("symbolsquare2_1701", 8), ("symbolsquare3_1708", 9),
                        ("symbolsquare4_1707", 8)]:
     clip(symbol, frames, (70, 70), [place("buttg", "buttg_1702", (0, 0, 20, 20), frames=(1, frames)), hit(frames=(1, 8))],

@@ -16,7 +16,7 @@ inventory("inventorycopy7_1883", objects("objects08", {
 }, counter("objectminimonkeycopy7_1896")), extra=[place("backbutt2", "backbutt08", (900, 10, 20, 20), frames=(1, 3))])
 
 # Pickups, each with its pick run to frame 7.
-for symbol in ["helmetpickup_1869", "tryeironpickup_1836", "keyp_icku_1868", "shellpcikup_1802"]:
+for symbol in ["helmetpickup_1869", "tryeironpickup_1836", "shellpcikup_1802"]:
     pickup(symbol, 7)
 
 # The chimney lock and the sand lever that tests it.
@@ -79,7 +79,6 @@ rooms("roomholder08", 4, [
     R(1, place("rock", "rockmove_1808", (100, 380, 150, 120))),
 ])
 
-arrow("arrowdirection3copy2_1882")
 # The room holder has no instance name: no path reaches it, its objects drive one another as siblings.
 container("scene08_1779", 5, holder="roomholder08", holder_name=None, room_of={2: 1, 3: 2, 4: 3, 5: 4},
           inventory="inventorycopy7_1883", children=[

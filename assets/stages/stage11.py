@@ -5,7 +5,7 @@ stage(11)
 sounds(beargrowl=1.2)
 
 inventory("inventorycopy10_2221", objects("inventoryobjects11_s11", {
-    "objectstick": icon("objectstick_2230"),
+    "objectstick": "objectstick_2230",
     "objectstick2": icon("objectstick2_2225"),
     "objectpig": icon("objectpig_2229"),
     "objectnose": icon("objectnose_2234"),

@@ -8,9 +8,11 @@ namespace game {
 rt::Behaviour closeupPanel(const CloseupPanel& p) {
     rt::Behaviour b;
     reachesContainer(b, 1);
-    b.frame(1, [p](rt::Clip& c) {
+    const std::string handler = p.event == rt::Pointer::Press ? "pressNow" : handlerFor(p.hitArea);
+    b.frame(1, [p, handler](rt::Clip& c) {
         c.stop();
-        arm(c, p.hitArea, rt::Pointer::Release, handlerFor(p.hitArea), [p](rt::Clip& self) {
+        arm(c, p.hitArea, p.event, handler, [p](rt::Clip& self) {
+            if (!guardLets(p.guard, self, 1)) return;
             rt::Clip& container = self.up(1);
             if (!p.returnLabel.empty()) {
                 if (p.playOnReturn)
@@ -32,8 +34,12 @@ rt::Behaviour viewOpener(const ViewOpener& p) {
     reachesContainer(b, p.toContainer);
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow",
-            [p](rt::Clip& self) { self.up(p.toContainer).gotoAndStop(p.view); });
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
+            if (p.playOnOpen)
+                self.up(p.toContainer).gotoAndPlay(p.view);
+            else
+                self.up(p.toContainer).gotoAndStop(p.view);
+        });
     });
     addRun(b, p.run);
     return b;

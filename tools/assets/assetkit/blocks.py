@@ -15,7 +15,7 @@ def style():
 
 # ---- Inventory pieces ----
 
-def icon(symbol, frames=2, *, hit_frames=None, size=None):
+def icon(symbol, frames=2, *, hit_frames=None, size=None, caption=None, states=None):
     """An item icon of the inventory: hidden on frame 1, shown (and clickable) from frame 2."""
     st = style().icon
     size = size or st["size"]
@@ -23,7 +23,8 @@ def icon(symbol, frames=2, *, hit_frames=None, size=None):
     if st.get("butt"):
         cls, at, first = st["butt"]
         children.insert(0, place("butt", cls, at, frames=(first, frames)))
-    return clip(symbol, frames, size, children, box=(2, frames) if st["box"] else None)
+    return clip(symbol, frames, size, children, box=(2, frames) if st["box"] else None, caption=caption,
+                states=states)
 
 
 def counter(symbol):
@@ -56,13 +57,13 @@ def inventory(symbol, objects_cls, *, extra=()):
 
 # ---- Room objects ----
 
-def pickup(symbol, frames=2, size=None, *, shown=None, hit_name="playnowbutton"):
+def pickup(symbol, frames=2, size=None, *, shown=None, hit_name="playnowbutton", caption=None):
     """A pickup: clicked on frame 1, it plays its short run. `shown`: the frames that show its box."""
     st = style().pickup
     size = size or st["size"]
     if shown is None:
         shown = st["shown"](frames)
-    return clip(symbol, frames, size, [hit(name=hit_name)], box=shown)
+    return clip(symbol, frames, size, [hit(name=hit_name)], box=shown, caption=caption)
 
 
 def tiny_monkey(symbol, wave="tinymonkeyallwave_929"):
@@ -76,10 +77,10 @@ def tiny_monkeys(cls, spots):
     return [in_room(r, place("tinymonkey%d" % (k + 1), cls, (x, y))) for k, (r, x, y) in enumerate(spots)]
 
 
-def arrow(symbol):
+def arrow(symbol, *, caption=None):
     """A navigation arrow: a click moves the scene container to another room."""
     st = style().arrow
-    return clip(symbol, 1, st["size"], [hit()], box=ALL if st["box"] else None)
+    return clip(symbol, 1, st["size"], [hit()], box=ALL if st["box"] else None, caption=caption)
 
 
 # ---- Rooms, the room holder and the scene container ----
