@@ -11,7 +11,7 @@ void openTarget(rt::Clip& self, const Opens& o, int toContainer) {
         target.play();
     else
         target.gotoAndPlay(o.label);
-    if (o.containerFrame > 0) self.up(toContainer).gotoAndStop(o.containerFrame);
+    if (given(o.containerFrame)) gotoAndStop(self.up(toContainer), o.containerFrame);
 }
 
 void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int toContainer) {

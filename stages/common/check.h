@@ -8,6 +8,7 @@
 #include "platform/clip.h"
 #include "stages/common/conventions.h"
 #include "stages/common/dial_lock.h"
+#include "stages/common/frame_or_label.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ struct Opens {
     From from = From::Parent;
     std::string path{};      // below the starting clip; empty: the starting clip itself
     std::string label{};     // go there and play; empty: play on from where it stands
-    int containerFrame = 0;  // then the container goes to this room frame and stops
+    FrameOrLabel containerFrame = 0;  // then the container goes to this room frame and stops
 };
 
 struct Check {

@@ -5,18 +5,29 @@
 
 namespace game {
 
-rt::Behaviour closeupPanel(const CloseupPanel& p) {
+rt::Behaviour closeupPanel(const StageConventions& s, const CloseupPanel& p) {
     rt::Behaviour b;
     reachesContainer(b, 1);
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
+        arm(c, p.close, rt::Pointer::Release, handlerFor(p.close), [p](rt::Clip& self) {
             if (p.playOnReturn)
-                self.up(1).gotoAndPlay(p.returnFrame);
+                gotoAndPlay(self.up(1), p.returnFrame);
             else
-                self.up(1).gotoAndStop(p.returnFrame);
+                gotoAndStop(self.up(1), p.returnFrame);
         });
     });
+    if (!p.check) return b;
+    const PanelCheck& k = *p.check;
+    if (!k.hitArea.empty())
+        b.frame(1, [k](rt::Clip& c) {
+            arm(c, k.hitArea, rt::Pointer::Release, handlerFor(k.hitArea), [k](rt::Clip& self) {
+                self.play();
+                if (k.pressLook) self.at(k.hitArea).play();
+                if (!k.sound.empty()) self.playSound(k.sound);
+            });
+        });
+    addCheck(b, s, k.check, 1);
     return b;
 }
 
