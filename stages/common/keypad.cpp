@@ -1,8 +1,10 @@
 #include "stages/common/keypad.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "kit/arm.h"
+#include "platform/runtime.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
@@ -21,6 +23,7 @@ std::string keyName(int key) {
 }
 
 rt::Behaviour keypadPanel(const KeypadPanel& p) {
+    if (p.code.empty() || !given(p.room)) throw std::logic_error("a keypad panel has a code and a room to return to");
     rt::Behaviour b;
     b.role(kKeypadPanel);
     reachesContainer(b, 1);
@@ -52,8 +55,15 @@ rt::Behaviour keypadPanel(const KeypadPanel& p) {
     b.method(kShowRightKey, [code = p.code](rt::Clip& panel) {
         rt::Clip& display = panel.at("numbers");
         const size_t place = static_cast<size_t>(display.frame());
-        const bool resting = place >= 1 && place <= code.size();
-        for (const auto& overlay : display.children()) overlay->setVisible(resting && overlay->symbol() == code[place - 1]);
+        const std::string right = place >= 1 && place <= code.size() ? code[place - 1] : "";
+        bool shown = false;
+        for (const auto& overlay : display.children()) {
+            overlay->setVisible(overlay->symbol() == right);
+            shown = shown || overlay->symbol() == right;
+        }
+        // A code that names an overlay the display does not carry there could never be typed.
+        if (!shown) panel.runtime().report("no right-key overlay " + (right.empty() ? "in the code" : right) +
+                                           " on frame " + std::to_string(place) + " of " + display.describe());
     });
     return b;
 }

@@ -114,14 +114,17 @@ std::string stageJson() {
 const std::vector<int> kCodeA = {2, 5, 3, 1};
 const std::vector<int> kCodeB = {3, 1, 7, 9, 3};
 
-void bindStage(rt::Registry& r) {
+const std::vector<std::string> kOverlaysA = {"squaregood_3844", "squaregood2_3845", "squaregood3_3846",
+                                             "squaregood4_3847"};
+
+void bindStage(rt::Registry& r, const std::vector<std::string>& codeA) {
     const StageConventions& s = kFlagsOnContainer;
     r.bind("GameRoot", testing_game::stopping());
     r.bind("ctr", sceneContainer(s, {.frames = 4}));
     r.bind("safe", runClip({.stops = {1, 5}}));
     r.bind("gate", runClip({.stops = {1, 20}}));
     bindKeypadParts(r);
-    r.bind("padA", keypadPanel({.code = {"squaregood_3844", "squaregood2_3845", "squaregood3_3846", "squaregood4_3847"},
+    r.bind("padA", keypadPanel({.code = codeA,
                                 .room = "room",
                                 .opens = {.path = "scene1.safe"}}));
     r.bind("padB", keypadPanel({.code = {"squaregood5_4178", "squaregood2copy2_4175", "squaregood3copy2_4176",
@@ -132,7 +135,8 @@ void bindStage(rt::Registry& r) {
 }
 
 struct Stage : testing_game::TestGame {
-    Stage() : TestGame(stageJson(), bindStage) {}
+    explicit Stage(const std::vector<std::string>& codeA = kOverlaysA)
+        : TestGame(stageJson(), [&codeA](rt::Registry& r) { bindStage(r, codeA); }) {}
     void start() {
         TestGame::start();
         root().gotoAndStop(2);
@@ -275,6 +279,15 @@ TEST(Keypad, FivePlacesWithSoundingKeysOpenTheirTargetFromItsLabel) {
     s.open("pad5");
     s.TestGame::release("scene.puzzle.crossbutton");
     EXPECT_EQ(s.ctr().frame(), 2);
+}
+
+TEST(Keypad, ACodeNamingAnOverlayTheDisplayLacksThereIsReported) {
+    Stage s({"squaregood2_3845", "squaregood2_3845", "squaregood3_3846", "squaregood4_3847"});
+    s.start();
+    s.open("pad");
+    ASSERT_EQ(s.diagnostics.size(), 1u);
+    EXPECT_NE(s.diagnostics[0].find("no right-key overlay squaregood2_3845 on frame 1"), std::string::npos)
+        << s.diagnostics[0];
 }
 
 // The shared displays carry each overlay over the key that it presses, named after that key.
