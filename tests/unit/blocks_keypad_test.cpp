@@ -13,7 +13,7 @@
 #include "stages/common/keypad.h"
 #include "stages/common/keypad_parts.h"
 #include "stages/common/scene_container.h"
-#include "test_game.h"
+#include "container_stage.h"
 
 namespace {
 
@@ -134,19 +134,9 @@ void bindStage(rt::Registry& r, const std::vector<std::string>& codeA) {
                                 .opens = {.path = "scene1.gate", .label = "unlock"}}));
 }
 
-struct Stage : testing_game::TestGame {
+struct Stage : testing_game::ContainerStage {
     explicit Stage(const std::vector<std::string>& codeA = kOverlaysA)
-        : TestGame(stageJson(), [&codeA](rt::Registry& r) { bindStage(r, codeA); }) {}
-    void start() {
-        TestGame::start();
-        root().gotoAndStop(2);
-        ticks(2);
-    }
-    rt::Clip& ctr() { return root().at("scene"); }
-    rt::Clip& at(const std::string& path) { return ctr().at(path); }
-    int frame(const std::string& path) { return at(path).frame(); }
-    // The view, as its opener sends the container there.
-    void open(const std::string& view) { runtime->perform([&](rt::Clip&) { ctr().gotoAndStop(view); }); }
+        : ContainerStage(stageJson(), [&codeA](rt::Registry& r) { bindStage(r, codeA); }) {}
     // A tap where key `key` lies: whatever lies on top there takes it, as for a player.
     void tapKey(int key) {
         Spot s = keySpot(key);

@@ -13,7 +13,7 @@
 #include "stages/common/movable_scenery.h"
 #include "stages/common/scene_container.h"
 #include "stages/common/step_control.h"
-#include "test_game.h"
+#include "container_stage.h"
 
 namespace {
 
@@ -72,17 +72,9 @@ void bindStage(rt::Registry& r) {
     r.bind("butt", stepControl({.form = StepForm::Parent, .hitArea = "playnowbuttong"}));
 }
 
-struct Stage : testing_game::TestGame {
-    Stage() : TestGame(kStage, bindStage) {}
-    void start() {
-        TestGame::start();
-        root().gotoAndStop(2);
-        ticks(2);
-    }
-    rt::Clip& ctr() { return root().at("scene"); }
-    rt::Clip& at(const std::string& path) { return ctr().at(path); }
+struct Stage : testing_game::ContainerStage {
+    Stage() : ContainerStage(kStage, bindStage) {}
     void release(const std::string& path) { TestGame::release("scene." + path); }
-    void open(const std::string& view) { runtime->perform([&](rt::Clip&) { ctr().gotoAndStop(view); }); }
 };
 
 TEST(CheckingPanel, TheRightCodeOpensItsTargetAndClosesTheViewAWrongOneRunsBackToFrameOne) {
