@@ -10,10 +10,10 @@ namespace game {
 // Every stage unit the build found under stages/, in stage order: written by the build.
 void registerStages(rt::Registry& r);
 
-void registerGame(rt::Registry& r) {
+void registerGame(rt::Registry& r, const Links& links) {
     registerShell(r);
     registerDressup(r);
-    registerMenus(r);
+    registerMenus(r, links);
     registerCommonStageClasses(r);
     registerStages(r);
 }

@@ -1,9 +1,11 @@
 // monkeystages: the window by default; the headless script runner with --script.
-#include <cstring>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "app/desktop/desktop.h"
+#include "app/desktop/screenshot.h"
 #include "app/runner/runner.h"
 #include "platform/assets.h"
 #include "app/game_units.h"
@@ -11,16 +13,17 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: monkeystages [--fullscreen] [--data DIR] [--assets DIR]\n"
-                 "       monkeystages --script FILE [--data DIR] [--strict] [--trace] [--screenshot PNG]\n";
+    std::cerr << "usage: monkeystages [--fullscreen] [--data DIR] [--assets DIR] [--links FILE] [--debug-look]\n"
+                 "       monkeystages --script FILE [--data DIR] [--strict] [--trace] [--screenshot PNG] [--links FILE]\n"
+                 "                    [--debug-look]\n";
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string script, data, assetsDir = MS_ASSETS_DIR, screenshot;
-    bool strict = false, trace = false, fullscreen = false;
+    std::string script, data, assetsDir = MS_ASSETS_DIR, screenshot, linksPath;
+    bool strict = false, trace = false, fullscreen = false, debugLook = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& into) {
@@ -36,6 +39,10 @@ int main(int argc, char** argv) {
             if (!value(assetsDir)) return usage();
         } else if (a == "--screenshot") {
             if (!value(screenshot)) return usage();
+        } else if (a == "--links") {
+            if (!value(linksPath)) return usage();
+        } else if (a == "--debug-look") {
+            debugLook = true;
         } else if (a == "--strict") {
             strict = true;
         } else if (a == "--trace") {
@@ -51,11 +58,20 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && script.empty()) return usage();
 
+    // The window reads the player's address settings; the script runner reads only a file it is given,
+    // so a player's settings never change what a script sees.
+    std::filesystem::path links = linksPath;
+    std::error_code missing;
+    if (!linksPath.empty() && !std::filesystem::is_regular_file(links, missing)) {
+        std::cerr << "monkeystages: " << linksPath << ": no such settings file\n";
+        return 2;
+    }
+    if (links.empty() && script.empty()) links = game::linksFile([](const char* name) { return std::getenv(name); });
     rt::AssetLibrary assets;
     rt::Registry registry;
     try {
         assets = rt::loadAssetDirectory(assetsDir);
-        game::registerGame(registry);
+        game::registerGame(registry, game::loadLinks(links, std::cerr));
     } catch (const std::exception& e) {
         std::cerr << "monkeystages: " << e.what() << "\n";
         return 2;
@@ -67,13 +83,18 @@ int main(int argc, char** argv) {
         opt.strict = strict;
         opt.trace = trace;
         opt.screenshot = screenshot;
-        return app::runScriptFile(assets, registry, script, opt, std::cout, std::cerr, app::renderScreenshot);
+        const app::LookOptions look{.debug = debugLook};
+        return app::runScriptFile(assets, registry, script, opt, std::cout, std::cerr,
+                                  [look](rt::Runtime& runtime, const std::string& png) {
+                                      return app::renderScreenshot(runtime, png, look);
+                                  });
     }
 
     app::DesktopOptions opt;
     opt.assetsDir = assetsDir;
     opt.dataDir = data.empty() ? app::defaultDataDir() : data;
     opt.fullscreen = fullscreen;
+    opt.debugLook = debugLook;
     try {
         return app::runDesktop(opt, assets, registry);
     } catch (const rt::AssetError& e) {

@@ -1,6 +1,8 @@
-// Drawing the busiest screen of the game with the placeholder look on SDL's software renderer.
+// Drawing the busiest screen of the game with the placeholder look on SDL's software renderer, every
+// box with a caption that wraps and a state to show.
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -28,8 +30,33 @@ int drawnBoxes(const rt::Runtime& runtime, const rt::Clip& c) {
     return n;
 }
 
+// Until the asset sources give every class its caption and states: a caption of a few words made
+// from the symbol ("PLAY 012 561"), and on every frame a state, a colour for half the classes and a
+// word for the others.
+void captionEverything(rt::AssetLibrary& assets) {
+    const char* colours[] = {"red", "green", "blue", "yellow", "orange", "purple", "pink"};
+    int n = 0;
+    for (auto& [symbol, cls] : assets.classes) {
+        std::string words;
+        for (size_t i = 0; i < symbol.size(); ++i) {
+            const bool digit = std::isdigit(static_cast<unsigned char>(symbol[i]));
+            if (symbol[i] == '_') words += ' ';
+            else if (i > 0 && digit != static_cast<bool>(std::isdigit(static_cast<unsigned char>(symbol[i - 1]))) &&
+                     symbol[i - 1] != '_')
+                words += std::string(" ") + symbol[i];
+            else words += symbol[i];
+        }
+        cls.caption = words;
+        const bool coloured = n++ % 2 == 0;
+        for (int f = 1; f <= cls.frames; ++f)
+            cls.states[f] = coloured ? colours[f % 7] : "state " + std::to_string(f);
+    }
+}
+
 void BM_RenderBusiestScreen(benchmark::State& state) {
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    assets.loadAll();  // every stage's classes, so that each gets its caption and states
+    captionEverything(assets);
     rt::Registry registry;
     game::registerGame(registry);
     std::string tmpl = (std::filesystem::temp_directory_path() / "monkeystages-bench-XXXXXX").string();
@@ -52,16 +79,23 @@ void BM_RenderBusiestScreen(benchmark::State& state) {
     runtime.perform([&busiest](rt::Clip& root) { root.gotoAndStop(busiest); });
     runtime.tick();
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    int wrapped = 0, badges = 0, coloured = 0;
     {
         app::PlaceholderLook look(renderer);
         for (auto _ : state) {
             look.draw(runtime);
             SDL_RenderFlush(renderer);
         }
+        for (const app::DrawnBox& b : look.boxes()) {
+            wrapped += b.text.captionShown && b.text.caption.lines.size() > 1;
+            badges += b.badgeAt.has_value();
+            coloured += b.look.state.fill.has_value();
+        }
     }
-    state.SetLabel(busiest + ", " + std::to_string(most) + " boxes");
+    state.SetLabel(busiest + ", " + std::to_string(most) + " boxes, " + std::to_string(wrapped) + " wrapped, " +
+                   std::to_string(badges) + " state words, " + std::to_string(coloured) + " state colours");
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     std::filesystem::remove_all(tmpl);

@@ -17,7 +17,8 @@ constexpr int kHatFlags = 75;  // the hat buttons also clear hat31..hat75
 // The class of hat button k is tables::kHatButtons[k - 1] (assets/tables.py, written into generated/game_tables.h).
 static_assert(tables::kHatButtons.size() == kHats);
 
-// Hat button k: a click chooses hat k and replays the hat choice, so the big monkey puts it on.
+// Hat button k: a click chooses hat k and replays the hat choice, so the big monkey puts it on. It
+// counts as chosen while its flag is true.
 rt::Behaviour hatButton(int k) {
     return lookButton({
         .trigger = rt::Pointer::Click,
@@ -28,7 +29,9 @@ rt::Behaviour hatButton(int k) {
                 for (int i = 1; i <= kHatFlags; ++i) root.set(hatFlag(i), i == k);
                 root.gotoAndPlay("hatchoice");
             },
-    }).reach(1, rt::kRootRole);
+    })
+        .reach(1, rt::kRootRole)
+        .selectedWhile({.steps = 1, .member = hatFlag(k)});
 }
 
 // The hat choice's next button: on to the menu.

@@ -3,8 +3,7 @@
 #include "platform/behaviour.h"
 
 namespace game {
-// Binds the menus and the stage HUD, with the addresses from the player's settings.
-void registerMenus(rt::Registry& r);
+// Binds the menus and the stage HUD; the link buttons open `links`.
 void registerMenus(rt::Registry& r, const Links& links);
 
 namespace menus {

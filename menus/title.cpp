@@ -73,6 +73,7 @@ rt::Behaviour introInventory() {
 // Go icon: shown, a tap selects the go item and puts the intro inventory on its item-held frame.
 rt::Behaviour goIcon() {
     return rt::Behaviour{}
+        .selectedWhile({.steps = 3, .member = "goup", .held = true})
         .frame(1, rest)
         .frame(2, [](rt::Clip& c) {
             c.stop();

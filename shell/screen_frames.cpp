@@ -29,6 +29,13 @@ void title(rt::Clip& c) {
     playTrack(c, "myMylost", 1);
 }
 
+// A new hat clip on the big monkey, which decides its hat from the hat flags as it is created.
+void rehat(rt::Clip& c) {
+    rt::Clip& layer = c.at("mastermonkey.hatlayer");
+    layer.gotoAndStop(2);
+    layer.gotoAndStop(1);
+}
+
 void splashReset(rt::Clip& c) {
     c.stop();
     c.set("busy", false);
@@ -40,6 +47,10 @@ void splashReset(rt::Clip& c) {
     inventory.setPointerEnabled(false);
     for (const Kind& k : kKinds) c.set(k.flag, false);
     for (int k = 1; k <= 16; ++k) c.set(hatFlag(k), false);
+    // The big monkey stays on screen from the menu through the reset to here: it decides its kind and
+    // its hat again, so it shows the cleared choice as the monkey choice will, not the one before.
+    c.at("mastermonkey").gotoAndStop(1);
+    rehat(c);
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
         rt::AbsentAdvertising ads;
         rt::Runtime runtime(assets, registry, rt::Services{audio, stores, browser, application, ads});
         PlaceholderLook look(sdl.renderer);
+        LookOptions lookOptions{.debug = o.debugLook};
         PointerInput input;
 
         const Clock::duration frameGap = displayPeriod(sdl.window);
@@ -131,12 +132,16 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
             // Draw what changed, at most once per display frame.
             Clock::time_point now = Clock::now();
             std::string noticeText = notice.text(now);
-            bool dirty = exposed || runtime.version() != drawnVersion || noticeText != drawnNotice;
+            const PointerView pointer = input.view(SDL_GetTicks());
+            bool dirty = exposed || runtime.version() != drawnVersion || noticeText != drawnNotice ||
+                         pointer != lookOptions.pointer;
             if (dirty && now - lastPresent >= frameGap) {
                 float sx = 1, sy = 1;
                 SDL_RenderGetScale(sdl.renderer, &sx, &sy);
-                look.draw(runtime, sx);
+                lookOptions.pointer = pointer;
+                look.draw(runtime, lookOptions, sx);
                 look.drawNotice(noticeText);
+                if (pointer.reveal && !pointer.carries && look.revealed()) input.readOnLongPress();
                 SDL_RenderPresent(sdl.renderer);
                 drawnVersion = runtime.version();
                 drawnNotice = noticeText;
@@ -144,9 +149,11 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
                 lastPresent = now;
             }
 
-            // Sleep in the event queue until the next tick or the next allowed frame.
+            // Sleep in the event queue until the next tick, the next allowed frame or a long press.
             Clock::time_point wake = clock.next();
             if (dirty) wake = std::min(wake, lastPresent + frameGap);
+            const Uint32 ticks = SDL_GetTicks();
+            if (auto at = input.longPressAt(ticks)) wake = std::min(wake, now + std::chrono::milliseconds(*at - ticks));
             auto ms = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
             SDL_Event e;
             bool got = ms > 0 ? SDL_WaitEventTimeout(&e, static_cast<int>(ms)) : SDL_PollEvent(&e);
@@ -156,9 +163,15 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
                         return 0;
                     case SDL_WINDOWEVENT:
                         exposed = true;
+                        input.feed(runtime, e);
                         break;
                     case SDL_KEYDOWN:
-                        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen(sdl.window);
+                        if (e.key.repeat) break;
+                        if (e.key.keysym.sym == SDLK_F11) toggleFullscreen(sdl.window);
+                        if (e.key.keysym.sym == SDLK_F3) {
+                            lookOptions.debug = !lookOptions.debug;
+                            exposed = true;
+                        }
                         break;
                     default:
                         input.feed(runtime, e);

@@ -12,15 +12,12 @@ struct DesktopOptions {
     std::string assetsDir;
     std::string dataDir;
     bool fullscreen = false;
+    bool debugLook = false;  // start in the debug look (F3 switches)
 };
 
 // Opens the window and plays until the game quits or the window closes (returns 0).
 // Without a display it prints one line and returns non-zero.
 int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt::Registry& registry);
-
-// Renders the runtime's current screen to a PNG (same renderer as the window, no window, no audio).
-// Returns false on failure.
-bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath);
 
 // The per-user directory for the game's saves (created if missing); "" where SDL gives none.
 std::string defaultDataDir();

@@ -1,242 +1,271 @@
 #include "app/desktop/placeholder_look.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <vector>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "platform/clip.h"
-
-#ifndef MS_FONT_DIR
-#define MS_FONT_DIR "/usr/share/fonts/truetype/dejavu"
-#endif
 
 namespace app {
 namespace {
 
-constexpr Rgb kHitMark{255, 196, 0};
-constexpr SDL_Color kCaptionInk{20, 20, 24, 255};
-constexpr SDL_Color kLabelInk{255, 255, 255, 255};
-constexpr size_t kCaptionCacheSize = 400;
+constexpr Rgb kLetterbox{0, 0, 0};
+constexpr Rgb kScreen{44, 46, 54};
+constexpr Rgb kDarkInk{20, 20, 24};
+constexpr Rgb kLightInk{255, 255, 255};
+constexpr Rgb kBadge{30, 30, 36};
+constexpr Rgb kNote{255, 250, 215};
+constexpr Rgb kNoteEdge{20, 20, 24};
+constexpr double kNoteWidth = 260;   // the widest a full caption beside a box runs
+constexpr double kNotePad = 3;
+constexpr double kUnbounded = 1e6;
+constexpr size_t kPlanCacheSize = 2000;
 
-std::uint32_t fnv1a(const std::string& s) {
-    std::uint32_t h = 2166136261u;
-    for (unsigned char c : s) h = (h ^ c) * 16777619u;
-    return h;
+Rgb darker(Rgb c) {
+    return {static_cast<std::uint8_t>(c.r / 2), static_cast<std::uint8_t>(c.g / 2), static_cast<std::uint8_t>(c.b / 2)};
 }
 
-Rgb fromHsv(double h, double s, double v) {
-    double c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0, 2.0) - 1)), m = v - c;
-    double r = 0, g = 0, b = 0;
-    if (h < 60) r = c, g = x;
-    else if (h < 120) r = x, g = c;
-    else if (h < 180) g = c, b = x;
-    else if (h < 240) g = x, b = c;
-    else if (h < 300) r = x, b = c;
-    else r = c, b = x;
-    auto byte = [m](double u) { return static_cast<std::uint8_t>(std::lround((u + m) * 255)); };
-    return {byte(r), byte(g), byte(b)};
+// Dark ink on light fills, light ink on dark ones.
+Rgb inkOn(Rgb fill) { return 299 * fill.r + 587 * fill.g + 114 * fill.b < 140000 ? kLightInk : kDarkInk; }
+
+// Boxes lie on whole logical pixels: crisp edges, and the renderer's fast path for fills.
+rt::Rect snapped(const rt::Rect& r) {
+    const double x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
 }
 
-SDL_FRect toSdl(const rt::Rect& r) {
-    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+bool overlaps(const rt::Rect& a, double w, double h) { return a.x < w && a.y < h && a.x + a.w > 0 && a.y + a.h > 0; }
+
+// SDL's software renderer fills rows of 16 pixels or more with streaming stores, which are slow
+// where a row starts or ends inside a cache line. So each rectangle is filled as a middle that starts
+// and ends on a 16-pixel boundary and two narrow ends below that width. Other renderers only see a
+// few more rectangles.
+constexpr int kStreamRun = 16;
+
+int splitRows(const SDL_Rect& r, SDL_Rect out[3]) {
+    const int x1 = r.x + r.w;
+    const int a0 = (r.x + kStreamRun - 1) / kStreamRun * kStreamRun, a1 = x1 / kStreamRun * kStreamRun;
+    if (r.w < kStreamRun || r.x < 0) {
+        out[0] = r;
+        return 1;
+    }
+    if (a1 <= a0) {
+        out[0] = {r.x, r.y, a0 - r.x, r.h};
+        out[1] = {a0, r.y, x1 - a0, r.h};
+        return 2;
+    }
+    int n = 0;
+    if (a0 > r.x) out[n++] = {r.x, r.y, a0 - r.x, r.h};
+    out[n++] = {a0, r.y, a1 - a0, r.h};
+    if (x1 > a1) out[n++] = {a1, r.y, x1 - a1, r.h};
+    return n;
+}
+
+void fillRects(SDL_Renderer* renderer, const SDL_Rect* rects, int count, Rgb c) {
+    SDL_Rect pieces[3 * 4];
+    int n = 0;
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    for (int i = 0; i < count; ++i) {
+        if (n + 3 > static_cast<int>(std::size(pieces))) {
+            SDL_RenderFillRects(renderer, pieces, n);
+            n = 0;
+        }
+        n += splitRows(rects[i], pieces + n);
+    }
+    SDL_RenderFillRects(renderer, pieces, n);
 }
 
 }  // namespace
 
-Rgb classColour(const std::string& symbol) {
-    std::uint32_t h = fnv1a(symbol);
-    double hue = static_cast<double>(h % 360);
-    double sat = 0.30 + 0.30 * static_cast<double>((h >> 9) % 64) / 63.0;
-    double val = 0.78 + 0.17 * static_cast<double>((h >> 15) % 64) / 63.0;
-    return fromHsv(hue, sat, val);
+PlaceholderLook::PlaceholderLook(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+
+void PlaceholderLook::fill(const rt::Rect& r, Rgb c) {
+    SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    fillRects(renderer_, &box, 1, c);
 }
 
-PlaceholderLook::PlaceholderLook(SDL_Renderer* renderer) : renderer_(renderer) {
-    ttfStarted_ = TTF_Init() == 0;
-    if (!ttfStarted_) std::fprintf(stderr, "monkeystages: captions unavailable: %s\n", TTF_GetError());
-}
-
-PlaceholderLook::~PlaceholderLook() {
-    dropCaptions();
-    if (font_) TTF_CloseFont(font_);
-    if (ttfStarted_) TTF_Quit();
-}
-
-void PlaceholderLook::dropCaptions() {
-    for (auto& [text, c] : captions_) SDL_DestroyTexture(c.texture);
-    captions_.clear();
-}
-
-void PlaceholderLook::openFont(int pixels) {
-    if (pixels == fontPixels_ || fontMissing_ || !ttfStarted_) return;
-    dropCaptions();
-    if (font_) TTF_CloseFont(font_);
-    font_ = TTF_OpenFont(MS_FONT_DIR "/DejaVuSans.ttf", pixels);
-    fontPixels_ = pixels;
-    if (!font_) {
-        fontMissing_ = true;
-        std::fprintf(stderr, "monkeystages: captions unavailable: %s\n", TTF_GetError());
-        return;
-    }
-    lineHeight_ = static_cast<int>(std::ceil(TTF_FontLineSkip(font_) / scale_));
-}
-
-// Captions are cached by text and kind (the first character of the key: C caption, L label, N notice);
-// most stay the same between frames.
-const PlaceholderLook::Caption* PlaceholderLook::caption(const std::string& key) {
-    if (!font_) return nullptr;
-    auto it = captions_.find(key);
-    if (it == captions_.end()) {
-        SDL_Color ink = key[0] == 'C' ? kCaptionInk : kLabelInk;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font_, key.c_str() + 1, ink);
-        if (!s) return nullptr;
-        Caption c{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, 0};
-        SDL_FreeSurface(s);
-        if (!c.texture) return nullptr;
-        it = captions_.emplace(key, c).first;
-    }
+const BoxText& PlaceholderLook::plan(const std::string& caption, const std::string& badge, double w, double h) {
+    std::string key;
+    key.reserve(caption.size() + badge.size() + 16);
+    key.append(caption).append(1, '\x1f').append(badge).append(1, '\x1f');
+    key.append(std::to_string(static_cast<int>(w))).append(1, 'x').append(std::to_string(static_cast<int>(h)));
+    auto it = plans_.find(key);
+    if (it == plans_.end())
+        it = plans_.emplace(std::move(key), Plan{planBoxText(caption, badge, w, h, text_, kSizes), 0}).first;
     it->second.used = frame_;
-    return &it->second;
+    return it->second.text;
 }
 
-void PlaceholderLook::draw(rt::Runtime& runtime, double pixelScale) {
+void PlaceholderLook::draw(rt::Runtime& runtime, const LookOptions& options, double pixelScale) {
     ++frame_;
-    scale_ = pixelScale > 0 ? pixelScale : 1;
-    openFont(std::max(6, static_cast<int>(std::lround(captionPoints * scale_))));
+    options_ = options;
+    if (pixelScale != text_.scale()) plans_.clear();  // measured in the old size
+    text_.setScale(pixelScale);
     screenW_ = runtime.assets().screenWidth;
     screenH_ = runtime.assets().screenHeight;
+    boxes_.clear();
+    held_.clear();
+    revealed_.reset();
+    carried_.reset();
+    corner_.reset();
+    carriedText_.clear();
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // letterbox bars
-    SDL_SetRenderDrawColor(renderer_, 44, 46, 54, 255);
-    SDL_FRect screen{0, 0, static_cast<float>(screenW_), static_cast<float>(screenH_)};
-    SDL_RenderFillRectF(renderer_, &screen);
-
-    if (runtime.started()) {
-        drawClip(runtime.root(), rt::Transform{});
-        drawCornerLabel(runtime.root());
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (outW != std::lround(screenW_ * text_.scale()) || outH != std::lround(screenH_ * text_.scale())) {
+        SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+        SDL_RenderClear(renderer_);  // the bars around a letterboxed screen
     }
+    fill({0, 0, screenW_, screenH_}, kScreen);
 
-    if (captions_.size() > kCaptionCacheSize) {
-        for (auto it = captions_.begin(); it != captions_.end();) {
-            if (it->second.used != frame_) {
-                SDL_DestroyTexture(it->second.texture);
-                it = captions_.erase(it);
-            } else {
-                ++it;
-            }
+    if (runtime.started()) drawClip(runtime.root(), rt::Transform{});
+
+    const PointerView& p = options_.pointer;
+    if (p.inside && p.reveal) {
+        // The topmost box under the pointer, if it could not say everything inside itself.
+        for (auto it = boxes_.rbegin(); it != boxes_.rend(); ++it) {
+            if (!it->rect.contains(p.x, p.y)) continue;
+            if (!it->text.complete()) revealed_ = drawNote(it->look.caption, it->look.badge(), it->rect, kNote, true);
+            break;
         }
     }
+    if (p.inside && p.carries && !held_.empty()) {
+        for (const auto& h : held_) (carriedText_ += carriedText_.empty() ? "" : ", ") += h;
+        carried_ = drawNote(carriedText_, "", {p.x, p.y, 0, 0}, kSelectedMark, false);
+    }
+    if (options_.debug && runtime.started()) {
+        rt::Clip& root = runtime.root();
+        std::string label = root.currentLabel();
+        if (label.empty()) label = std::to_string(root.frame());
+        const BoxText& t = plan(root.symbol() + ": " + label, "", kNoteWidth, kUnbounded);
+        rt::Rect box = snapped({screenW_ - t.caption.width - 12, screenH_ - t.caption.height - 8, t.caption.width + 8,
+                                t.caption.height + 4});
+        fill(box, {0, 0, 0});
+        text_.draw(t.caption, kLightInk, {0, 0, 0}, box.x, box.y + 2, box.w);
+        corner_ = box;
+    }
+
+    text_.endFrame();
+    if (plans_.size() > kPlanCacheSize)
+        std::erase_if(plans_, [this](const auto& entry) { return entry.second.used != frame_; });
 }
 
 void PlaceholderLook::drawClip(const rt::Clip& clip, const rt::Transform& parent) {
     if (!clip.visible()) return;
     rt::Transform t = clip.parent() ? parent.then(clip.localTransform()) : clip.screenTransform();
+    if (const rt::Selection* s = clip.selection(); s && s->held && isSelected(clip))
+        held_.push_back(lookOf(clip, options_.debug).caption);
     if (const auto& shape = clip.shape()) {
-        rt::Rect r = t.apply(*shape);
-        bool onScreen = r.x < screenW_ && r.y < screenH_ && r.x + r.w > 0 && r.y + r.h > 0;
-        if (onScreen && !r.empty()) drawBox(clip, r);
+        rt::Rect r = snapped(t.apply(*shape));
+        if (!r.empty() && overlaps(r, screenW_, screenH_)) drawBox(clip, r);
     }
     for (const auto& child : clip.children()) drawClip(*child, t);
 }
 
 void PlaceholderLook::drawBox(const rt::Clip& clip, const rt::Rect& r) {
-    Rgb fill = classColour(clip.symbol());
-    SDL_FRect box = toSdl(r);
-    SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, 255);
-    SDL_RenderFillRectF(renderer_, &box);
+    DrawnBox& d = boxes_.emplace_back();
+    d.clip = &clip;
+    d.rect = r;
+    d.look = lookOf(clip, options_.debug);
+    d.fill = d.look.state.fill ? *d.look.state.fill : classColour(clip.symbol());
+    fill(r, d.fill);
 
-    // Outline: a darker shade of the fill, or a thick gold frame for a hit area.
-    bool hit = clip.hasHandlers() || clip.handCursor();
-    float edge = hit ? 3.0f : 1.0f;
-    if (hit) {
-        SDL_SetRenderDrawColor(renderer_, kHitMark.r, kHitMark.g, kHitMark.b, 255);
-    } else {
-        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(fill.r * 0.5), static_cast<Uint8>(fill.g * 0.5),
-                               static_cast<Uint8>(fill.b * 0.5), 255);
+    // Outline: a darker shade of the fill, or a thick gold frame for a hit area, with a frame of the
+    // selection's colour inside it while the player has the clip selected.
+    const bool hit = isHitArea(clip);
+    double edge = 0;
+    auto frame = [&](Rgb colour, double width) {
+        width = std::min({width, (r.w - 2 * edge) / 2, (r.h - 2 * edge) / 2});
+        if (width <= 0) return;
+        const rt::Rect in{r.x + edge, r.y + edge, r.w - 2 * edge, r.h - 2 * edge};
+        const int x = static_cast<int>(in.x), y = static_cast<int>(in.y), w = static_cast<int>(in.w),
+                  h = static_cast<int>(in.h), e = static_cast<int>(std::ceil(width));
+        const SDL_Rect sides[4] = {{x, y, w, e}, {x, y + h - e, w, e}, {x, y, e, h}, {x + w - e, y, e, h}};
+        fillRects(renderer_, sides, 4, colour);
+        edge += e;
+    };
+    frame(hit ? kHitMark : darker(d.fill), hit ? 3 : 1);
+    if (d.look.selected) frame(kSelectedMark, 3);
+
+    // The caption keeps to the top of the box, the badge (state and selection) to its foot.
+    const double inset = edge + 1;
+    const double w = r.w - 2 * inset, h = r.h - 2 * inset;
+    if (w < 4 || h < 4) {
+        d.text = BoxText{};
+        return;
     }
-    edge = std::min({edge, box.w / 2, box.h / 2});
-    SDL_FRect sides[4] = {{box.x, box.y, box.w, edge},
-                          {box.x, box.y + box.h - edge, box.w, edge},
-                          {box.x, box.y, edge, box.h},
-                          {box.x + box.w - edge, box.y, edge, box.h}};
-    SDL_RenderFillRectsF(renderer_, sides, 4);
-
-    // The caption keeps to the top of the box and only where the box has room for two lines, so the
-    // middle of every box shows its class colour.
-    if (box.w < 24 || box.h < 2.0f * static_cast<float>(lineHeight_) + 4) return;
-    auto nameOf = [](const rt::Clip& k) { return k.name().empty() ? k.symbol() : k.name(); };
-    const rt::Clip* named = &clip;
-    std::string text = nameOf(clip);
-    const rt::Clip* p = clip.parent();
-    if (hit && p && p->parent()) {
-        // The gold frame already says "hit area": show the thing the player taps, and its state.
-        named = p;
-        text = nameOf(*p);
-    } else if (p && p->parent() && !p->shape()) {
-        // A part of a clip that draws nothing of its own is named after that clip first.
-        text = nameOf(*p) + "." + text;
+    d.text = plan(d.look.caption, d.look.badge(), w, h);
+    if (!d.text.caption.lines.empty()) {
+        text_.draw(d.text.caption, inkOn(d.fill), d.fill, r.x + inset, r.y + inset, w);
+        d.captionAt = rt::Rect{r.x + inset + (w - d.text.caption.width) / 2, r.y + inset, d.text.caption.width,
+                               d.text.caption.height};
     }
-    int frame = named->frame();
-    // Numbered instances (button012, tile3) differ in their endings: a caption too long for its box
-    // shows its end for them, and its start for everything else.
-    bool keepEnd = !named->name().empty() && std::isdigit(static_cast<unsigned char>(named->name().back()));
-    const Caption* c = caption("C" + text + " " + std::to_string(frame));
-    if (!c) return;
-    float inset = edge + 2;
-    float room = (box.w - 2 * inset) * static_cast<float>(scale_);
-    int shown = std::min(c->w, static_cast<int>(room));
-    SDL_Rect src{keepEnd ? c->w - shown : 0, 0, shown, c->h};
-    if (src.w <= 0) return;
-    SDL_FRect dst{box.x + inset, box.y + edge, static_cast<float>(src.w / scale_), static_cast<float>(c->h / scale_)};
-    SDL_RenderCopyF(renderer_, c->texture, &src, &dst);
-}
-
-void PlaceholderLook::drawCornerLabel(rt::Clip& root) {
-    std::string label = root.currentLabel();
-    if (label.empty()) label = std::to_string(root.frame());
-    const Caption* c = caption("L" + root.symbol() + ": " + label);
-    if (!c) return;
-    float w = static_cast<float>(c->w / scale_), h = static_cast<float>(c->h / scale_);
-    corner_ = {static_cast<float>(screenW_) - w - 12, static_cast<float>(screenH_) - h - 8, w + 8, h + 4};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 170);
-    SDL_RenderFillRectF(renderer_, &corner_);
-    SDL_FRect dst{corner_.x + 4, corner_.y + 2, w, h};
-    SDL_RenderCopyF(renderer_, c->texture, nullptr, &dst);
+    if (d.text.badgeShown && !d.text.badge.lines.empty()) {
+        const rt::Rect pill = snapped({r.x + inset + (w - d.text.badge.width) / 2 - 1,
+                                       r.y + r.h - inset - d.text.badge.height, d.text.badge.width + 2,
+                                       d.text.badge.height});
+        fill(pill, kBadge);
+        text_.draw(d.text.badge, kLightInk, kBadge, pill.x, pill.y, pill.w);
+        d.badgeAt = pill;
+    }
 }
 
 void PlaceholderLook::drawNotice(const std::string& text) {
-    notice_ = {0, 0, 0, 0};
-    std::vector<const Caption*> lines;
+    notice_.reset();
+    TextBlock block{.size = kSizes.largest};
+    const double room = screenW_ - 40;
     for (size_t at = 0; at < text.size();) {
-        size_t end = std::min(text.find('\n', at), text.size());
-        if (end > at)
-            if (const Caption* c = caption("N" + text.substr(at, end - at))) lines.push_back(c);
+        const size_t end = std::min(text.find('\n', at), text.size());
+        for (auto& line : wrapText(std::string_view(text).substr(at, end - at), room, block.size, text_, true))
+            block.lines.push_back(std::move(line));
         at = end + 1;
     }
-    if (lines.empty()) return;
-    const float most = static_cast<float>(screenW_) - 40;  // a longer line is cut at the box's edge
-    float w = 0, h = 0;
-    for (const Caption* c : lines) {
-        w = std::max(w, std::min(most, static_cast<float>(c->w / scale_)));
-        h += static_cast<float>(c->h / scale_);
+    if (block.lines.empty()) return;
+    for (const auto& line : block.lines) block.width = std::max(block.width, text_.width(line, block.size));
+    block.height = static_cast<double>(block.lines.size()) * text_.lineHeight(block.size);
+    const rt::Rect box = snapped({(screenW_ - block.width) / 2 - 10, 8, block.width + 20, block.height + 12});
+    fill(box, kNoticeGround);
+    text_.draw(block, kLightInk, kNoticeGround, box.x, box.y + 6, box.w);
+    notice_ = box;
+}
+
+// A note with a caption and a badge, beside the box `beside` or just below and right of the pointer
+// at its corner, kept on the screen.
+rt::Rect PlaceholderLook::drawNote(const std::string& caption, const std::string& badge, const rt::Rect& beside,
+                                   Rgb ground, bool besideBox) {
+    const double room = std::min(kNoteWidth, screenW_ - 4 * kNotePad);
+    const BoxText& t = plan(caption, badge, room, kUnbounded);
+    const bool withBadge = !t.badge.lines.empty();
+    const double w = std::max(t.caption.width, t.badge.width) + 2 * kNotePad;
+    const double h = t.caption.height + (withBadge ? t.badge.height + 1 : 0) + 2 * kNotePad;
+    double x, y;
+    if (!besideBox) {
+        x = beside.x + 14, y = beside.y + 18;  // clear of the arrow
+    } else if (beside.x + beside.w + 2 + w <= screenW_) {
+        x = beside.x + beside.w + 2, y = beside.y;
+    } else if (beside.x - 2 - w >= 0) {
+        x = beside.x - 2 - w, y = beside.y;
+    } else if (beside.y + beside.h + 2 + h <= screenH_) {
+        x = beside.x, y = beside.y + beside.h + 2;
+    } else {
+        x = beside.x, y = beside.y - 2 - h;
     }
-    notice_ = {(static_cast<float>(screenW_) - w) / 2 - 10, 8, w + 20, h + 12};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, noticeGround.r, noticeGround.g, noticeGround.b, 255);
-    SDL_RenderFillRectF(renderer_, &notice_);
-    float y = notice_.y + 6;
-    for (const Caption* c : lines) {
-        float lw = std::min(w, static_cast<float>(c->w / scale_)), lh = static_cast<float>(c->h / scale_);
-        SDL_Rect src{0, 0, static_cast<int>(lw * scale_), c->h};
-        SDL_FRect dst{notice_.x + 10, y, lw, lh};
-        SDL_RenderCopyF(renderer_, c->texture, &src, &dst);
-        y += lh;
+    x = std::clamp(x, 0.0, std::max(0.0, screenW_ - w));
+    y = std::clamp(y, 0.0, std::max(0.0, screenH_ - h));
+    const rt::Rect note = snapped({x, y, w, h});
+    fill(note, kNoteEdge);
+    fill({note.x + 1, note.y + 1, note.w - 2, note.h - 2}, ground);
+    text_.draw(t.caption, kDarkInk, ground, note.x, note.y + kNotePad, note.w);
+    if (withBadge) {
+        const rt::Rect pill = snapped({note.x + (note.w - t.badge.width) / 2 - 1, note.y + kNotePad + t.caption.height + 1,
+                                       t.badge.width + 2, t.badge.height});
+        fill(pill, kBadge);
+        text_.draw(t.badge, kLightInk, kBadge, pill.x, pill.y, pill.w);
     }
+    return note;
 }
 
 }  // namespace app

@@ -1,73 +1,101 @@
 #pragma once
-// The placeholder look: every shape a box coloured from its class, outlined and captioned; hit areas
-// marked; GameRoot's label in a corner. The window and the screenshot draw through this one class.
+// The placeholder look: every shape a box, filled with its class colour or the colour of its state,
+// outlined (gold where the player can tap, and a second frame inside while the player has it
+// selected), saying in plain words what it is and what state it is in. A caption that does not fit
+// its box shows in full beside the box under the pointer; the pointer carries the caption of the item
+// held. The debug look shows instance names, frame numbers and GameRoot's label instead of captions.
+// A notice (a failed save) can cover the top of the screen.
+// The window and the screenshot draw through this one class.
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
+#include "app/desktop/caption_layout.h"
+#include "app/desktop/look_model.h"
+#include "app/desktop/text_painter.h"
 #include "platform/runtime.h"
 
 namespace app {
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
+// Where the pointer is, as far as the look cares (logical pixels).
+struct PointerView {
+    bool inside = false;   // over the screen
+    double x = 0, y = 0;
+    bool reveal = false;   // show in full what the box under it says (a mouse resting, a long press)
+    bool carries = false;  // it carries the caption of the item held (a mouse pointer)
+    bool operator==(const PointerView&) const = default;
 };
 
-// The fill colour of a class: a light colour picked from a hash of its symbol, so it stays the same
-// from run to run and neighbouring classes differ.
-Rgb classColour(const std::string& symbol);
+struct LookOptions {
+    bool debug = false;
+    PointerView pointer;
+};
+
+// One box as drawn.
+struct DrawnBox {
+    const rt::Clip* clip = nullptr;
+    rt::Rect rect;  // on screen, in whole logical pixels
+    Rgb fill;
+    BoxLook look;
+    BoxText text;
+    std::optional<rt::Rect> captionAt, badgeAt;  // where its caption and its badge were drawn
+};
 
 class PlaceholderLook {
 public:
     // Draws with `renderer`, whose logical size is the runtime's screen.
     explicit PlaceholderLook(SDL_Renderer* renderer);
-    ~PlaceholderLook();
     PlaceholderLook(const PlaceholderLook&) = delete;
     PlaceholderLook& operator=(const PlaceholderLook&) = delete;
 
-    // Draws the whole screen. `pixelScale` is output pixels per logical pixel, so captions are drawn
-    // crisp at the window's real size.
-    void draw(rt::Runtime& runtime, double pixelScale = 1.0);
+    // Draws the whole screen. `pixelScale` is output pixels per logical pixel, so text is drawn crisp
+    // at the window's real size.
+    void draw(rt::Runtime& runtime, const LookOptions& options = {}, double pixelScale = 1.0);
 
-    // A notice over the top of the screen (a failed save), drawn after draw(); one line per '\n'.
+    // A notice over the top of the screen (a failed save), drawn after draw(); one line per '\n', each
+    // wrapped to the screen's width. Nothing for an empty text.
     void drawNotice(const std::string& text);
 
-    // Where GameRoot's label and the last notice were drawn (they cover whatever lies beneath).
-    SDL_FRect cornerBox() const { return corner_; }
-    SDL_FRect noticeBox() const { return notice_; }
+    // What the last draw showed: the boxes in drawing order, the full caption beside the box under the
+    // pointer, the caption the pointer carried, (debug look) GameRoot's label and the last notice.
+    const std::vector<DrawnBox>& boxes() const { return boxes_; }
+    std::optional<rt::Rect> revealed() const { return revealed_; }
+    std::optional<rt::Rect> carried() const { return carried_; }
+    const std::string& carriedText() const { return carriedText_; }
+    std::optional<rt::Rect> cornerBox() const { return corner_; }
+    std::optional<rt::Rect> noticeBox() const { return notice_; }
 
-    static constexpr int captionPoints = 13;  // logical pixels; readable on a phone's screen
-    static constexpr Rgb noticeGround{150, 28, 28};
+    static constexpr CaptionSizes kSizes{.largest = 13, .smallest = 10};  // readable on a phone
+    static constexpr Rgb kHitMark{255, 196, 0};
+    static constexpr Rgb kSelectedMark{20, 230, 120};
+    static constexpr Rgb kNoticeGround{150, 28, 28};
 
 private:
-    struct Caption {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-        std::uint64_t used = 0;
-    };
     void drawClip(const rt::Clip& clip, const rt::Transform& parent);
     void drawBox(const rt::Clip& clip, const rt::Rect& r);
-    void drawCornerLabel(rt::Clip& root);
-    const Caption* caption(const std::string& text);
-    void openFont(int pixels);
-    void dropCaptions();
+    const BoxText& plan(const std::string& caption, const std::string& badge, double w, double h);
+    rt::Rect drawNote(const std::string& caption, const std::string& badge, const rt::Rect& beside, Rgb ground,
+                      bool besideBox);
+    void fill(const rt::Rect& r, Rgb c);
 
     SDL_Renderer* renderer_;
-    TTF_Font* font_ = nullptr;
-    int fontPixels_ = 0;
-    bool ttfStarted_ = false;
-    bool fontMissing_ = false;
-    double scale_ = 1;
+    TextPainter text_;
+    LookOptions options_;
     double screenW_ = 0, screenH_ = 0;
-    int lineHeight_ = 0;  // in logical pixels
-    std::map<std::string, Caption> captions_;
+    struct Plan {
+        BoxText text;
+        std::uint64_t used = 0;
+    };
+    std::unordered_map<std::string, Plan> plans_;  // by caption, badge and room: no font work for a box seen before
     std::uint64_t frame_ = 0;
-    SDL_FRect corner_{0, 0, 0, 0};
-    SDL_FRect notice_{0, 0, 0, 0};
+    std::vector<DrawnBox> boxes_;
+    std::vector<std::string> held_;
+    std::optional<rt::Rect> revealed_, carried_, corner_, notice_;
+    std::string carriedText_;
 };
 
 }  // namespace app

@@ -3,17 +3,23 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/desktop/desktop.h"
 #include "app/desktop/png_writer.h"
 
 namespace app {
 
-std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox, const std::string& notice,
-                                 SDL_FRect* noticeBox) {
-    Image img;
+const DrawnBox* Shot::boxOf(const rt::Clip& clip) const {
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it)
+        if (it->clip == &clip) return &*it;
+    return nullptr;
+}
+
+std::optional<Shot> renderScreen(rt::Runtime& runtime, const LookOptions& options, const std::string& notice) {
+    Shot shot;
+    Image& img = shot.image;
     img.width = static_cast<int>(std::lround(runtime.assets().screenWidth));
     img.height = static_cast<int>(std::lround(runtime.assets().screenHeight));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The renderer's own pixel order, so drawing copies text without converting it.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, img.width, img.height, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface) return std::nullopt;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
@@ -22,10 +28,14 @@ std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox, con
     }
     {
         PlaceholderLook look(renderer);
-        look.draw(runtime);
+        look.draw(runtime, options);
         look.drawNotice(notice);
-        if (cornerBox) *cornerBox = look.cornerBox();
-        if (noticeBox) *noticeBox = look.noticeBox();
+        shot.boxes = look.boxes();
+        shot.revealed = look.revealed();
+        shot.carried = look.carried();
+        shot.carriedText = look.carriedText();
+        shot.corner = look.cornerBox();
+        shot.notice = look.noticeBox();
         img.rgba.resize(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4);
         if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0)
             img.rgba.clear();
@@ -33,16 +43,17 @@ std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox, con
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     if (img.rgba.empty()) return std::nullopt;
-    return img;
+    return shot;
 }
 
-bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath) {
-    std::optional<Image> img = renderImage(runtime);
-    if (!img) {
+bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath, const LookOptions& options) {
+    std::optional<Shot> shot = renderScreen(runtime, options);
+    if (!shot) {
         std::fprintf(stderr, "monkeystages: cannot draw the screenshot: %s\n", SDL_GetError());
         return false;
     }
-    if (!writePng(pngPath, img->width, img->height, img->rgba.data(), img->width * 4)) {
+    const Image& img = shot->image;
+    if (!writePng(pngPath, img.width, img.height, img.rgba.data(), img.width * 4)) {
         std::fprintf(stderr, "monkeystages: cannot write %s\n", pngPath.c_str());
         return false;
     }

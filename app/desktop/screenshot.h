@@ -1,5 +1,6 @@
 #pragma once
-// The screen drawn off any window: the placeholder look on a software renderer into memory.
+// The screen drawn off any window: the placeholder look on a software renderer into memory, and from
+// there into a PNG (the script runner's --screenshot).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,10 +22,21 @@ struct Image {
     }
 };
 
-// Draws the runtime's screen at its logical size; nothing if SDL cannot make the surface.
-// `cornerBox`, if given, receives where GameRoot's label was drawn; `notice`, if any, is drawn over
-// the screen as the window draws it, and `noticeBox` receives where.
-std::optional<Image> renderImage(rt::Runtime& runtime, SDL_FRect* cornerBox = nullptr, const std::string& notice = {},
-                                 SDL_FRect* noticeBox = nullptr);
+// A drawn screen: its pixels and what the look drew where (valid while the runtime stays as it is).
+struct Shot {
+    Image image;
+    std::vector<DrawnBox> boxes;
+    std::optional<rt::Rect> revealed, carried, corner, notice;
+    std::string carriedText;
+    // The topmost box of `clip`, or nullptr.
+    const DrawnBox* boxOf(const rt::Clip& clip) const;
+};
+
+// Draws the runtime's screen at its logical size; nothing if SDL cannot make the surface. `notice`, if
+// any, is drawn over the screen as the window draws it.
+std::optional<Shot> renderScreen(rt::Runtime& runtime, const LookOptions& options = {}, const std::string& notice = {});
+
+// Renders the runtime's current screen to a PNG; false (reported on standard error) on failure.
+bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath, const LookOptions& options = {});
 
 }  // namespace app

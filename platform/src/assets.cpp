@@ -293,7 +293,9 @@ void readDocument(AssetLibrary& lib, const json& doc, const std::string& file) {
             if (c.contains("states"))
                 for (const auto& [frame, name] : objectAt(c["states"], where, "\"states\"").items()) {
                     const int f = stateFrame(frame, def.frames, where);
-                    def.states[f] = textAt(name, where + " frame " + frame, "the state");
+                    std::string state = textAt(name, where + " frame " + frame, "the state");
+                    if (state.empty()) fail(where + " frame " + frame, "a state needs a name");
+                    def.states[f] = std::move(state);
                 }
             if (c.contains("children")) readChildren(pend, symbol, c["children"], file);
             lib.classes.emplace(symbol, std::move(def));

@@ -44,12 +44,18 @@ Behaviour& Behaviour::reach(int steps, const std::string& r) {
     return *this;
 }
 
+Behaviour& Behaviour::selectedWhile(Selection s) {
+    selection = std::move(s);
+    return *this;
+}
+
 Behaviour& Behaviour::merge(const Behaviour& other) {
     for (const auto& [f, s] : other.frames) frame(f, s);
     for (const auto& [l, s] : other.labelScripts) at(l, s);
     for (const auto& [m, s] : other.methods) methods[m] = s;
     for (const auto& r : other.roles) role(r);
     for (const auto& r : other.reaches) reach(r.steps, r.role);
+    if (!selection) selection = other.selection;
     return *this;
 }
 

@@ -38,6 +38,7 @@ void Runtime::bind(const std::string& symbol, const Behaviour& b, const ClassDef
     BoundClass bc;
     bc.frames.resize(static_cast<size_t>(def.frames) + 1);
     bc.methods = &b.methods;
+    if (b.selection) bc.selection = &*b.selection;
     for (const auto& [f, s] : b.frames) {
         if (f < 1 || f > def.frames)
             throw AssetError("class " + symbol + " frame " + std::to_string(f) + ": a script on a frame the class lacks (it has " +

@@ -11,7 +11,10 @@ void openTarget(rt::Clip& self, const Opens& o, int toContainer) {
         target.play();
     else
         target.gotoAndPlay(o.label);
-    if (given(o.containerFrame)) gotoAndStop(self.up(toContainer), o.containerFrame);
+    if (!o.containerLabel.empty())
+        self.up(toContainer).gotoAndStop(o.containerLabel);
+    else if (o.containerFrame > 0)
+        self.up(toContainer).gotoAndStop(o.containerFrame);
 }
 
 void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int toContainer) {
@@ -19,7 +22,7 @@ void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int t
     const FlagsOn on = c.lock.on.value_or(s.flags);
     b.frame(c.frame, [c, on, toContainer](rt::Clip& self) {
         if (!c.sound.empty() && !c.soundAfterTest) self.playSound(c.sound);
-        if (codeRight(StageReach{self, toContainer, on}.holder(), c.lock.flags)) {
+        if (codeRight(StageReach{self, toContainer, on}.holder(), c.lock)) {
             if (c.opens.from != From::Self) self.stop();
             openTarget(self, c.opens, toContainer);
         }

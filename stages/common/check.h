@@ -8,7 +8,6 @@
 #include "platform/clip.h"
 #include "stages/common/conventions.h"
 #include "stages/common/dial_lock.h"
-#include "stages/common/frame_or_label.h"
 
 namespace game {
 
@@ -18,7 +17,8 @@ struct Opens {
     From from = From::Parent;
     std::string path{};      // below the starting clip; empty: the starting clip itself
     std::string label{};     // go there and play; empty: play on from where it stands
-    FrameOrLabel containerFrame = 0;  // then the container goes to this room frame and stops
+    int containerFrame = 0;  // then the container goes to this room frame and stops
+    std::string containerLabel{};  // or to this labelled room, and stops
 };
 
 struct Check {

@@ -6,15 +6,20 @@
 
 namespace game {
 
-rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p) {
-    auto armClick = [p, guard = p.guard.value_or(s.guard)](rt::Clip& c) {
+rt::Script checkClick(const StageConventions& s, const CheckButton& p) {
+    return [p, guard = p.guard.value_or(s.guard)](rt::Clip& c) {
         arm(c, "playnowbutton", p.event, "playNow", [p, guard](rt::Clip& self) {
             if (!guardLets(guard, self, p.toContainer)) return;
+            if (p.openFrame > 0 && self.frame() == p.openFrame) return;
             self.play();
             if (!p.press.empty()) self.at(p.press).play();
             if (!p.clickSound.empty()) self.playSound(p.clickSound);
         });
     };
+}
+
+rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p) {
+    rt::Script armClick = checkClick(s, p);
     rt::Behaviour b;
     b.frame(1, [armClick](rt::Clip& c) {
         c.stop();
@@ -23,6 +28,7 @@ rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p) {
     for (int f : p.armFrames) b.frame(f, armClick);
     addCheck(b, s, p.check, p.toContainer);
     addRun(b, p.run);
+    if (p.openFrame > 0) b.frame(p.openFrame, [](rt::Clip& c) { c.stop(); });
     return b;
 }
 

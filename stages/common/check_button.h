@@ -1,6 +1,7 @@
 #pragma once
 // A check button: a click plays it on to its check frame, which tests a dial lock. With the code it
 // stops there and opens its target; otherwise it plays on through its last frames back to frame 1.
+// A check button that opens itself (a door that is its own check) stands open on its open frame.
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,10 +21,16 @@ struct CheckButton {
                                                // that stopped open is clicked on from there)
     Check check{};
     Run run{};                                 // its sounds and the way back to frame 1 after a wrong code
+    int openFrame = 0;                         // where a clip that opens itself ends its run: it stops there
+                                               // and a click there does nothing, since played on it would
+                                               // wrap to frame 1 and close what it opened
     std::optional<Guard> guard{};              // the stage's room guard unless given
     int toContainer = 2;
 };
 
 rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p);
+
+// The frame script that arms the button's click, for a block that arms it on frames of its own.
+rt::Script checkClick(const StageConventions& s, const CheckButton& p);
 
 }  // namespace game

@@ -1,20 +1,28 @@
 #include "stages/common/closeup_view.h"
 
 #include "kit/arm.h"
+#include "stages/common/conventions.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
 
-rt::Behaviour closeupPanel(const StageConventions& s, const CloseupPanel& p) {
+rt::Behaviour closeupPanel(const CloseupPanel& p) {
     rt::Behaviour b;
     reachesContainer(b, 1);
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        arm(c, p.close, rt::Pointer::Release, handlerFor(p.close), [p](rt::Clip& self) {
-            if (p.playOnReturn)
-                gotoAndPlay(self.up(1), p.returnFrame);
-            else
-                gotoAndStop(self.up(1), p.returnFrame);
+        arm(c, p.hitArea, rt::Pointer::Release, handlerFor(p.hitArea), [p](rt::Clip& self) {
+            rt::Clip& container = self.up(1);
+            if (!p.returnLabel.empty()) {
+                if (p.playOnReturn)
+                    container.gotoAndPlay(p.returnLabel);
+                else
+                    container.gotoAndStop(p.returnLabel);
+            } else if (p.playOnReturn) {
+                container.gotoAndPlay(p.returnFrame);
+            } else {
+                container.gotoAndStop(p.returnFrame);
+            }
         });
     });
     if (!p.check) return b;
@@ -27,7 +35,8 @@ rt::Behaviour closeupPanel(const StageConventions& s, const CloseupPanel& p) {
                 if (!k.sound.empty()) self.playSound(k.sound);
             });
         });
-    addCheck(b, s, k.check, 1);
+    // Panels check from stage 16 on, whose stages all keep their flags on the scene container.
+    addCheck(b, kFlagsOnContainer, k.check, 1);
     return b;
 }
 

@@ -9,6 +9,8 @@ std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag) {
     return {{wanted, flag, true}, {wanted + 1, flag, false}};
 }
 
+std::vector<FlagMark> onOff(const std::string& flag) { return {{1, flag, false}, {2, flag, true}}; }
+
 rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p) {
     const FlagsOn on = p.on.value_or(s.flags);
     const Guard guard = p.guard.value_or(s.guard);

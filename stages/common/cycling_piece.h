@@ -22,6 +22,10 @@ struct FlagMark {
 // The marks of a piece with one wanted frame: its flag is set there and cleared on the next frame.
 std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag);
 
+// The marks of a two-state piece of an on/off grid (frame 1 off, frame 2 on): its flag false on
+// frame 1, true on frame 2. With two positions a click on frame 2 plays on into frame 1, off again.
+std::vector<FlagMark> onOff(const std::string& flag);
+
 // Each frame runs, in this order: its stop, its marks, its sound, the arming of the click (frame 1),
 // the wrap.
 struct CyclingPiece {

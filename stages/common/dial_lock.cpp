@@ -8,4 +8,11 @@ bool codeRight(const rt::Clip& holder, const std::vector<std::string>& flags) {
     return true;
 }
 
+bool codeRight(const rt::Clip& holder, const DialLock& lock) {
+    if (!codeRight(holder, lock.flags)) return false;
+    for (const std::string& flag : lock.off)
+        if (!holder.isFalse(flag)) return false;
+    return true;
+}
+
 }  // namespace game

@@ -11,10 +11,13 @@ namespace {
 // The icon lies in `objects` of the inventory: the inventory is two steps up, the scene container three.
 constexpr int kIconToContainer = 3;
 
-rt::Behaviour iconBase() {
+// The item counts as held while its flag is true where the stage keeps its flags.
+rt::Behaviour iconBase(const StageConventions& s, const std::string& flag) {
     rt::Behaviour b;
     b.reach(2, kInventory);
     reachesContainer(b, kIconToContainer);
+    const int toFlags = kIconToContainer + (s.flags == FlagsOn::GameRoot ? 1 : 0);
+    b.selectedWhile({.steps = toFlags, .member = flag, .held = true});
     return b;
 }
 
@@ -31,7 +34,7 @@ void armSelect(const StageConventions& s, rt::Clip& c, const std::string& flag) 
 }  // namespace
 
 rt::Behaviour itemIcon(const StageConventions& s, const ItemIcon& p) {
-    return iconBase()
+    return iconBase(s, p.flag)
         .frame(1, [](rt::Clip& c) { c.stop(); })
         .frame(2, [s, p](rt::Clip& c) {
             c.stop();
@@ -40,7 +43,7 @@ rt::Behaviour itemIcon(const StageConventions& s, const ItemIcon& p) {
 }
 
 rt::Behaviour counterIcon(const StageConventions& s, const CounterIcon& p) {
-    rt::Behaviour b = iconBase();
+    rt::Behaviour b = iconBase(s, p.flag);
     for (int f = 1; f <= p.pieces + 1; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (int f : p.extraStops) b.frame(f, [](rt::Clip& c) { c.stop(); });
     b.frame(2, [s, p](rt::Clip& c) { armSelect(s, c, p.flag); });

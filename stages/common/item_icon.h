@@ -2,7 +2,8 @@
 // Item icons in `inventoryg.objects`: frame 1 the empty slot, frame 2 the item shown with its
 // `playnowbutton`. A release sets the icon's held-item flag true where the stage keeps its flags and
 // puts the inventory (two steps up) on its item-held frame; it touches no other flag and none of the
-// icon's frames. What of that the stage's guard holds back is the stage's (conventions.h).
+// icon's frames. What of that the stage's guard holds back is the stage's (conventions.h). The item
+// counts as held (for the look) while its flag is true where the stage keeps its flags.
 #include <string>
 #include <vector>
 

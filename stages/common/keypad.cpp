@@ -23,7 +23,7 @@ std::string keyName(int key) {
 }
 
 rt::Behaviour keypadPanel(const KeypadPanel& p) {
-    if (p.code.empty() || !given(p.room)) throw std::logic_error("a keypad panel has a code and a room to return to");
+    if (p.code.empty() || p.room.empty()) throw std::logic_error("a keypad panel has a code and a room to return to");
     rt::Behaviour b;
     b.role(kKeypadPanel);
     reachesContainer(b, 1);
@@ -34,7 +34,7 @@ rt::Behaviour keypadPanel(const KeypadPanel& p) {
         // the new entry while the flag, set true just now, forgot that it was wrong.
         c.at("numbers").gotoAndStop(1);
         arm(c, p.close, rt::Pointer::Release, handlerFor(p.close),
-            [room = p.room](rt::Clip& self) { gotoAndStop(self.up(1), room); });
+            [room = p.room](rt::Clip& self) { self.up(1).gotoAndStop(room); });
     });
     b.frame(2, [p](rt::Clip& c) {
         if (!c.up(1).isTrue("numberscorrect")) {
@@ -43,7 +43,7 @@ rt::Behaviour keypadPanel(const KeypadPanel& p) {
         }
         c.stop();
         Opens opens = p.opens;
-        opens.containerFrame = p.room;
+        opens.containerLabel = p.room;
         openTarget(c, opens, 1);
     });
     b.at("error", [](rt::Clip&) {});  // nothing runs there; binding it makes loading check the label

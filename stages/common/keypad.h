@@ -14,7 +14,6 @@
 
 #include "platform/behaviour.h"
 #include "stages/common/check.h"
-#include "stages/common/frame_or_label.h"
 
 namespace game {
 
@@ -24,7 +23,7 @@ inline const std::string kKeypadPanel = "keypad panel";
 struct KeypadPanel {
     std::vector<std::string> code{};      // the right-key overlay class of each place, first place first
     std::string close = "playnowbutton";  // its close hit area, on release
-    FrameOrLabel room = 0;                // where the close and a right entry send the scene container
+    std::string room{};                   // the room label the close and a right entry send the container to
     Opens opens{};                        // what a right entry opens (from the container, one step up)
 };
 

@@ -67,7 +67,7 @@ void registerStage05(rt::Registry& r) {
     r.bind("tinymonkeyallscene2_1472", tinyMonkey(s, {.voice = "mm12"}));
 
     // The close-up view of the box's dial lock.
-    r.bind("puzzleall_1519", closeupPanel(s, {.returnFrame = 3}));
+    r.bind("puzzleall_1519", closeupPanel({.returnFrame = 3}));
     r.bind("buttonallstars_1524", dial(8, "square1"));
     r.bind("buttonallstars2_1526", dial(7, "square2"));
     r.bind("buttonallstars3_1527", dial(5, "square3"));

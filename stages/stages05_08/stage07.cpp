@@ -87,7 +87,7 @@ void registerStage07(rt::Registry& r) {
 
     // The witch door's close-up view: three rings turned by their stars, and the submit button.
     r.bind("witchdoor_1725", viewOpener({.view = "witchpuzzle", .run = {.stops = {21}, .sounds = {{13, "unlock"}}}}));
-    r.bind("puzzleall_1757", closeupPanel(s, {.returnFrame = 3}));
+    r.bind("puzzleall_1757", closeupPanel({.returnFrame = 3}));
     r.bind("circle1_1769", ring(4, "circle01"));
     r.bind("circle2_1771", ring(7, "circle02"));
     r.bind("circle3_1773", ring(5, "circle03"));

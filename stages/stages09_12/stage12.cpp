@@ -96,7 +96,7 @@ void registerStage12(rt::Registry& r) {
     r.bind("branchpickup_2326", pickup(s, {.icon = "objectbranch", .pickedFrame = 10, .sounds = {{2, "branchwav"}}}));
 
     r.bind("garagedoor_2250", garageDoor());
-    r.bind("puzzleallcopy2_2359", closeupPanel(s, {.returnFrame = 3, .playOnReturn = true}));
+    r.bind("puzzleallcopy2_2359", closeupPanel({.returnFrame = 3, .playOnReturn = true}));
     r.bind("buttonallstars01_2364", codeDial("square1", 4));
     r.bind("buttonallstars02_2368", codeDial("square2", 3));
     r.bind("buttonallstars03_2369", codeDial("square3", 9));

@@ -98,6 +98,7 @@ TEST(Assets, BadDataNamesTheFileTheClassAndTheFrame) {
         {cls(R"({"states": [1]})"), {"case.json: class C", "\"states\" must be an object"}},
         {cls(R"({"frames": 2, "states": {"one": "open"}})"), {"case.json: class C", "state \"one\"", "from 1 to 2"}},
         {cls(R"({"frames": 2, "states": {"2": 7}})"), {"case.json: class C frame 2", "state must be a string, not 7"}},
+        {cls(R"({"frames": 2, "states": {"2": ""}})"), {"case.json: class C frame 2", "a state needs a name"}},
         {child(R"("frame": 1, "depth": "top")"), {"case.json: class C child k", "depth must be a whole number"}},
         {child(R"("frame": 1, "depth": 1e12)"), {"case.json: class C child k", "depth"}},
         {child(R"("frame": 4294967298)"), {"case.json: class C child k", "frame must be a whole number from 1 to 10000"}},
@@ -162,6 +163,21 @@ TEST(Assets, ExtendLabelsKeysAndScale) {
     EXPECT_EQ(p.rectAt(2).x, 100);
     EXPECT_EQ(p.rectAt(3).x, 300);
     EXPECT_EQ(p.rectAt(3).w, 10) << "a key of [x, y] keeps the class's own size";
+}
+
+TEST(Assets, ACaptionAndTheStatesOfFramesAreReadWhereGiven) {
+    rt::AssetLibrary lib;
+    rt::loadAssetText(lib, R"({"classes": {"GameRoot": {"frames": 4, "caption": "lever socket",
+        "states": {"1": "empty", "3": "lever fitted", "4": "pulled"}}, "Plain": {}}})", "a.json");
+    rt::finishAssets(lib);
+    const rt::ClassDef& root = *lib.find("GameRoot");
+    EXPECT_EQ(root.caption, "lever socket");
+    EXPECT_EQ(root.states, (std::map<int, std::string>{{1, "empty"}, {3, "lever fitted"}, {4, "pulled"}}));
+    ASSERT_TRUE(root.stateAt(3));
+    EXPECT_EQ(*root.stateAt(3), "lever fitted");
+    EXPECT_EQ(root.stateAt(2), nullptr);
+    EXPECT_EQ(lib.find("Plain")->caption, "");
+    EXPECT_TRUE(lib.find("Plain")->states.empty());
 }
 
 TEST(Assets, TheGameItselfLoadsAndChecks) {

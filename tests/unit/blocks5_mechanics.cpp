@@ -66,7 +66,7 @@ TEST(CheckButton, RightCodeOpensAndLeavesTheViewWrongCodeRunsBack) {
     for (bool right : {false, true}) {
         Stage s;
         bindBase(s);
-        s.registry.bind("panel", closeupPanel(kStage, {.returnFrame = 3}));
+        s.registry.bind("panel", closeupPanel({.returnFrame = 3}));
         s.registry.bind("box", viewOpener({.view = "view", .run = {.stops = {6}}}));
         s.registry.bind("check", checkButton(kStage, {.check = {.lock = {.flags = {"a1", "b1"}},
                                                                 .opens = {.from = From::Container, .path = "scene1.box",
@@ -93,7 +93,7 @@ TEST(CheckButton, RightCodeOpensAndLeavesTheViewWrongCodeRunsBack) {
 TEST(CloseupView, PanelClosesToTheOpenersRoomAndEachOpeningStartsAfresh) {
     Stage s;
     bindBase(s);
-    s.registry.bind("panel", closeupPanel(kStage, {.returnFrame = 3}));
+    s.registry.bind("panel", closeupPanel({.returnFrame = 3}));
     s.registry.bind("box", viewOpener({.view = "view"}));
     s.registry.bind("ring", cyclingPiece(kStage, {.positions = 4, .marks = wantedFrame(3, "c1"), .clickable = false}));
     s.registry.bind("star", stepControl({.sibling = "ring"}));
@@ -116,7 +116,7 @@ TEST(CloseupView, PanelClosesToTheOpenersRoomAndEachOpeningStartsAfresh) {
 TEST(StepControl, TurnsItsRingOncePerRunEvenWhenReleasedAgainMeanwhile) {
     Stage s;
     bindBase(s);
-    s.registry.bind("panel", closeupPanel(kStage, {}));
+    s.registry.bind("panel", closeupPanel({}));
     s.registry.bind("ring", cyclingPiece(kStage, {.positions = 4, .clickable = false}));
     s.registry.bind("star", stepControl({.sibling = "ring"}));
     s.start();

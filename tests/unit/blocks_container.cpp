@@ -112,6 +112,22 @@ TEST(ItemIcon, GuardVariants) {
     }
 }
 
+// The look marks an icon as held while its flag is true: its selection names the flag and reaches the
+// container, where these stages keep it.
+TEST(ItemIcon, CountsAsHeldWhileItsFlagIsTrueOnTheContainer) {
+    Stage s;
+    bindStage(s);
+    s.start();
+    for (auto [path, flag] : {std::pair{"inventoryg.objects.objectkey", "keyup"},
+                              std::pair{"inventoryg.objects.objectapples", "applesup"}}) {
+        const rt::Selection* held = s.at(path).selection();
+        ASSERT_TRUE(held) << path;
+        EXPECT_TRUE(held->held) << path;
+        EXPECT_EQ(held->member, flag);
+        EXPECT_EQ(&s.at(path).up(held->steps), &s.ctr()) << path;
+    }
+}
+
 TEST(CounterIcon, SetsItsDoneFlagOnTheLastPiece) {
     Stage s;
     bindStage(s);

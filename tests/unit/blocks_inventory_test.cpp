@@ -97,6 +97,19 @@ INSTANTIATE_TEST_SUITE_P(Inventory, BlocksInventoryFlash,
                                          FlashCase{"playWhenIdle", 15, "play", 2}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
+// The look marks an icon as held while its flag is true: its selection names the flag and reaches
+// GameRoot, where these stages keep it.
+TEST(BlocksItemIcon, CountsAsHeldWhileItsFlagIsTrueOnGameRoot) {
+    Stage g;
+    for (auto [icon, flag] : {std::pair{"objecta", "aup"}, std::pair{"objectbone", "boneup"}}) {
+        const rt::Selection* held = g.icon(icon).selection();
+        ASSERT_TRUE(held) << icon;
+        EXPECT_TRUE(held->held) << icon;
+        EXPECT_EQ(held->member, flag);
+        EXPECT_EQ(&g.icon(icon).up(held->steps), &g.root()) << icon;
+    }
+}
+
 TEST(BlocksCounterIcon, CountsTenPiecesThenSetsTheDoneFlagOnce) {
     Stage g;
     rt::Clip& bones = g.icon("objectbone");

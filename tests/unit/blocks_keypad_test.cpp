@@ -130,7 +130,7 @@ void bindStage(rt::Registry& r, const std::vector<std::string>& codeA) {
     r.bind("padB", keypadPanel({.code = {"squaregood5_4178", "squaregood2copy2_4175", "squaregood3copy2_4176",
                                          "squaregood4copy2_4177", "squaregood5_4178"},
                                 .close = "crossbutton",
-                                .room = 2,
+                                .room = "room",
                                 .opens = {.path = "scene1.gate", .label = "unlock"}}));
 }
 
@@ -258,7 +258,7 @@ TEST(Keypad, FivePlacesWithSoundingKeysOpenTheirTargetFromItsLabel) {
         EXPECT_EQ(s.frame("puzzle"), 1);
         s.tapKey(keys[4]);
         s.ticks();
-        EXPECT_EQ(s.ctr().frame(), right ? 2 : 4);
+        EXPECT_EQ(s.ctr().currentLabel(), right ? "room" : "pad5");
         EXPECT_EQ(s.frame("scene1.gate"), right ? 10 : 1);
         EXPECT_EQ(s.played("screwwav"), 5);  // every press, right or wrong
         s.ticks(12);
@@ -268,7 +268,7 @@ TEST(Keypad, FivePlacesWithSoundingKeysOpenTheirTargetFromItsLabel) {
     s.start();
     s.open("pad5");
     s.TestGame::release("scene.puzzle.crossbutton");
-    EXPECT_EQ(s.ctr().frame(), 2);
+    EXPECT_EQ(s.ctr().currentLabel(), "room");
 }
 
 TEST(Keypad, ACodeNamingAnOverlayTheDisplayLacksThereIsReported) {

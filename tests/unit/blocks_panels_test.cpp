@@ -56,19 +56,19 @@ void bindStage(rt::Registry& r) {
     r.bind("cabinet", runClip({.stops = {1, 21}}));
     r.bind("clue", movableScenery(s, {.sound = "screwwav", .backFrame = 22}));
     // Its own check: the box plays on and the container returns to the room's number.
-    r.bind("panel", closeupPanel(s, {.returnFrame = "room",
-                                     .check = PanelCheck{.hitArea = "playnowbutton2",
-                                                         .check = {.lock = {.flags = {"c1", "c2"}},
-                                                                   .opens = {.path = "scene1.housebox",
-                                                                             .containerFrame = 3}}}}));
+    r.bind("panel", closeupPanel({.returnLabel = "room",
+                                  .check = PanelCheck{.hitArea = "playnowbutton2",
+                                                      .check = {.lock = {.flags = {"c1", "c2"}},
+                                                                .opens = {.path = "scene1.housebox",
+                                                                          .containerFrame = 3}}}}));
     // Checked by its child control; closed by `playnowbutton2`; the cabinet opens from "unlock".
-    r.bind("panel2", closeupPanel(s, {.close = "playnowbutton2",
-                                      .returnFrame = "room",
-                                      .check = PanelCheck{.hitArea = "",
-                                                          .check = {.lock = {.flags = {"c1", "c2"}},
-                                                                    .opens = {.path = "scene1.cabinet",
-                                                                              .label = "unlock",
-                                                                              .containerFrame = "room"}}}}));
+    r.bind("panel2", closeupPanel({.returnLabel = "room",
+                                   .hitArea = "playnowbutton2",
+                                   .check = PanelCheck{.hitArea = "",
+                                                       .check = {.lock = {.flags = {"c1", "c2"}},
+                                                                 .opens = {.path = "scene1.cabinet",
+                                                                           .label = "unlock",
+                                                                           .containerLabel = "room"}}}}));
     r.bind("butt", stepControl({.form = StepForm::Parent, .hitArea = "playnowbuttong"}));
 }
 

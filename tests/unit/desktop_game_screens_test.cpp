@@ -1,7 +1,9 @@
-// Screens of the real game as the script runner leaves them: what is drawn at the middle of every hit
-// area a tap there reaches must be that hit area (or what it holds), in its class colour.
+// Screens of the real game as the script runner leaves them: what is drawn where a tap lands on a hit
+// area must be that hit area (or what it holds); an item held, a colour piece's states and the
+// leave-stage question as a player sees them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "app/runner/runner.h"
 #include "platform/clip.h"
 #include "app/game_units.h"
+#include "look_probe.h"
 
 namespace {
 
@@ -23,21 +26,22 @@ struct Checked {
     std::vector<std::string> wrong;
 };
 
-void checkHitAreas(rt::Runtime& runtime, const rt::Clip& c, const app::Image& img, const SDL_FRect& corner, Checked& out) {
+void checkHitAreas(rt::Runtime& runtime, const rt::Clip& c, const app::Shot& shot, Checked& out) {
     if (!c.visible()) return;
     if (c.hasHandlers() && c.shape()) {
-        rt::Rect r = c.screenTransform().apply(*c.shape());
-        int x = static_cast<int>(r.x + r.w / 2), y = static_cast<int>(r.y + r.h / 2);
-        bool onScreen = x >= 0 && y >= 0 && x < img.width && y < img.height;
-        bool underLabel = x >= corner.x && x < corner.x + corner.w && y >= corner.y && y < corner.y + corner.h;
-        rt::Clip* top = onScreen && !underLabel ? runtime.hitTest(x, y) : nullptr;
+        const app::DrawnBox* box = shot.boxOf(c);
+        auto [x, y] = box ? look_probe::fillPoint(*box) : std::pair<int, int>{-1, -1};
+        bool onScreen = x >= 0 && y >= 0 && x < shot.image.width && y < shot.image.height;
+        rt::Clip* top = onScreen ? runtime.hitTest(x, y) : nullptr;
         if (top && within(top, c)) {
             ++out.hitAreas;
-            if (!(img.at(x, y) == app::classColour(top->symbol())))
+            const app::DrawnBox* drawn = shot.boxOf(*top);
+            if (!drawn || !(shot.image.at(x, y) == drawn->fill) ||
+                (!drawn->look.state.fill && !(drawn->fill == app::classColour(top->symbol()))))
                 out.wrong.push_back(c.describe() + " shows another colour than " + top->symbol());
         }
     }
-    for (const auto& child : c.children()) checkHitAreas(runtime, *child, img, corner, out);
+    for (const auto& child : c.children()) checkHitAreas(runtime, *child, shot, out);
 }
 
 TEST(DesktopGameScreens, HitAreasShowWhatATapThereReaches) {
@@ -61,16 +65,139 @@ TEST(DesktopGameScreens, HitAreasShowWhatATapThereReaches) {
         opt.screenshot = "unused.png";
         std::ostringstream out, err;
         int status = app::runScript(assets, registry, c.script, c.screen, opt, out, err, [&](rt::Runtime& runtime, const std::string&) {
-            SDL_FRect corner{};
-            std::optional<app::Image> img = app::renderImage(runtime, &corner);
-            if (!img) return false;
-            checkHitAreas(runtime, runtime.root(), *img, corner, checked);
+            std::optional<app::Shot> shot = app::renderScreen(runtime);
+            if (!shot) return false;
+            checkHitAreas(runtime, runtime.root(), *shot, checked);
             return true;
         });
         ASSERT_EQ(status, 0) << err.str();
         EXPECT_GE(checked.hitAreas, c.atLeast);
         EXPECT_EQ(checked.wrong, std::vector<std::string>{});
     }
+}
+
+// Plays `script` in strict mode and hands the screen it leaves, drawn with `options`, to `check`.
+void afterScript(const rt::AssetLibrary& assets, const std::string& script,
+                 const std::function<void(rt::Runtime&, const app::Shot&)>& check, const app::LookOptions& options = {}) {
+    rt::Registry registry;
+    game::registerGame(registry);
+    app::RunnerOptions opt;
+    opt.strict = true;
+    opt.screenshot = "unused.png";
+    std::ostringstream out, err;
+    int status = app::runScript(assets, registry, script, "screen", opt, out, err, [&](rt::Runtime& runtime, const std::string&) {
+        std::optional<app::Shot> shot = app::renderScreen(runtime, options);
+        if (shot) check(runtime, *shot);
+        return shot.has_value();
+    });
+    ASSERT_EQ(status, 0) << err.str();
+}
+
+// A class of the game's assets to give a fixture caption or states, every stage file read first (as
+// the runner's strict mode reads them).
+rt::ClassDef& classOf(rt::AssetLibrary& assets, const std::string& symbol) {
+    assets.loadAll();
+    return assets.classes.at(symbol);
+}
+
+const char* kStage1 = "tick 2\ngoto splash\ngoto scene01\ntick\n";
+const char* kFloorKey = "@scene01_918.inventoryg.objects.objectfloorkey";
+
+TEST(DesktopGameScreens, TheItemHeldIsMarkedInTheInventoryAndRidesWithThePointer) {
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    classOf(assets, "objectfloorkey_1003").caption = "floor key";  // until the asset sources give it
+    const std::string take = std::string(kStage1) +
+                             "click @scene01_918.scene1.floorkey.playnowbutton\ntick 2\n"
+                             "click @scene01_918.inventoryg.playnowbutton\ntick\n";
+    const app::LookOptions mouse{.pointer = {.inside = true, .x = 480, .y = 300, .reveal = true, .carries = true}};
+    struct Case {
+        const char* steps;
+        bool held;
+    } cases[] = {
+        {"expect frame @scene01_918.inventoryg 2\n", false},
+        {"click @scene01_918.inventoryg.objects.objectfloorkey.playnowbutton\nexpect member root floorkeyup true\n", true},
+        // Closing the inventory drops the selection; the icon stays, unmarked.
+        {"click @scene01_918.inventoryg.objects.objectfloorkey.playnowbutton\n"
+         "click @scene01_918.inventoryg.playnowbutton2\nclick @scene01_918.inventoryg.playnowbutton\ntick\n"
+         "expect member root floorkeyup false\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        afterScript(assets, take + c.steps, [&](rt::Runtime& runtime, const app::Shot& shot) {
+            const rt::Clip* hit = app::resolvePath(runtime, std::string(kFloorKey) + ".playnowbutton");
+            ASSERT_TRUE(hit);
+            const app::DrawnBox* box = shot.boxOf(*hit);
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->look.caption, "floor key");
+            EXPECT_EQ(box->look.held, c.held);
+            EXPECT_EQ(box->text.badgeShown && box->badgeAt.has_value(), c.held) << "the word held on the icon";
+            const int x = static_cast<int>(box->rect.x) + 4, y = static_cast<int>(box->rect.y) + 4;
+            EXPECT_EQ(shot.image.at(x, y) == app::PlaceholderLook::kSelectedMark, c.held);
+            EXPECT_EQ(shot.carriedText, c.held ? "floor key" : "");
+        }, mouse);
+    }
+}
+
+TEST(DesktopGameScreens, AColourPieceOfStageOneShowsItsTwoStatesApart) {
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    // Until the asset sources name them: the piece's four colours.
+    classOf(assets, "colorchange001_936").states = {{1, "red"}, {2, "green"}, {3, "blue"}, {4, "yellow"}};
+    std::vector<app::Rgb> seen;
+    for (const char* steps : {"", "click @scene01_918.scene1.color01.playnowbutton\ntick\nexpect frame @scene01_918.scene1.color01 2\n"}) {
+        afterScript(assets, std::string(kStage1) + steps, [&](rt::Runtime& runtime, const app::Shot& shot) {
+            const app::DrawnBox* box = shot.boxOf(*app::resolvePath(runtime, "@scene01_918.scene1.color01.playnowbutton"));
+            ASSERT_TRUE(box);
+            auto [x, y] = look_probe::fillPoint(*box);
+            seen.push_back(shot.image.at(x, y));
+        });
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], *app::colourNamed("red"));
+    EXPECT_EQ(seen[1], *app::colourNamed("green"));
+}
+
+TEST(DesktopGameScreens, TheLeaveStageQuestionSaysWhatEachAnswerDoes) {
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    // Until the asset sources give them.
+    classOf(assets, "quitscreenall").caption = "Leave the stage?";
+    classOf(assets, "yesbuttonall1_1027").caption = "yes, back to the stage select";
+    classOf(assets, "yesbuttonall2_1031").caption = "no, go on playing";
+    const std::string open = std::string(kStage1) + "click @menubuttonall_1023\nexpect frame quitscreen 2\n";
+    afterScript(assets, open, [&](rt::Runtime& runtime, const app::Shot& shot) {
+        std::vector<std::string> said;
+        for (const char* answer : {"quitscreen.@yesbuttonall1_1027.stagebutton", "quitscreen.@yesbuttonall2_1031.stagebutton"}) {
+            const app::DrawnBox* box = shot.boxOf(*app::resolvePath(runtime, answer));
+            ASSERT_TRUE(box) << answer;
+            EXPECT_TRUE(box->text.captionShown) << answer << ": the whole caption inside its box";
+            ASSERT_TRUE(box->captionAt);
+            EXPECT_GT(look_probe::inkIn(shot.image, *box->captionAt, box->fill), 60) << answer;
+            said.push_back(box->look.caption);
+        }
+        EXPECT_EQ(said, (std::vector<std::string>{"yes, back to the stage select", "no, go on playing"}));
+        const app::DrawnBox* question = shot.boxOf(*app::resolvePath(runtime, "quitscreen"));
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->look.caption, "Leave the stage?");
+        EXPECT_TRUE(question->text.captionShown);
+    });
+}
+
+TEST(DesktopGameScreens, TheHatChosenIsMarkedAmongTheThirty) {
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    const char* script = "tick\ngoto splash\ngoto monkeychoice\nclick nextbuttonall2.mainmenubutton\ntick\n"
+                         "click hat07button\ntick\nexpect frame root 36\n";
+    afterScript(assets, script, [&](rt::Runtime& runtime, const app::Shot& shot) {
+        std::vector<std::string> chosen;
+        for (int k = 1; k <= 30; ++k) {
+            const std::string name = (k < 10 ? "hat0" : "hat") + std::to_string(k) + "button";
+            const app::DrawnBox* box = shot.boxOf(*app::resolvePath(runtime, name + ".stagebutton"));
+            ASSERT_TRUE(box) << name;
+            if (box->look.selected) chosen.push_back(name + ": " + box->look.badge());
+            EXPECT_FALSE(box->look.held) << "a hat is chosen, not carried";
+        }
+        EXPECT_EQ(chosen, std::vector<std::string>{"hat07button: chosen"});
+        EXPECT_EQ(shot.carriedText, "");
+    }, {.pointer = {.inside = true, .x = 10, .y = 10, .reveal = true, .carries = true}});
 }
 
 }  // namespace

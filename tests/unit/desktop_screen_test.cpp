@@ -16,6 +16,7 @@
 #include "app/desktop/save_notice.h"
 #include "app/desktop/screenshot.h"
 #include "platform/clip.h"
+#include "look_probe.h"
 #include "test_game.h"
 
 namespace {
@@ -73,55 +74,31 @@ std::vector<const rt::Clip*> hitAreas(const rt::Clip& c) {
     return out;
 }
 
-TEST(DesktopScreen, TheMiddleOfEveryHitAreaShowsItsClassAndItsEdgeIsMarked) {
+TEST(DesktopScreen, EveryHitAreaShowsItsClassWhereATapLandsAndItsEdgeIsMarked) {
     Fixture g;
-    std::optional<app::Image> img = app::renderImage(*g.runtime);
-    ASSERT_TRUE(img);
-    ASSERT_EQ(img->width, 960);
-    ASSERT_EQ(img->height, 640);
+    std::optional<app::Shot> shot = app::renderScreen(*g.runtime);
+    ASSERT_TRUE(shot);
+    const app::Image& img = shot->image;
+    ASSERT_EQ(img.width, 960);
+    ASSERT_EQ(img.height, 640);
 
     std::vector<const rt::Clip*> hits = hitAreas(g.root());
     ASSERT_EQ(hits.size(), 3u);
-    app::Rgb mark = img->at(static_cast<int>(onScreen(*hits[0]).x) + 1, static_cast<int>(onScreen(*hits[0]).y) + 1);
     for (const rt::Clip* hit : hits) {
-        rt::Rect r = onScreen(*hit);
-        int cx = static_cast<int>(r.x + r.w / 2), cy = static_cast<int>(r.y + r.h / 2);
-        ASSERT_EQ(g.runtime->hitTest(cx, cy), hit) << hit->describe();
-        EXPECT_EQ(img->at(cx, cy), app::classColour(hit->symbol())) << hit->describe() << " at its middle";
-        EXPECT_EQ(img->at(static_cast<int>(r.x) + 1, static_cast<int>(r.y) + 1), mark) << hit->describe() << " unmarked";
-        EXPECT_NE(mark, app::classColour(hit->symbol()));
+        const app::DrawnBox* box = shot->boxOf(*hit);
+        ASSERT_TRUE(box) << hit->describe();
+        auto [x, y] = look_probe::fillPoint(*box);
+        ASSERT_EQ(g.runtime->hitTest(x, y), hit) << hit->describe();
+        EXPECT_EQ(img.at(x, y), app::classColour(hit->symbol())) << hit->describe() << " at " << x << "," << y;
+        EXPECT_EQ(img.at(static_cast<int>(box->rect.x) + 1, static_cast<int>(box->rect.y) + 1),
+                  app::PlaceholderLook::kHitMark)
+            << hit->describe() << " unmarked";
     }
     // A box that is no hit area has an outline of its own, not the mark.
     rt::Rect panel = onScreen(g.at("panel"));
-    EXPECT_NE(img->at(static_cast<int>(panel.x), static_cast<int>(panel.y) + 60), mark);
-    EXPECT_EQ(img->at(static_cast<int>(panel.x) + 60, static_cast<int>(panel.y) + 100), app::classColour("panel_2"));
-    EXPECT_EQ(img->at(480, 600), app::classColour("backdrop_1"));
-}
-
-TEST(DesktopScreen, CaptionsAndTheRootLabelAreDrawn) {
-    Fixture g;
-    SDL_FRect corner{};
-    std::optional<app::Image> img = app::renderImage(*g.runtime, &corner);
-    ASSERT_TRUE(img);
-    auto inkIn = [&](int x0, int y0, int x1, int y1, app::Rgb ground) {
-        int ink = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) ink += !(img->at(x, y) == ground);
-        return ink;
-    };
-    // "backdrop 1" along the top of the backdrop; the tiny hit area is too small for a caption.
-    EXPECT_GT(inkIn(2, 1, 90, 18, app::classColour("backdrop_1")), 40);
-    rt::Rect tiny = onScreen(g.at("tiny"));
-    EXPECT_EQ(inkIn(static_cast<int>(tiny.x) + 3, static_cast<int>(tiny.y) + 3, static_cast<int>(tiny.x + tiny.w) - 3,
-                    static_cast<int>(tiny.y + tiny.h) - 3, app::classColour("hitarea")),
-              0);
-    // GameRoot's label, small, in a corner.
-    EXPECT_GT(corner.w, 40);
-    EXPECT_LT(corner.w, 200);
-    EXPECT_LT(corner.h, 30);
-    EXPECT_GT(inkIn(static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(corner.x + corner.w),
-                    static_cast<int>(corner.y + corner.h), app::classColour("backdrop_1")),
-              100);
+    EXPECT_NE(img.at(static_cast<int>(panel.x), static_cast<int>(panel.y) + 60), app::PlaceholderLook::kHitMark);
+    EXPECT_EQ(img.at(static_cast<int>(panel.x) + 60, static_cast<int>(panel.y) + 100), app::classColour("panel_2"));
+    EXPECT_EQ(img.at(480, 600), app::classColour("backdrop_1"));
 }
 
 TEST(DesktopScreen, AFailedSaveShowsAShortNoticeForAWhile) {
@@ -147,22 +124,24 @@ TEST(DesktopScreen, AFailedSaveShowsAShortNoticeForAWhile) {
 
     // Drawn over the top of the screen, centred, with its text on the notice's own ground.
     Fixture g;
-    SDL_FRect box{};
-    std::optional<app::Image> img = app::renderImage(*g.runtime, nullptr, text, &box);
-    ASSERT_TRUE(img);
+    std::optional<app::Shot> shot = app::renderScreen(*g.runtime, {}, text);
+    ASSERT_TRUE(shot && shot->notice);
+    const app::Image& img = shot->image;
+    const rt::Rect box = *shot->notice;
     EXPECT_GT(box.w, 300);
     EXPECT_LT(box.w, 960);
     EXPECT_LT(box.y + box.h, 100);
     EXPECT_NEAR(box.x + box.w / 2, 480, 1);
-    EXPECT_EQ(img->at(static_cast<int>(box.x) + 2, static_cast<int>(box.y) + 2), app::PlaceholderLook::noticeGround);
+    EXPECT_EQ(img.at(static_cast<int>(box.x) + 2, static_cast<int>(box.y) + 2), app::PlaceholderLook::kNoticeGround);
     int ink = 0;
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
         for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x)
-            ink += !(img->at(x, y) == app::PlaceholderLook::noticeGround);
+            ink += !(img.at(x, y) == app::PlaceholderLook::kNoticeGround);
     EXPECT_GT(ink, 500);
-    std::optional<app::Image> plain = app::renderImage(*g.runtime);
+    std::optional<app::Shot> plain = app::renderScreen(*g.runtime);
     ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->at(480, static_cast<int>(box.y) + 2), app::classColour("backdrop_1")) << "no notice, no box";
+    EXPECT_FALSE(plain->notice);
+    EXPECT_EQ(plain->image.at(480, static_cast<int>(box.y) + 2), app::classColour("backdrop_1")) << "no notice, no box";
 }
 
 TEST(DesktopScreen, TheScreenshotIsAPngOfTheLogicalScreen) {
@@ -248,16 +227,22 @@ TEST_F(DesktopPointer, TapsInALetterboxedWindowLandOnWhatIsDrawnUnderThem) {
     }
 }
 
+// A finger event at (x, y) in 0..1 of the screen.
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID id, float x, float y, Uint32 at = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.timestamp = at;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
 TEST(DesktopPointerInput, ASecondFingerAndTouchMadeMouseEventsAreIgnored) {
     Fixture g;
     app::PointerInput input;
     auto finger = [&](Uint32 type, SDL_FingerID id, float x, float y) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = x;
-        e.tfinger.y = y;
-        return input.feed(*g.runtime, e);
+        return input.feed(*g.runtime, fingerEvent(type, id, x, y));
     };
     SDL_Event fromTouch{};
     fromTouch.type = SDL_MOUSEBUTTONDOWN;
@@ -272,6 +257,58 @@ TEST(DesktopPointerInput, ASecondFingerAndTouchMadeMouseEventsAreIgnored) {
     EXPECT_FALSE(finger(SDL_FINGERUP, 2, 740.0f / 960, 440.0f / 640));
     EXPECT_TRUE(finger(SDL_FINGERUP, 1, 200.0f / 960, 160.0f / 640));
     EXPECT_EQ(g.events, (std::vector<std::string>{"over playnowbutton", "press playnowbutton", "release playnowbutton"}));
+}
+
+TEST(DesktopPointerInput, AMouseRestsWhereItIsAndAFingerRevealsOnlyOnALongPress) {
+    Fixture g;
+    app::PointerInput input;
+    auto event = [&](Uint32 type, Uint32 at, float x, float y) {
+        SDL_Event e = fingerEvent(type, 1, x / 960, y / 640, at);
+        if (type == SDL_MOUSEMOTION) {
+            e = SDL_Event{};
+            e.type = type;
+            e.motion.x = static_cast<Sint32>(x);
+            e.motion.y = static_cast<Sint32>(y);
+        } else if (type == SDL_WINDOWEVENT) {
+            e = SDL_Event{};
+            e.type = type;
+            e.window.event = SDL_WINDOWEVENT_LEAVE;
+        }
+        input.feed(*g.runtime, e);
+    };
+    EXPECT_EQ(input.view(0), app::PointerView{});
+    event(SDL_MOUSEMOTION, 10, 200, 160);
+    EXPECT_EQ(input.view(20), (app::PointerView{.inside = true, .x = 200, .y = 160, .reveal = true, .carries = true}));
+    event(SDL_WINDOWEVENT, 30, 0, 0);
+    EXPECT_FALSE(input.view(40).inside) << "the mouse left the window";
+
+    event(SDL_FINGERDOWN, 1000, 740, 440);
+    EXPECT_FALSE(input.view(1200).reveal);
+    EXPECT_EQ(input.longPressAt(1200), 1000 + app::PointerInput::kLongPressMs);
+    event(SDL_FINGERMOTION, 1300, 744, 443);  // a trembling finger still presses long
+    const app::PointerView held = input.view(1500);
+    EXPECT_TRUE(held.inside && held.reveal);
+    EXPECT_FALSE(held.carries) << "a finger carries nothing";
+    EXPECT_NEAR(held.x, 744, 0.5);
+    EXPECT_FALSE(input.longPressAt(1500));
+    event(SDL_FINGERUP, 1600, 744, 443);
+    EXPECT_FALSE(input.view(1700).inside);
+
+    event(SDL_FINGERDOWN, 2000, 200, 160);
+    event(SDL_FINGERMOTION, 2100, 260, 160);  // a swipe is no long press
+    EXPECT_FALSE(input.view(2600).reveal);
+    EXPECT_FALSE(input.longPressAt(2600));
+    event(SDL_FINGERUP, 2700, 200, 160);
+
+    // A long press that showed what the box says does not tap it; the next tap does.
+    g.events.clear();
+    event(SDL_FINGERDOWN, 3000, 200, 160);
+    input.readOnLongPress();
+    event(SDL_FINGERUP, 3600, 200, 160);
+    event(SDL_FINGERDOWN, 4000, 200, 160);
+    event(SDL_FINGERUP, 4100, 200, 160);
+    EXPECT_EQ(g.events, (std::vector<std::string>{"press playnowbutton", "over playnowbutton", "press playnowbutton",
+                                                  "release playnowbutton"}));
 }
 
 }  // namespace

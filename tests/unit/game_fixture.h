@@ -1,6 +1,6 @@
 #pragma once
 // The whole game on headless services in a scratch directory, for tests of GameRoot, the dress-up,
-// the menus and the stage HUD: the stores lie under data/, the player's settings under config/.
+// the menus and the stage HUD: the stores lie under data/, an address settings file beside it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,21 +22,16 @@ namespace game_test {
 struct WholeGame {
     using Entry = rt::ServiceLog::Entry;
 
-    // `links` is the text of the player's address settings; with none the built-in addresses serve,
-    // whatever the settings of the user who runs the tests.
+    // `links` is the text of an address settings file; with none the built-in addresses serve.
     explicit WholeGame(const std::string& links = "")
         : dir(testing_game::scratchDir()), assets(rt::loadAssetDirectory(MS_ASSETS_DIR)) {
-        const auto config = dir / "config";
-        std::filesystem::create_directories(config / "monkeystages");
-        if (!links.empty()) std::ofstream(config / "monkeystages" / "links.json") << links;
-        const char* old = std::getenv("XDG_CONFIG_HOME");
-        const std::string saved = old ? old : "";
-        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        game::registerGame(registry);
-        if (old)
-            ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
+        if (links.empty()) {
+            game::registerGame(registry);
+        } else {
+            std::ofstream(dir / "links.json") << links;
+            std::ostringstream err;
+            game::registerGame(registry, game::loadLinks(dir / "links.json", err));
+        }
         std::filesystem::create_directories(dir / "data");
     }
     ~WholeGame() {

@@ -50,6 +50,11 @@ struct ClassDef {
 
     std::optional<int> labelFrame(const std::string& label) const;
     const std::optional<Rect>& shapeAt(int frame) const { return shapes[static_cast<size_t>(frame - 1)]; }
+    // The state shown on `frame`; nullptr where the frame names none.
+    const std::string* stateAt(int frame) const {
+        auto it = states.find(frame);
+        return it == states.end() ? nullptr : &it->second;
+    }
 };
 
 struct AssetPending;  // what files said before all classes are known

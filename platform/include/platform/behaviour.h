@@ -2,6 +2,7 @@
 // Behaviour bound to a clip class: frame scripts and named methods.
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,12 +23,22 @@ struct Reach {
 // The role of the assets' root class, which no binding needs to give it.
 inline const std::string kRootRole = "root";
 
+// When a clip counts as selected by the player: while `member` is true on the clip `steps` parent
+// steps up. The look marks a selected clip; a held item (rather than a chosen option) also rides
+// with the pointer.
+struct Selection {
+    int steps = 0;
+    std::string member;
+    bool held = false;
+};
+
 struct Behaviour {
     std::map<int, Script> frames;                           // frame number -> script
     std::map<std::string, Script> labelScripts;             // label -> script, resolved at load
     std::map<std::string, Script> methods;
     std::set<std::string> roles;                            // what the class is to clips that reach it
     std::vector<Reach> reaches;                             // where its clips must sit
+    std::optional<Selection> selection;                     // when the player counts it as selected
 
     // Chainable builders, so a class reads as a table of its frames.
     Behaviour& frame(int f, Script s);
@@ -35,8 +46,9 @@ struct Behaviour {
     Behaviour& method(const std::string& name, Script s);
     Behaviour& role(const std::string& r);
     Behaviour& reach(int steps, const std::string& role);
+    Behaviour& selectedWhile(Selection s);
     // Appends the other behaviour's frames, methods, roles and reaches; a frame set in both runs both,
-    // this one first.
+    // this one first. The other's selection serves where this one has none.
     Behaviour& merge(const Behaviour& other);
 };
 
@@ -44,6 +56,7 @@ struct Behaviour {
 struct BoundClass {
     std::vector<Script> frames;  // index = frame number; empty where none
     const std::map<std::string, Script>* methods = nullptr;
+    const Selection* selection = nullptr;
 };
 
 // Class symbol -> behaviour. Classes without a binding simply have no scripts.

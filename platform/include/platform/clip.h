@@ -71,6 +71,8 @@ public:
     const std::unordered_map<std::string, Value>& members() const { return members_; }
     // Runs a method of this clip's class. Aborts the script if the class has none of that name.
     void call(const std::string& method);
+    // When the player counts as having selected this clip, if its class says (for the look).
+    const Selection* selection() const { return bound_ ? bound_->selection : nullptr; }
 
     // Sound, through the runtime's audio (aborts the script on a sound the assets lack).
     void playSound(const std::string& sound, int loops = 1);

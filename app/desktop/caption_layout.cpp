@@ -1,0 +1,109 @@
+#include "app/desktop/caption_layout.h"
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+constexpr double kBadgeGap = 1;
+constexpr std::string_view kMore = "\xE2\x80\xA6";  // "…": the rest shows on hover
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\t')) ++i;
+        size_t j = i;
+        while (j < text.size() && text[j] != ' ' && text[j] != '\n' && text[j] != '\t') ++j;
+        if (j > i) words.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+// The length of the UTF-8 character that starts at `i`.
+size_t charLength(std::string_view s, size_t i) {
+    size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+TextBlock blockOf(std::vector<std::string> lines, int size, const TextMetrics& m) {
+    TextBlock b;
+    b.size = size;
+    for (const auto& line : lines) b.width = std::max(b.width, m.width(line, size));
+    b.height = static_cast<double>(lines.size()) * m.lineHeight(size);
+    b.lines = std::move(lines);
+    return b;
+}
+
+}  // namespace
+
+std::vector<std::string> wrapText(std::string_view text, double maxWidth, int size, const TextMetrics& m,
+                                  bool breakWords) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::string_view word : wordsOf(text)) {
+        std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+        if (m.width(joined, size) <= maxWidth) {
+            line = std::move(joined);
+            continue;
+        }
+        if (!line.empty()) lines.push_back(std::move(line));
+        line.clear();
+        if (m.width(word, size) <= maxWidth) {
+            line = word;
+            continue;
+        }
+        if (!breakWords) return {};
+        for (size_t i = 0; i < word.size();) {
+            const size_t n = charLength(word, i);
+            std::string longer = line + std::string(word.substr(i, n));
+            if (!line.empty() && m.width(longer, size) > maxWidth) {
+                lines.push_back(std::move(line));
+                line = std::string(word.substr(i, n));
+            } else {
+                line = std::move(longer);
+            }
+            i += n;
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+TextBlock fitText(std::string_view text, double w, double h, const TextMetrics& m, CaptionSizes sizes) {
+    if (wordsOf(text).empty()) return TextBlock{.size = sizes.largest, .fits = true};
+    for (bool breakWords : {false, true})
+        for (int size = sizes.largest; size >= sizes.smallest; --size) {
+            std::vector<std::string> lines = wrapText(text, w, size, m, breakWords);
+            if (lines.empty()) continue;
+            TextBlock b = blockOf(std::move(lines), size, m);
+            if (b.width <= w && b.height <= h) {
+                b.fits = true;
+                return b;
+            }
+        }
+    return blockOf(wrapText(text, w, sizes.smallest, m, true), sizes.smallest, m);
+}
+
+BoxText planBoxText(std::string_view caption, std::string_view badge, double w, double h, const TextMetrics& m,
+                    CaptionSizes sizes) {
+    BoxText t;
+    double room = h;
+    t.badgeShown = badge.empty();
+    if (!badge.empty()) {
+        t.badge = fitText(badge, w, h, m, sizes);
+        t.badgeShown = t.badge.fits;
+        if (t.badgeShown) room -= t.badge.height + kBadgeGap;
+    }
+    t.caption = fitText(caption, w, room, m, sizes);
+    t.captionShown = t.caption.fits;
+    if (!t.captionShown) {
+        TextBlock more = fitText(kMore, w, room, m, sizes);
+        t.caption = more.fits ? more : TextBlock{};
+    }
+    return t;
+}
+
+}  // namespace app

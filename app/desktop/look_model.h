@@ -1,0 +1,63 @@
+#pragma once
+// What the placeholder look says about a box, before anything is drawn: the caption it shows, the
+// state of its clip on the current frame, and whether the player has that clip selected. No SDL here.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clip.h"
+
+namespace app {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The fill colour of a class: a light colour picked from a hash of its symbol, so it stays the same
+// from run to run and neighbouring classes differ.
+Rgb classColour(const std::string& symbol);
+
+// The colour that a colour word names ("red", "Grey"), or nothing for any other word.
+std::optional<Rgb> colourNamed(std::string_view word);
+
+// How a box shows a state: a colour state fills the box in its colour, any other state is a word on it.
+struct StateLook {
+    std::optional<Rgb> fill;
+    std::string word;
+    bool operator==(const StateLook&) const = default;
+};
+StateLook stateLook(const rt::ClassDef& cls, int frame);
+
+// Pairs of state names of `cls` that would look alike (each pair once, as "a / b"); empty when every
+// two states of the class can be told apart.
+std::vector<std::string> statesLookingAlike(const rt::ClassDef& cls);
+
+// A hit area: what the player can tap (it listens to the pointer or shows the hand).
+bool isHitArea(const rt::Clip& clip);
+
+// The clip a box stands for: a hit area inside a clip stands for that clip (the button, the item, the
+// lever), since the gold frame already says "tap here"; any other box stands for itself.
+const rt::Clip& subjectOf(const rt::Clip& box);
+
+// Whether the player has `clip` selected: its class says while which member is true (an item held,
+// a hat chosen); false where its class says nothing.
+bool isSelected(const rt::Clip& clip);
+
+struct BoxLook {
+    std::string caption;  // never empty
+    StateLook state;      // of the box's clip and of the clip it stands for
+    bool selected = false;
+    bool held = false;  // selected, and an item the pointer carries
+    // The words on the box's badge: its state word and the mark of a selection.
+    std::string badge() const;
+};
+
+// The look of the box of `box`. The caption is the class caption of what the box stands for, else its
+// own class caption, else its instance name (or class); the debug look shows instance names and frame
+// numbers instead.
+BoxLook lookOf(const rt::Clip& box, bool debug);
+
+}  // namespace app

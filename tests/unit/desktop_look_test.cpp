@@ -1,0 +1,224 @@
+// What the placeholder look says on a small fixture game: captions from the classes, states as
+// colours and words, a held item marked and carried by the pointer, the full caption of a small box
+// under the pointer, and the debug look.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/desktop/look_model.h"
+#include "app/desktop/screenshot.h"
+#include "platform/clip.h"
+#include "look_probe.h"
+#include "test_game.h"
+
+namespace {
+
+const char* kFixture = R"({
+  "screen": {"width": 960, "height": 640, "fps": 30},
+  "classes": {
+    "GameRoot": {"frames": 1, "size": [960, 640], "children": [
+      {"name": "piece", "class": "piece_1", "frame": 1, "depth": 1, "rect": [100, 100, 80, 80]},
+      {"name": "door", "class": "door_2", "frame": 1, "depth": 2, "rect": [300, 100, 160, 120]},
+      {"name": "objects", "class": "objects_3", "frame": 1, "depth": 3, "rect": [0, 500, 960, 100]},
+      {"name": "knob", "class": "knob_4", "frame": 1, "depth": 4, "rect": [940, 300, 16, 16]},
+      {"name": "sign", "class": "sign_5", "frame": 1, "depth": 5, "rect": [600, 100, 120, 60]}]},
+    "piece_1": {"frames": 3, "size": [80, 80], "caption": "colour piece", "states": {"1": "red", "2": "blue"},
+      "children": [{"name": "playnowbutton", "class": "hitarea", "frames": [1, 3], "depth": 1, "rect": [0, 0, 80, 80]}]},
+    "door_2": {"frames": 2, "size": [160, 120], "shape": [0, 0, 160, 120], "caption": "round door",
+      "states": {"1": "shut", "2": "open"}},
+    "objects_3": {"size": [960, 100],
+      "children": [{"name": "objectkey", "class": "icon_6", "frame": 1, "depth": 1, "rect": [10, 10, 80, 80]}]},
+    "icon_6": {"size": [80, 80], "caption": "floor key",
+      "children": [{"name": "playnowbutton", "class": "hitarea", "frame": 1, "depth": 1, "rect": [0, 0, 80, 80]}]},
+    "knob_4": {"size": [16, 16], "caption": "the knob that opens the trapdoor",
+      "children": [{"name": "playnowbutton", "class": "hitarea", "frame": 1, "depth": 1, "rect": [0, 0, 16, 16]}]},
+    "sign_5": {"size": [120, 60], "shape": [0, 0, 120, 60]},
+    "hitarea": {"shape": [0, 0, 100, 100]}
+  }
+})";
+
+struct Fixture : testing_game::TestGame {
+    Fixture() : TestGame(kFixture) {
+        registry.bind("GameRoot", rt::Behaviour{}.frame(1, [](rt::Clip& c) {
+            c.stop();
+            for (const char* path : {"piece.playnowbutton", "objects.objectkey.playnowbutton", "knob.playnowbutton"})
+                c.at(path).setHandCursor(true);
+        }));
+        registry.bind("piece_1", testing_game::stopping(3));
+        registry.bind("door_2", testing_game::stopping(2));
+        // The key icon is held while "keyup" is true two steps up, on GameRoot.
+        registry.bind("icon_6", rt::Behaviour{}.selectedWhile({.steps = 2, .member = "keyup", .held = true}));
+        start();
+    }
+    app::Shot shot(const app::LookOptions& o = {}) {
+        std::optional<app::Shot> s = app::renderScreen(*runtime, o);
+        EXPECT_TRUE(s);
+        return s ? std::move(*s) : app::Shot{};
+    }
+};
+
+TEST(LookModel, ColourWordsNameDistinctColoursAndStatesThatLookAlikeAreFound) {
+    std::set<std::vector<int>> seen;
+    for (const char* word : {"red", "green", "blue", "yellow", "orange", "purple", "pink", "white", "black", "brown",
+                             "grey", "cyan"}) {
+        std::optional<app::Rgb> c = app::colourNamed(word);
+        ASSERT_TRUE(c) << word;
+        EXPECT_TRUE(seen.insert({c->r, c->g, c->b}).second) << word << " looks like another colour";
+    }
+    EXPECT_EQ(app::colourNamed("Gray"), app::colourNamed("grey"));
+    EXPECT_FALSE(app::colourNamed("open"));
+    EXPECT_FALSE(app::colourNamed("light blue"));
+
+    struct Case {
+        std::map<int, std::string> states;
+        std::vector<std::string> alike;
+    };
+    const Case cases[] = {
+        {{{1, "red"}, {2, "green"}, {3, "blue"}, {4, "yellow"}}, {}},
+        {{{1, "shut"}, {2, "open"}, {3, "open"}, {4, "red"}}, {}},  // one state over two frames is one look
+        {{{1, "grey"}, {2, "gray"}}, {"grey / gray"}},
+        {{{1, "Red"}, {2, "red"}, {3, "open"}}, {"Red / red"}},
+    };
+    for (const Case& c : cases) {
+        rt::ClassDef cls;
+        cls.frames = 4;
+        cls.states = c.states;
+        EXPECT_EQ(app::statesLookingAlike(cls), c.alike);
+    }
+}
+
+TEST(LookModel, EveryClassOfTheGameShowsItsStatesApart) {
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    assets.loadAll();  // the stages' classes too
+    std::vector<std::string> alike;
+    for (const auto& [symbol, cls] : assets.classes)
+        for (const std::string& pair : app::statesLookingAlike(cls)) alike.push_back(symbol + ": " + pair);
+    EXPECT_EQ(alike, std::vector<std::string>{});
+}
+
+TEST(LookScreen, AColourPieceShowsEachStateInItsColour) {
+    Fixture g;
+    rt::Clip& piece = g.at("piece");
+    std::vector<app::Rgb> shown;
+    for (int frame : {1, 2, 3}) {
+        piece.gotoAndStop(frame);
+        app::Shot s = g.shot();
+        const app::DrawnBox* box = s.boxOf(g.at("piece.playnowbutton"));
+        ASSERT_TRUE(box);
+        auto [x, y] = look_probe::fillPoint(*box);
+        shown.push_back(s.image.at(x, y));
+        EXPECT_EQ(box->look.caption, "colour piece") << "the hit area says what its holder is";
+        EXPECT_TRUE(box->text.complete());
+    }
+    EXPECT_EQ(shown[0], *app::colourNamed("red"));
+    EXPECT_EQ(shown[1], *app::colourNamed("blue"));
+    EXPECT_EQ(shown[2], app::classColour("hitarea")) << "a frame without a state shows the class colour";
+}
+
+TEST(LookScreen, AWordStateShowsOnItsBoxAndTwoStatesDiffer) {
+    Fixture g;
+    rt::Clip& door = g.at("door");
+    std::vector<std::vector<app::Rgb>> badges;
+    for (int frame : {1, 2}) {
+        door.gotoAndStop(frame);
+        app::Shot s = g.shot();
+        const app::DrawnBox* box = s.boxOf(door);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->look.state.word, frame == 1 ? "shut" : "open");
+        ASSERT_TRUE(box->badgeAt);
+        EXPECT_TRUE(box->text.complete());
+        EXPECT_GT(look_probe::inkIn(s.image, *box->badgeAt, {30, 30, 36}), 15) << "the word is written";
+        auto [x, y] = look_probe::fillPoint(*box);
+        EXPECT_EQ(s.image.at(x, y), app::classColour("door_2"));
+        std::vector<app::Rgb> px;
+        const rt::Rect& b = *box->badgeAt;
+        for (int yy = static_cast<int>(b.y); yy < static_cast<int>(b.y + b.h); ++yy)
+            for (int xx = static_cast<int>(b.x); xx < static_cast<int>(b.x + b.w); ++xx) px.push_back(s.image.at(xx, yy));
+        badges.push_back(px);
+    }
+    EXPECT_NE(badges[0], badges[1]);
+}
+
+TEST(LookScreen, TheHeldItemIsMarkedForAsLongAsItsFlagIsTrueAndThePointerCarriesIt) {
+    Fixture g;
+    const rt::Clip& hit = g.at("objects.objectkey.playnowbutton");
+    const app::LookOptions pointer{.pointer = {.inside = true, .x = 500, .y = 300, .reveal = true, .carries = true}};
+    for (rt::Value flag : {rt::Value(true), rt::Value(false), rt::Value{}}) {
+        g.root().set("keyup", flag);
+        const bool held = flag.isTrue();
+        app::Shot s = g.shot(pointer);
+        const app::DrawnBox* box = s.boxOf(hit);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->look.selected, held);
+        EXPECT_EQ(box->look.badge(), held ? "held" : "");
+        EXPECT_EQ(box->look.caption, "floor key");
+        // Inside the gold frame of a hit area lies the frame of the selection.
+        const int x = static_cast<int>(box->rect.x), y = static_cast<int>(box->rect.y);
+        EXPECT_EQ(s.image.at(x + 1, y + 1), app::PlaceholderLook::kHitMark);
+        EXPECT_EQ(s.image.at(x + 4, y + 4) == app::PlaceholderLook::kSelectedMark, held);
+        EXPECT_EQ(s.carriedText, held ? "floor key" : "");
+        EXPECT_EQ(s.carried.has_value(), held);
+        if (s.carried) {
+            EXPECT_GT(s.carried->x, 500);
+            EXPECT_GT(s.carried->y, 300);
+            EXPECT_GT(look_probe::inkIn(s.image, *s.carried, app::PlaceholderLook::kSelectedMark), 30);
+        }
+    }
+    g.root().set("keyup", true);
+    EXPECT_FALSE(g.shot().carried) << "no pointer, nothing carried";
+}
+
+TEST(LookScreen, ACaptionTooLongForItsBoxShowsInFullBesideItUnderThePointer) {
+    Fixture g;
+    const rt::Clip& hit = g.at("knob.playnowbutton");
+    app::Shot plain = g.shot();
+    const app::DrawnBox* box = plain.boxOf(hit);
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->text.captionShown);
+    EXPECT_FALSE(plain.revealed);
+
+    struct Case {
+        double x, y;
+        bool reveal, shows;
+    } cases[] = {{948, 308, true, true}, {948, 308, false, false}, {500, 308, true, false}, {140, 140, true, false}};
+    for (const Case& c : cases) {
+        app::Shot s = g.shot({.pointer = {.inside = true, .x = c.x, .y = c.y, .reveal = c.reveal}});
+        ASSERT_EQ(s.revealed.has_value(), c.shows) << c.x << "," << c.y;
+        if (!s.revealed) continue;
+        const rt::Rect& note = *s.revealed;
+        // At the right edge of the screen the note goes to the left of the box, whole and on screen.
+        EXPECT_LE(note.x + note.w, box->rect.x);
+        EXPECT_GE(note.x, 0);
+        EXPECT_LE(note.y + note.h, 640);
+        EXPECT_GT(note.w, 100) << "the whole caption on as few lines as fit";
+        EXPECT_GT(look_probe::inkIn(s.image, {note.x + 2, note.y + 2, note.w - 4, note.h - 4}, {255, 250, 215}), 100);
+    }
+}
+
+TEST(LookScreen, NamesFrameNumbersAndGameRootsLabelShowOnlyInTheDebugLook) {
+    Fixture g;
+    struct Case {
+        const char* path;
+        std::string caption, debugCaption;
+    } cases[] = {
+        {"piece.playnowbutton", "colour piece", "piece 1"},
+        {"door", "round door", "door 1"},
+        {"sign", "sign", "sign 1"},  // no class caption: named after the instance
+        {"objects.objectkey.playnowbutton", "floor key", "objectkey 1"},
+    };
+    app::Shot plain = g.shot(), debug = g.shot({.debug = true});
+    for (const Case& c : cases) {
+        EXPECT_EQ(plain.boxOf(g.at(c.path))->look.caption, c.caption);
+        EXPECT_EQ(debug.boxOf(g.at(c.path))->look.caption, c.debugCaption);
+    }
+    EXPECT_FALSE(plain.corner);
+    ASSERT_TRUE(debug.corner);
+    EXPECT_GT(debug.corner->w, 40);
+    EXPECT_LT(debug.corner->h, 30);
+    EXPECT_GT(look_probe::inkIn(debug.image, *debug.corner, {0, 0, 0}), 60);
+    EXPECT_EQ(look_probe::inkIn(plain.image, *debug.corner, {44, 46, 54}), 0) << "no label in the corner";
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// Reading a drawn screen in tests: where a box shows its fill, and how much ink lies in a region.
+#include <utility>
+
+#include "app/desktop/screenshot.h"
+
+namespace look_probe {
+
+// A point of the box's fill that no text covers: its middle, else near a lower corner inside its frames.
+inline std::pair<int, int> fillPoint(const app::DrawnBox& b) {
+    const rt::Rect& r = b.rect;
+    const std::pair<double, double> tries[] = {
+        {r.x + r.w / 2, r.y + r.h / 2}, {r.x + 7, r.y + r.h - 8}, {r.x + r.w - 8, r.y + r.h - 8}, {r.x + 7, r.y + r.h / 2}};
+    for (const auto& [x, y] : tries) {
+        bool covered = (b.captionAt && b.captionAt->contains(x, y)) || (b.badgeAt && b.badgeAt->contains(x, y));
+        if (!covered) return {static_cast<int>(x), static_cast<int>(y)};
+    }
+    return {static_cast<int>(r.x + 7), static_cast<int>(r.y + r.h - 8)};
+}
+
+// Pixels of `r` that differ from `ground`.
+inline int inkIn(const app::Image& img, const rt::Rect& r, app::Rgb ground) {
+    int ink = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x)
+            ink += x >= 0 && y >= 0 && x < img.width && y < img.height && !(img.at(x, y) == ground);
+    return ink;
+}
+
+}  // namespace look_probe
