@@ -2,10 +2,10 @@
 
 #include "stages/common/conventions.h"
 #include "stages/common/inventory.h"
-#include "stages/common/keypad_parts.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/shared_icons.h"
+#include "stages/common/shared_keypad.h"
 #include "stages/common/tiny_monkey.h"
 
 namespace game {
@@ -24,7 +24,7 @@ void registerCommonStageClasses(rt::Registry& r) {
     r.bind("tinymonkeyallscene_2_927", tinyMonkey(kFlagsOnGameRoot, {.voice = "mm04", .toContainer = 3}));
 
     bindSharedIcons(r);
-    bindKeypadParts(r);
+    bindSharedKeypadParts(r);
 }
 
 }  // namespace game

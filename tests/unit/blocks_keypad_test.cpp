@@ -11,7 +11,7 @@
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
 #include "stages/common/keypad.h"
-#include "stages/common/keypad_parts.h"
+#include "stages/common/shared_keypad.h"
 #include "stages/common/scene_container.h"
 #include "container_stage.h"
 
@@ -123,7 +123,7 @@ void bindStage(rt::Registry& r, const std::vector<std::string>& codeA) {
     r.bind("ctr", sceneContainer(s, {.frames = 4}));
     r.bind("safe", runClip({.stops = {1, 5}}));
     r.bind("gate", runClip({.stops = {1, 20}}));
-    bindKeypadParts(r);
+    bindSharedKeypadParts(r);
     r.bind("padA", keypadPanel({.code = codeA,
                                 .room = "room",
                                 .opens = {.path = "scene1.safe"}}));

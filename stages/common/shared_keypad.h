@@ -17,6 +17,6 @@ struct OverlayClass {
 // The right-key overlays that the shared displays carry.
 std::span<const OverlayClass> sharedOverlays();
 
-void bindKeypadParts(rt::Registry& r);
+void bindSharedKeypadParts(rt::Registry& r);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "stages/common/keypad_parts.h"
+#include "stages/common/shared_keypad.h"
 
 #include "stages/common/container_run.h"
 #include "stages/common/keypad.h"
@@ -30,7 +30,7 @@ constexpr OverlayClass kOverlays[] = {
 
 std::span<const OverlayClass> sharedOverlays() { return kOverlays; }
 
-void bindKeypadParts(rt::Registry& r) {
+void bindSharedKeypadParts(rt::Registry& r) {
     r.bind("keypadbutton_s23", runClip({.stops = {1}}));  // a key's press look: plays once, rests on frame 1
     r.bind("squaregrass01copy2_4028", keypadKey());
     r.bind("squaregrass01copy4_5771", keypadKey("screwwav"));
