@@ -30,8 +30,8 @@ rt::Behaviour keypadPanel(const KeypadPanel& p) {
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
         c.up(1).set("numberscorrect", true);
-        // Cleared here as well as on frame 33: a press in between would otherwise count as a place of
-        // the new entry while the flag, set true just now, forgot that it was wrong.
+        // Cleared here as well as on frame 33: a key pressed in between would otherwise stand as the
+        // first place of the next entry, wrong, while the flag set true just now no longer says so.
         c.at("numbers").gotoAndStop(1);
         arm(c, p.close, rt::Pointer::Release, handlerFor(p.close),
             [room = p.room](rt::Clip& self) { self.up(1).gotoAndStop(room); });
