@@ -1,6 +1,7 @@
 #include "stages/common/closeup_view.h"
 
 #include "kit/arm.h"
+#include "stages/common/conventions.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
@@ -26,6 +27,18 @@ rt::Behaviour closeupPanel(const CloseupPanel& p) {
             }
         });
     });
+    if (!p.check) return b;
+    const PanelCheck& k = *p.check;
+    if (!k.hitArea.empty())
+        b.frame(1, [k](rt::Clip& c) {
+            arm(c, k.hitArea, rt::Pointer::Release, handlerFor(k.hitArea), [k](rt::Clip& self) {
+                self.play();
+                if (k.pressLook) self.at(k.hitArea).play();
+                if (!k.sound.empty()) self.playSound(k.sound);
+            });
+        });
+    // Panels check from stage 16 on, whose stages all keep their flags on the scene container.
+    addCheck(b, kFlagsOnContainer, k.check, 1);
     return b;
 }
 

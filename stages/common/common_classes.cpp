@@ -5,6 +5,7 @@
 #include "stages/common/shared_arrows.h"
 #include "stages/common/shared_code_pads.h"
 #include "stages/common/shared_icons.h"
+#include "stages/common/shared_keypad.h"
 #include "stages/common/shared_pickups.h"
 #include "stages/common/shared_room_pieces.h"
 #include "stages/common/shared_tiny_monkeys.h"
@@ -25,6 +26,7 @@ void registerCommonStageClasses(rt::Registry& r) {
     bindSharedPickups(r);
     bindSharedRoomPieces(r);
     bindSharedCodePads(r);
+    bindSharedKeypadParts(r);
 }
 
 }  // namespace game
