@@ -46,7 +46,7 @@ closeup("puzzle2_3216", (960, 540), [
     place(None, "labelcheck19_s19", (400, 325), frames=(1, 2)), place(None, "labelclose19_s19", (860, 105), frames=(1, 2)),
     hit((400, 360, 160, 70), name="playnowbutton2")], close=(860, 20, 80, 80), frames=2, caption="wall safe lock")
 clip("walldoor_3173", 12, (240, 220),
-     [place("coin1", "coinpickup_3130", (30, 60), frames=12), place("coin2", "coinpickup_3130", (110, 60), frames=12),
+     [place("coin1", "coinpickup_3130", (20, 20), frames=12), place("coin2", "coinpickup_3130", (100, 20), frames=12),
       place("tinymonkey", "tinymonkeyallscene_2bcopy2_3160", (170, 140), frames=12), hit()],
      box=ALL, caption="wall safe", states={1: "shut", 12: "open"})
 
