@@ -1,8 +1,10 @@
-// The codes of the dungeon's chains, the bazaar's wall-safe tiles and the desert temple's grid door, read
-// through the stages themselves: three codes on one set of chains, tile flags that do not follow the tile
-// numbers, and a pattern of sixteen circles that fails with any one circle wrong.
+// Stages 17 to 20 read through themselves: which pointer event each hit area acts on (the wall levers, the
+// chains and the pulls act on a press, everything else on a release), the three codes on the dungeon's
+// one set of chains, the bazaar's tile flags that do not follow the tile numbers, and the grid door's
+// pattern of sixteen circles that fails with any one circle wrong.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,79 @@ struct Stage : game_test::WholeGame {
     }
     bool isTrue(const std::string& flag) const { return ctr->isTrue(flag); }
 };
+
+std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
+    std::string path;
+    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
+        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
+    return path;
+}
+
+void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
+    if (c.hasHandlers()) out.push_back(&c);
+    for (const auto& child : c.children()) armed(*child, out);
+}
+
+struct StageOf {
+    const char* label;
+    const char* container;
+    std::set<std::string> pressed;  // hit areas below the container that act on a press when the stage starts
+};
+
+const StageOf kStages[] = {
+    {"scene17", "scene17_2844", {"scene1.lever1.playnowbutton", "scene1.lever2.playnowbutton"}},
+    {"scene18", "scene18_2940",
+     {"scene1.pullchain1.playnowbutton", "scene1.pullchain2.playnowbutton", "scene1.pullchain3.playnowbutton",
+      "scene1.pullchain4.playnowbutton", "scene1.lever2.playnowbutton"}},
+    {"scene19", "scene19_3098", {}},
+    {"scene20", "scene20_3232", {}},
+};
+
+TEST(StageHitAreas17to20, ActOnReleaseAtTheStartButTheWallLeversAndTheChains) {
+    for (const StageOf& k : kStages) {
+        SCOPED_TRACE(k.label);
+        Stage s(k.label, k.container);
+        ASSERT_NE(s.ctr, nullptr);
+        std::vector<const rt::Clip*> hits;
+        armed(*s.ctr, hits);
+        EXPECT_GE(hits.size(), 20u);
+        for (const rt::Clip* hit : hits) {
+            const std::string path = pathBelow(*hit, *s.ctr);
+            ASSERT_EQ(hit->handlers().size(), 1u) << path;
+            EXPECT_EQ(hit->handlers().front().event, k.pressed.count(path) ? rt::Pointer::Press : rt::Pointer::Release)
+                << path;
+            EXPECT_TRUE(hit->handCursor()) << path;
+        }
+    }
+}
+
+TEST(StageHitAreas17to20, ThePullsAndTheWinchHandleActOnAPressOnTheFittedFrame) {
+    const struct {
+        const char* label;
+        const char* container;
+        const char* owner;  // below the container, sent to frame 2
+        const char* hitArea;
+    } later[] = {
+        {"scene18", "scene18_2940", "scene1.lever1", "pull.playnowbutton"},
+        {"scene18", "scene18_2940", "scene1.lever3", "pull.playnowbutton"},
+        {"scene18", "scene18_2940", "scene1.winch", "playnowbutton2"},
+        {"scene19", "scene19_3098", "scene1.knoblever", "pull.playnowbutton"},
+        {"scene20", "scene20_3232", "scene1.pehhole", "pull.playnowbutton"},
+    };
+    for (const auto& k : later) {
+        SCOPED_TRACE(std::string(k.label) + " " + k.owner);
+        Stage s(k.label, k.container);
+        ASSERT_NE(s.ctr, nullptr);
+        rt::Clip& owner = s.at(k.owner);
+        s.runtime->perform([&](rt::Clip&) { owner.gotoAndStop(2); });
+        EXPECT_EQ(owner.find("playnowbutton"), nullptr);  // the fitting click is gone once fitted
+        rt::Clip* hit = owner.find(k.hitArea);
+        ASSERT_NE(hit, nullptr);
+        ASSERT_EQ(hit->handlers().size(), 1u);
+        EXPECT_EQ(hit->handlers().front().event, rt::Pointer::Press);
+        EXPECT_TRUE(hit->handCursor());
+    }
+}
 
 TEST(DungeonChains, EachLeverReadsOnlyItsOwnCodeFromTheSameFourChains) {
     // The presses on chains 1 to 4 from frame 1 (one press: frame 5, two: 10, three: 15, four: 20), and
