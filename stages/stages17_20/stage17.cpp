@@ -1,6 +1,10 @@
 // Stage 17, the gargoyle court: a stone in each gargoyle basin steps the counter that opens the gate;
 // six symbol tiles read by two wall levers open the two windows; the gems from behind the windows and
 // under the floor brick fill the gem statue, whose third gem ends the stage.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/clip.h"
 #include "stages/common/check.h"
 #include "stages/common/check_button.h"

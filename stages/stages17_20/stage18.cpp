@@ -2,6 +2,10 @@
 // it open; four hanging chains carry three codes, one per wall lever, each lever opening its cage; the
 // plain lever gives the lever item, the lever socket the button, the button socket the wheel; the wheel
 // on the winch raises the big chain, whose top ends the stage.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "kit/arm.h"
 #include "platform/clip.h"
 #include "stages/common/chain_steps.h"

@@ -1,6 +1,10 @@
 // Stage 19, the bazaar: the elephant wants a hat, which the angry man sells for ten coins. The coins lie
 // about the rooms, in the bush and the loose brick, behind the wall door that the knob lever opens once its
 // three knobs are set, and in the wall safe that six tiles of its close-up open.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/clip.h"
 #include "stages/common/check.h"
 #include "stages/common/closeup_view.h"

@@ -2,7 +2,9 @@
 // and comes back after each cut; the six arms open the desert door, the count buttons and the peg open the
 // wall door through the peg-hole lever; the felled tree bridges the gap; the key and the sixteen circles
 // open the grid door, and the cup starts the aeroplane, whose flight ends the stage.
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stages/common/check.h"

@@ -264,7 +264,9 @@ TEST(WantingCharacter, ASuccessCanSendItsParentToAFrameAtOnce) {
         s.release("plane.body.playnowbutton");
         s.ticks(1);
         EXPECT_EQ(s.frame("scene1.plane"), item ? 2 : 1);
-        if (!item) EXPECT_EQ(s.frame("scene1.plane.body"), 1);  // without its item it waits again
+        if (!item) {
+            EXPECT_EQ(s.frame("scene1.plane.body"), 1);  // without its item it waits again
+        }
         s.ticks(1);
         EXPECT_EQ(s.frame("scene1.plane"), item ? 3 : 1);
     }
