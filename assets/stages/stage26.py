@@ -23,7 +23,8 @@ MONKEY = "tinymonkeyallscene_2a_4208"
 clip("snowfall_s26", 1, (960, 640))
 
 # The code of the colour dials, inside the crate.
-clip("dialclue_s26", 1, (180, 70), box=ALL, caption="dials: yellow left, blue down left, red down right, white up right")
+clip("dialclue_s26", 1, (180, 70), box=ALL,
+     caption="dials: yellow left, blue down left, red down right, white up right")
 clip("squareclue_s26", 1, (360, 80), box=ALL, caption="lock squares: 9 6 3 / 7 1 8 / 1 8 5")
 
 # House 1: the bird, the bridge gate and its clue, the tree with wood behind it.
@@ -88,8 +89,8 @@ clip("puzzleclue_4348", 1, (960, 540), [place("clue", "squareclue_s26", (300, 20
                                         place("crossbutton", "viewclose_s25", (860, 20, 80, 80))],
      box=ALL, caption="clue")
 
-for room in (1, 2, 3):
-    clip("tinynook26_%d_s26" % room, 1, (960, 540), [place("tinymonkey", MONKEY, [(450, 10), (880, 20), (880, 20)][room - 1])])
+for room, spot in [(1, (450, 10)), (2, (880, 20)), (3, (880, 20))]:
+    clip("tinynook26_%d_s26" % room, 1, (960, 540), [place("tinymonkey", MONKEY, spot)])
 
 rooms("scene26holder_s26", 3, [
     [in_room(k, place("nook%d" % k, "tinynook26_%d_s26" % k)) for k in (1, 2, 3)],

@@ -14,8 +14,8 @@ inventory("inventorycopy29_4615", objects("inventoryobjects28_s28", {
     "objectumbrella": icon("objectumbrella_4626", caption="umbrella"),
 }, counter("objectminimonkeycopy29_4630")))
 
-for symbol, caption in [("candypickup_4573", "candy"), ("lollypickup_4536", "lolly"), ("teddypickup_4561", "gummy bear"),
-                        ("umbrellapickup_4610", "umbrella")]:
+for symbol, caption in [("candypickup_4573", "candy"), ("lollypickup_4536", "lolly"),
+                        ("teddypickup_4561", "gummy bear"), ("umbrellapickup_4610", "umbrella")]:
     pickup(symbol, caption=caption)
 for symbol in ["arrowdirection1b_4604", "arrowdirection1copy24_4564", "arrowdirection2copy24_4550",
                "arrowdirection3copy16_4568"]:

@@ -91,10 +91,13 @@ void registerStage27(rt::Registry& r) {
 
     // The tiles and the lever that tests them. The lever waits on frame 1 until its socket takes the
     // knob and sends it to frame 2, where a press pulls it.
-    const int tileRight[] = {3, 6, 2, 7, 4, 5};
-    const char* const tileClasses[] = {"symbolg2_4394", "symbolg1_4391", "symbolg3_4393",
-                                       "symbolg4_4403", "symbolg5_4404", "symbolg6_4434"};
-    for (size_t k = 0; k < kTiles.size(); ++k) r.bind(tileClasses[k], symbolTile(tileRight[k], kTiles[k]));
+    const struct {
+        const char* symbol;
+        int right;
+        const char* flag;
+    } tiles[] = {{"symbolg2_4394", 3, "square01"}, {"symbolg1_4391", 6, "square02"}, {"symbolg3_4393", 2, "square03"},
+                 {"symbolg4_4403", 7, "square04"}, {"symbolg5_4404", 4, "square05"}, {"symbolg6_4434", 5, "square06"}};
+    for (const auto& t : tiles) r.bind(t.symbol, symbolTile(t.right, t.flag));
     r.bind("buttonggg_4397",
            itemHotspot(s, {.items = {{.flag = "knobup", .icon = "objectknob"}}, .toContainer = 3, .holderFrame = 2}));
     r.bind("leverpullcopy3_4396",

@@ -32,7 +32,8 @@ constexpr const StageConventions& kStage = kFlagsOnContainer;
 
 // A piece of a lock: each release plays its press look and steps it, from its last frame back to 1.
 rt::Behaviour lockPiece(int positions, std::vector<FlagMark> marks, const std::string& sound) {
-    return cyclingPiece(kStage, {.positions = positions, .marks = std::move(marks), .sound = sound, .press = "button01"});
+    return cyclingPiece(kStage,
+                        {.positions = positions, .marks = std::move(marks), .sound = sound, .press = "button01"});
 }
 
 // A lock panel: its cross returns to `room`; a right check plays `opener` open and returns there too.
