@@ -85,10 +85,10 @@ rooms("scene25holder_s25", 3, [
                 place("arrow02", "arrowdirection2copy22_4048", (880, 200))]),
     # Carriage 2 (frame 3, "train02"), where both close-up views return.
     in_room(2, [place("arrow01", "arrowdirection1copy21_4051", (10, 200)),
-                place("suitcase", "suitcasefall_4095", (120, 40)),
+                place("suitcase", "suitcasefall_4095", (120, 60)),
                 place("squareclue", "squareclue_s25", (100, 220)),
                 place("man", "dudeitall_4075", (380, 200)),
-                place("traindoor", "traindoor2_4088", (580, 80))]),
+                place("traindoor", "traindoor2_4088", (560, 80))]),
     # Carriage 3 (frame 4, "train03"), behind the carriage door.
     in_room(3, [place("arrow02back", "arrowdirection2copy22_4048", (10, 200)),
                 place("powerbox", "powerbox_4112", (110, 140)),

@@ -101,7 +101,7 @@ rooms("scene28holder_s28", 3, [
                 place("bricks", "bricksmove_4612", (760, 120))]),
     # Castle 3 (frame 4, "castle03"), behind the castle door.
     in_room(3, [place("arrow02", "arrowdirection1b_4604", (10, 200)),
-                place("circleclue", "circleclue_s28", (100, 40)),
+                place("circleclue", "circleclue_s28", (380, 40)),
                 place("closet", "cabintet_4605", (120, 120)),
                 place("clown", "clownallscene_4594", (440, 120))]),
     tiny_monkeys(MONKEY, [(1, 450, 120), (1, 20, 470), (2, 880, 20), (3, 880, 20), (3, 660, 430)]),
