@@ -45,9 +45,11 @@ rt::Behaviour closeupPanel(const CloseupPanel& p) {
 rt::Behaviour viewOpener(const ViewOpener& p) {
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, [p](rt::Clip& c) {
+    if (p.waitFrame != 1) b.frame(1, [](rt::Clip& c) { c.stop(); });
+    b.frame(p.waitFrame, [p](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
+            if (!guardLets(p.guard, self, p.toContainer)) return;
             if (p.playOnOpen)
                 self.up(p.toContainer).gotoAndPlay(p.view);
             else

@@ -25,11 +25,14 @@ struct Run {
     std::map<int, std::string> backLabel{};     // frame -> go to that label and stop
 };
 
-// Sends the clip `steps` up (0: the clip itself), then `path` below it, to `frame` and stops it there.
+// Sends the clip `steps` up (0: the clip itself), then `path` below it, to `frame` and stops it there,
+// or plays it on.
 struct Drive {
     int steps = 1;
     std::string path{};
     int frame = 0;
+    bool plays = false;   // plays it on from `frame` (0: from where it stands) instead of stopping it there
+    bool ifShown = false;  // a clip its holder shows on some frames only: skipped where it is not there
 };
 
 // Runs `d` from `self`.

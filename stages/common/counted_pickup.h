@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "stages/common/guard.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ struct CountedPickup {
     int toContainer = 2;        // 2 lying in the room holder, 3 inside a room object
     bool playsCounter = false;  // the counter plays on to its next stopped frame, a tick later, rather
                                 // than stepping at once
+    Guard guard = Guard::None;  // the stage's click guard, where the click tests it
 };
 
 rt::Behaviour countedPickup(const CountedPickup& p);

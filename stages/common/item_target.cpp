@@ -14,19 +14,45 @@ void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toCont
     });
 }
 
+// The take of a success: a counter beside it stepped, clips sent, the flag it raises, the item taken,
+// the room the container moves to.
+rt::Script takeOf(const ItemTarget& p, FlagsOn flags) {
+    return [p, flags](rt::Clip& c) {
+        if (!p.counter.empty()) c.up(1).at(p.counter).play();
+        for (const Drive& d : p.drives) drive(c, d);
+        StageReach reach{c, p.toContainer, flags};
+        if (!p.setsFlag.empty()) reach.set(p.setsFlag, true);
+        reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+        if (!p.roomLabel.empty()) reach.container().gotoAndStop(p.roomLabel);
+    };
+}
+
 }  // namespace
+
+void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p) {
+    b.frame(frame, [p, flags = s.flags, take = takeOf(p, s.flags)](rt::Clip& c) {
+        if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
+        if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
+            take(c);
+            if (p.staysOnTest)
+                c.stop();
+            else if (p.successStops)
+                c.gotoAndStop(p.successLabel);
+            else
+                c.gotoAndPlay(p.successLabel);
+        }
+        if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
+    });
+}
 
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
-    auto take = [p, flags](rt::Clip& c) {
-        if (!p.counter.empty()) c.up(1).at(p.counter).play();
-        for (const Drive& d : p.drives) drive(c, d);
-        StageReach{c, p.toContainer, flags}.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
-    };
+    rt::Script take = takeOf(p, flags);
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, [p, guard, flags, take](rt::Clip& c) {
+    if (p.waitFrame != 1) b.frame(1, [](rt::Clip& c) { c.stop(); });
+    b.frame(p.waitFrame, [p, guard, flags, take](rt::Clip& c) {
         if (p.testAt != TestAt::Frame1) c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, flags, take](rt::Clip& self) {
             if (!guardLets(guard, self, p.toContainer)) return;
@@ -36,22 +62,16 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             }
             if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
             take(self);
-            if (!p.staysOnTest) self.gotoAndStop(p.successFrame);
+            if (p.staysOnTest) return;
+            if (!p.successPlays)
+                self.gotoAndStop(p.successFrame);
+            else if (p.successFrame > 0)
+                self.gotoAndPlay(p.successFrame);
+            else
+                self.play();
         });
     });
-    if (p.testAt != TestAt::Click) {
-        b.frame(p.testAt == TestAt::Frame1 ? 1 : 2, [p, flags, take](rt::Clip& c) {
-            if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
-            if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
-                take(c);
-                if (p.staysOnTest)
-                    c.stop();
-                else
-                    c.gotoAndPlay(p.successLabel);
-            }
-            if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
-        });
-    }
+    if (p.testAt != TestAt::Click) addItemTest(b, s, p.testAt == TestAt::Frame1 ? 1 : p.testFrame, p);
     if (p.give.frame > 0)
         b.frame(p.give.frame, [p](rt::Clip& c) {
             c.stop();

@@ -5,6 +5,7 @@
 // there) plays and sends it back to frame 1, or, without a refusal clip, goes straight back.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
@@ -25,6 +26,8 @@ struct WantingCharacter {
     bool successPlays = false;         // go there and play (else stop there)
     bool playsParent = false;          // a success plays the parent (a ride clip) on instead
     int parentFrame = 0;               // with `playsParent`: the parent goes to this frame and plays
+    std::vector<Drive> drives{};       // clips a success sends or sets going, first
+    std::string setsFlag{};            // a stage flag a success sets true, before the item is taken
     // Without a refusal clip of its own the character goes back to its waiting frame after a
     // failed test, so the item can be brought later.
     bool backOnRefusal = false;
