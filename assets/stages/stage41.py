@@ -115,14 +115,14 @@ rooms("scene41holder_s41", 6, [
                 place("coin5", "coinpickup2_3175", (700, 200))]),
     # Water 4 (frame 5): the tomb door.
     in_room(4, [place("a43", "arrowdirectionwater4_6852", (10, 200)),
-                place("circleclue", "circleclue_s41", (120, 40)),
+                place("circleclue", "circleclue_s41", (120, 60)),
                 place("waterdoor", "doorintomb_6900", (380, 120))]),
     # Water 5 (frame 7): the dark room with the fire light.
     in_room(5, [place("a54", "arrowdirectionwater3_6937", (10, 200)),
                 place("firelight", "firelightall_6944", (400, 200))]),
     # Water 6 (frame 8): the room lit, with the statue door.
     in_room(6, [place("a64", "arrowdirectionwater3_6937", (10, 200)),
-                place("idolclue", "idolclue_s41", (120, 40)),
+                place("idolclue", "idolclue_s41", (120, 60)),
                 place("idoldoor", "statuedoor_6938", (400, 120))]),
     tiny_monkeys(MONKEY, [(1, 300, 60), (1, 20, 470), (2, 880, 20), (3, 880, 20), (4, 880, 20), (6, 700, 60),
                           (6, 700, 300)]),
