@@ -25,4 +25,12 @@ rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p) {
     return b;
 }
 
+rt::Behaviour socketDial(const StageConventions& s, const SocketDial& p) {
+    CyclingPiece turns = p.turns;
+    turns.wrapTo = 2;
+    rt::Behaviour b = cyclingPiece(s, turns);
+    b.frame(1, handlerItemStep(s.flags, p.fit, turns.toContainer));
+    return b;
+}
+
 }  // namespace game

@@ -20,11 +20,13 @@ struct RideClip {
 
 rt::Behaviour rideClip(const RideClip& p);
 
-// Sends the clip `steps` up, then `path` below it, to `frame` and stops it there.
+// Sends the clip `steps` up, then `path` below it, to `frame` and stops it there, or plays it on from
+// where it stands (a strawman played to fall, a train's doors played to open).
 struct Drive {
     int steps = 1;
     std::string path{};
     int frame = 0;
+    bool plays = false;
 };
 
 struct DrivingClip {
