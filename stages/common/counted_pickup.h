@@ -10,6 +10,7 @@ namespace game {
 struct CountedPickup {
     std::string counter{};  // counter icon in inventoryg.objects, stepped one frame per piece
     int toContainer = 2;  // 2 lying in the room holder, 3 inside a room object
+    bool playsCounter = false;  // plays the counter on (it stops on its next frame, a tick later) instead
 };
 
 rt::Behaviour countedPickup(const CountedPickup& p);

@@ -1,8 +1,9 @@
 #pragma once
 // An item target: frame 1 waits; a release plays it into its test frame, which tests the held-item flag
-// where the stage keeps it. With the item it takes it (icon emptied, inventory closed) and plays from
-// its success label; otherwise it plays on through its failure run, whose last frame goes back to
-// frame 1 (a `back` step of its run).
+// where the stage keeps it (with a done flag, for counted items). With the item it takes it (icon
+// emptied, or shown again for a tool that stays; inventory closed) and plays from its success label;
+// otherwise it plays on through its failure run, whose last frame goes back to frame 1 (a `back` step
+// of its run).
 #include <optional>
 #include <string>
 
@@ -27,7 +28,9 @@ struct Give {
 
 struct ItemTarget {
     std::string flag{};                // held-item flag
+    std::string doneFlag{};            // counted items: must be true with `flag`
     std::string icon{};                // emptied when the item is taken
+    bool keepsTool = false;            // the item is a tool that stays: its icon is shown again, not emptied
     TestAt testAt = TestAt::Frame2;
     std::string testSound{};           // played on the test frame, with the item or without
     bool soundAfterTest = false;       // the test sound follows the test
