@@ -1,6 +1,7 @@
-// The town's kinds of targets and pickups: a target that wants every piece of a counted item, one that
-// uses a tool and leaves it in the inventory, a pickup whose item takes another item's slot, and a
-// counted piece that plays its counter on instead of stepping it.
+// The later stages' kinds of targets and pickups: a target that wants every piece of a counted item,
+// one that uses a tool and leaves it in the inventory, a pickup whose item takes another item's slot, a
+// counted piece that plays its counter on instead of stepping it, and a character whose success raises
+// a stage flag.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "stages/common/item_target.h"
 #include "stages/common/pickup.h"
 #include "stages/common/scene_container.h"
+#include "stages/common/wanting_character.h"
 #include "container_stage.h"
 
 namespace {
@@ -29,7 +31,9 @@ const std::string kStage = testing_game::containerStageJson(
     {"name": "planks", "class": "planks", "frame": 1, "depth": 2},
     {"name": "note", "class": "note", "frame": 1, "depth": 3},
     {"name": "crate", "class": "crate", "frame": 1, "depth": 4},
-    {"name": "ball", "class": "ball", "frame": 1, "depth": 5}]},
+    {"name": "ball", "class": "ball", "frame": 1, "depth": 5},
+    {"name": "man", "class": "man", "frame": 1, "depth": 6}]},
+  "man": {"frames": 4, "labels": {"done": 3}, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "shopkeeper": {"frames": 20, "labels": {"done": 14},
                  "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "planks": {"frames": 22, "labels": {"break": 10},
@@ -58,6 +62,8 @@ void bindStage(rt::Registry& r) {
     r.bind("note", countedPickup({.counter = "objectdollars"}));
     r.bind("nestednote", countedPickup({.counter = "objectdollars", .toContainer = 3, .playsCounter = true}));
     r.bind("ball", pickup(s, {.icon = "objectball", .empties = {"objectbat"}}));
+    r.bind("man", wantingCharacter(s, {.flag = "ballup", .icon = "objectball", .setsFlag = "ticket",
+                                       .successLabel = "done", .backOnRefusal = true}));
 }
 
 struct Stage : testing_game::ContainerStage {
@@ -129,6 +135,21 @@ TEST(CountedPickup, APieceThatPlaysItsCounterOnStepsItOneFrameATickLater) {
     s.ticks();
     EXPECT_EQ(s.frame("inventoryg.objects.objectdollars"), 3);
     EXPECT_FALSE(s.at("inventoryg.objects.objectdollars").playing());
+}
+
+TEST(WantingCharacter, ASuccessRaisesItsStageFlagAndARefusalLeavesItAndWaitsAgain) {
+    Stage s;
+    s.release("scene1.man.playnowbutton");
+    s.ticks();
+    EXPECT_EQ(s.frame("scene1.man"), 1);
+    EXPECT_TRUE(s.ctr().get("ticket").isUnset());
+    s.at("inventoryg.objects.objectball").gotoAndStop(2);
+    s.select("objectball");
+    s.release("scene1.man.playnowbutton");
+    s.ticks();
+    EXPECT_EQ(s.at("scene1.man").currentLabel(), "done");
+    EXPECT_TRUE(s.ctr().isTrue("ticket"));
+    EXPECT_EQ(s.frame("inventoryg.objects.objectball"), 1);
 }
 
 }  // namespace
