@@ -53,6 +53,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (has(c)) {
                 take(c);
+                for (const Drive& d : p.drives) drive(c, d);
                 c.gotoAndPlay(p.successLabel);
             }
             if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);

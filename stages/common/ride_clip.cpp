@@ -13,18 +13,20 @@ rt::Behaviour rideClip(const RideClip& p) {
     return b;
 }
 
+void drive(rt::Clip& self, const Drive& d) {
+    rt::Clip& from = self.up(d.steps);
+    rt::Clip& driven = d.path.empty() ? from : from.at(d.path);
+    if (d.plays)
+        driven.play();
+    else
+        driven.gotoAndStop(d.frame);
+}
+
 rt::Behaviour drivingClip(const DrivingClip& p) {
     rt::Behaviour b;
     b.frame(p.frame, [p](rt::Clip& c) {
         if (p.stops) c.stop();
-        for (const auto& d : p.drives) {
-            rt::Clip& from = c.up(d.steps);
-            rt::Clip& driven = d.path.empty() ? from : from.at(d.path);
-            if (d.plays)
-                driven.play();
-            else
-                driven.gotoAndStop(d.frame);
-        }
+        for (const auto& d : p.drives) drive(c, d);
         if (p.playsParent) c.up(1).play();
         if (!p.sound.empty()) c.playSound(p.sound);
     });

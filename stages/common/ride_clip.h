@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/clip.h"
 #include "stages/common/container_run.h"
 #include "stages/common/finale.h"
 
@@ -28,6 +29,9 @@ struct Drive {
     int frame = 0;
     bool plays = false;
 };
+
+// Runs `d` from the clip `self`.
+void drive(rt::Clip& self, const Drive& d);
 
 struct DrivingClip {
     int frame = 0;                     // the frame that acts

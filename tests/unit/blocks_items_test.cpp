@@ -1,7 +1,7 @@
 // The later stages' kinds of targets and pickups: a target that wants every piece of a counted item,
 // one that uses a tool and leaves it in the inventory, a pickup whose item takes another item's slot, a
-// counted piece that plays its counter on instead of stepping it, and a character whose success raises
-// a stage flag.
+// counted piece that plays its counter on instead of stepping it, a door whose opening lets its
+// neighbour out, and a character whose success raises a stage flag.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +32,11 @@ const std::string kStage = testing_game::containerStageJson(
     {"name": "note", "class": "note", "frame": 1, "depth": 3},
     {"name": "crate", "class": "crate", "frame": 1, "depth": 4},
     {"name": "ball", "class": "ball", "frame": 1, "depth": 5},
-    {"name": "man", "class": "man", "frame": 1, "depth": 6}]},
+    {"name": "man", "class": "man", "frame": 1, "depth": 6},
+    {"name": "door", "class": "door", "frame": 1, "depth": 7},
+    {"name": "dude", "class": "dude", "frame": 1, "depth": 8}]},
+  "door": {"frames": 23, "labels": {"open": 11}, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "dude": {"frames": 3},
   "man": {"frames": 4, "labels": {"done": 3}, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "shopkeeper": {"frames": 20, "labels": {"done": 14},
                  "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
@@ -62,6 +66,9 @@ void bindStage(rt::Registry& r) {
     r.bind("note", countedPickup({.counter = "objectdollars"}));
     r.bind("nestednote", countedPickup({.counter = "objectdollars", .toContainer = 3, .playsCounter = true}));
     r.bind("ball", pickup(s, {.icon = "objectball", .empties = {"objectbat"}}));
+    r.bind("door", itemTarget(s, {.flag = "ballup", .icon = "objectball", .drives = {{.path = "dude", .frame = 3}},
+                                  .run = {.stops = {23}, .back = {{10, 1}}}}));
+    r.bind("dude", testing_game::stopping(3));
     r.bind("man", wantingCharacter(s, {.flag = "ballup", .icon = "objectball", .setsFlag = "ticket",
                                        .successLabel = "done", .backOnRefusal = true}));
 }
@@ -150,6 +157,22 @@ TEST(WantingCharacter, ASuccessRaisesItsStageFlagAndARefusalLeavesItAndWaitsAgai
     EXPECT_EQ(s.at("scene1.man").currentLabel(), "done");
     EXPECT_TRUE(s.ctr().isTrue("ticket"));
     EXPECT_EQ(s.frame("inventoryg.objects.objectball"), 1);
+}
+
+TEST(ItemTarget, ASuccessSendsItsSiblingToItsFrameOnTheSameClickAndAFailureLeavesIt) {
+    for (bool held : {false, true}) {
+        Stage s;
+        if (held) {
+            s.at("inventoryg.objects.objectball").gotoAndStop(2);
+            s.select("objectball");
+        }
+        s.release("scene1.door.playnowbutton");
+        s.ticks();
+        EXPECT_EQ(s.frame("scene1.dude"), held ? 3 : 1);
+        EXPECT_EQ(s.at("scene1.door").currentLabel(), held ? "open" : "");
+        s.ticks(12);
+        EXPECT_EQ(s.frame("scene1.door"), held ? 23 : 1);
+    }
 }
 
 }  // namespace
