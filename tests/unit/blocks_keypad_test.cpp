@@ -158,6 +158,9 @@ TEST(Keypad, OnlyTheCodeInItsOrderOpensTheTargetAndReturnsToTheRoom) {
     } cases[] = {
         {{2, 5, 3, 1}, true},
         {{5, 2, 3, 1}, false},  // a key right for a later place counts as wrong when pressed earlier
+        {{9, 5, 3, 1}, false},  // one wrong key at each place
+        {{2, 9, 3, 1}, false},
+        {{2, 5, 9, 1}, false},
         {{2, 5, 3, 9}, false},
         {{7, 9, 3, 1}, false},  // the overlays of the other keypad on the same display take no taps here
         {{1, 3, 5, 2}, false},
