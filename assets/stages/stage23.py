@@ -25,7 +25,7 @@ for symbol, caption in [("arrowdirection1copy19_3742", "to the stairs"), ("arrow
 
 # The train comes in, opens and shuts its doors and leaves, over and over; the waiting man boards it
 # at a door opening once he holds his ticket, and his walk ends the stage.
-clip("trainall_3721", 80, (200, 140), box=(2, 53), caption="train doors", states={2: "open", 53: "closing"})
+clip("trainall_3721", 80, (200, 140), box=(2, 52), caption="open doors")
 clip("trainscene_3720", 120, (700, 200), [place("train", "trainall_3721", (250, 60), frames=(1, 120))],
      box=(30, 115), caption="train")
 clip("dudeallwalktrain_3767", 31, (100, 220))
