@@ -32,6 +32,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
         } else {
             reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
         }
+        for (const Drive& d : p.drives) drive(c, d);
     };
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
@@ -53,7 +54,6 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (has(c)) {
                 take(c);
-                for (const Drive& d : p.drives) drive(c, d);
                 c.gotoAndPlay(p.successLabel);
             }
             if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);

@@ -39,8 +39,8 @@ struct ItemTarget {
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
     std::string successLabel = "open";  // go there and play
-    std::vector<Drive> drives{};       // on success, after the take: clips sent to their frames (the door
-                                       // that lets the man out)
+    std::vector<Drive> drives{};       // with the take: clips sent to their frames (the door that lets the
+                                       // man out)
     int successFrame = 0;              // TestAt::Click: go there and stop
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop

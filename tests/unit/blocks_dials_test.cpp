@@ -98,7 +98,7 @@ struct Stage : testing_game::ContainerStage {
     }
     void hold(const std::string& icon) {
         at("inventoryg.objects." + icon).gotoAndStop(2);
-        release("inventoryg.playnowbutton");
+        if (frame("inventoryg") == 1) release("inventoryg.playnowbutton");
         release("inventoryg.objects." + icon + ".playnowbutton");
     }
 };

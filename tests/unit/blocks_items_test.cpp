@@ -78,7 +78,7 @@ struct Stage : testing_game::ContainerStage {
     ~Stage() { EXPECT_EQ(diagnostics, std::vector<std::string>{}); }
     void release(const std::string& path) { TestGame::release("scene." + path); }
     void select(const std::string& icon) {
-        release("inventoryg.playnowbutton");
+        if (frame("inventoryg") == 1) release("inventoryg.playnowbutton");
         release("inventoryg.objects." + icon + ".playnowbutton");
     }
 };
