@@ -5,7 +5,6 @@ room, where the gaff uncovers the statue's lever."""
 from assetkit import *
 
 stage(21)
-sounds(swordswingwav=0.6)
 
 inventory("inventorycopy21_3536", objects("inventoryobjects21_s21", {
     "objectsword": "objectsword_3540",

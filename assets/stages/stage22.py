@@ -5,7 +5,7 @@ ten notes, and the boy wants the ball."""
 from assetkit import *
 
 stage(22)
-sounds(aeroplanestart=1.5, crash=1.0)
+sounds(aeroplanestart=2.0, crash=1.0)
 
 inventory("inventorycopy22_3667", objects("inventoryobjects22_s22", {
     "objectdollars": icon("objectdollars_3676", 11, caption="notes",

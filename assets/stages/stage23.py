@@ -4,7 +4,7 @@ toilet paper; the paper wipes the mud off the ticket, and the waiting man boards
 from assetkit import *
 
 stage(23)
-sounds(helidoor=1.0, footstepsoftwav=0.5, waterdripfadeout=1.0)
+sounds(helidoor=1.5, footstepsoftwav=0.5, waterdripfadeout=1.0)
 
 inventory("inventorycopy24_3815", objects("inventoryobjects23_s23", {
     "objectcoin": icon("objectcoin1_3824", 6, caption="coins",

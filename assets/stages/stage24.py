@@ -6,7 +6,7 @@ the toilet's pane door, and the man locked in runs out."""
 from assetkit import *
 
 stage(24)
-sounds(wheelsqueal=1.0, footstepwood=0.5)
+sounds(wheelsqueal=1.0, footstepwood=0.6)
 
 inventory("inventorycopy25_4001", objects("inventoryobjects24_s24", {
     "objecttray": icon("objecttray_4016", 8, hit_frames=(2, 8), caption="trays",

@@ -24,6 +24,8 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
         return reach.isTrue(p.flag) && (p.doneFlag.empty() || reach.isTrue(p.doneFlag));
     };
     auto take = [p, flags](rt::Clip& c) {
+        if (!p.counter.empty()) c.up(1).at(p.counter).play();
+        for (const Drive& d : p.drives) drive(c, d);
         StageReach reach{c, p.toContainer, flags};
         if (p.keepsTool) {
             // The closed inventory still clears the tool's flag: it is selected again for its next use.
@@ -32,7 +34,6 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
         } else {
             reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
         }
-        for (const Drive& d : p.drives) drive(c, d);
     };
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
@@ -46,7 +47,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             }
             if (!has(self)) return;
             take(self);
-            self.gotoAndStop(p.successFrame);
+            if (!p.staysOnTest) self.gotoAndStop(p.successFrame);
         });
     });
     if (p.testAt != TestAt::Click) {
@@ -54,7 +55,10 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (has(c)) {
                 take(c);
-                c.gotoAndPlay(p.successLabel);
+                if (p.staysOnTest)
+                    c.stop();
+                else
+                    c.gotoAndPlay(p.successLabel);
             }
             if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
         });

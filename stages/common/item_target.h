@@ -3,7 +3,7 @@
 // where the stage keeps it (with a done flag, for counted items). With the item it takes it (icon
 // emptied, or shown again for a tool that stays; inventory closed) and plays from its success label;
 // otherwise it plays on through its failure run, whose last frame goes back to frame 1 (a `back` step
-// of its run).
+// of its run). A take may first step a counter beside it or send clips to frames.
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +11,6 @@
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
-#include "stages/common/ride_clip.h"
 
 namespace game {
 
@@ -39,9 +38,12 @@ struct ItemTarget {
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
     std::string successLabel = "open";  // go there and play
-    std::vector<Drive> drives{};       // with the take: clips sent to their frames (the door that lets the
-                                       // man out)
     int successFrame = 0;              // TestAt::Click: go there and stop
+    bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
+                                       // drives carry the success on
+    std::string counter{};             // a sibling (a step counter) played one frame on by the take
+    std::vector<Drive> drives{};       // clips sent to frames by the take (its children: steps 0; a sibling,
+                                       // the man a door lets out: steps 1)
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop
     std::optional<Guard> guard{};      // the stage's room guard unless given

@@ -13,15 +13,6 @@ rt::Behaviour rideClip(const RideClip& p) {
     return b;
 }
 
-void drive(rt::Clip& self, const Drive& d) {
-    rt::Clip& from = self.up(d.steps);
-    rt::Clip& driven = d.path.empty() ? from : from.at(d.path);
-    if (d.plays)
-        driven.play();
-    else
-        driven.gotoAndStop(d.frame);
-}
-
 rt::Behaviour drivingClip(const DrivingClip& p) {
     rt::Behaviour b;
     b.frame(p.frame, [p](rt::Clip& c) {

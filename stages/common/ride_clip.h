@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/behaviour.h"
-#include "platform/clip.h"
 #include "stages/common/container_run.h"
 #include "stages/common/finale.h"
 
@@ -20,18 +19,6 @@ struct RideClip {
 };
 
 rt::Behaviour rideClip(const RideClip& p);
-
-// Sends the clip `steps` up, then `path` below it, to `frame` and stops it there, or plays it on from
-// where it stands (a strawman played to fall, a train's doors played to open).
-struct Drive {
-    int steps = 1;
-    std::string path{};
-    int frame = 0;
-    bool plays = false;
-};
-
-// Runs `d` from the clip `self`.
-void drive(rt::Clip& self, const Drive& d);
 
 struct DrivingClip {
     int frame = 0;                     // the frame that acts
