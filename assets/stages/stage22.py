@@ -55,8 +55,6 @@ clip("boyallscene_3638", 3, (120, 220), [hit()], labels={"done": 3}, box=ALL, ca
 
 # The tile views: three tiles each, a check and a close control; the sheet, which shows both codes.
 COLOURS = ["red", "green", "blue", "yellow", "orange", "purple", "pink"]
-clip("checkbutton_s22", 1, (120, 70), box=ALL, caption="check")
-clip("closebutton_s22", 1, (80, 80), box=ALL, caption="close")
 for symbol, frames, caption in [("squareg01_3694", 7, "tile 1"), ("squareg02_3696", 7, "tile 2"),
                                 ("squareg03_3697", 7, "tile 3"), ("squaregrass01_3704", 6, "tile 1"),
                                 ("squaregrass02_3705", 6, "tile 2"), ("squaregrass03_3706", 6, "tile 3")]:
@@ -68,8 +66,8 @@ for symbol, frames, caption in [("squareg01_3694", 7, "tile 1"), ("squareg02_369
 def tile_panel(symbol, tiles, frames=6):
     return clip(symbol, frames, (960, 540), [
         [place("tile%d" % (k + 1), cls, (240 + 180 * k, 160), frames=(1, frames)) for k, cls in enumerate(tiles)],
-        place("playnowbutton", "checkbutton_s22", (420, 360)),
-        place("playnowbutton2", "closebutton_s22", (860, 20), frames=(1, frames))], box=ALL)
+        place("playnowbutton", "viewcheck_s25", (400, 360)),
+        place("playnowbutton2", "viewclose_s25", (860, 20), frames=(1, frames))], box=ALL)
 
 
 tile_panel("puzzlecopy_3691", ["squareg01_3694", "squareg02_3696", "squareg03_3697"])
@@ -78,7 +76,7 @@ clip("sheetcrate_s22", 1, (560, 60), box=ALL, caption="crate: tile 1 blue, tile 
 clip("sheetgrass_s22", 1, (560, 60), box=ALL, caption="grass door: tile 1 blue, tile 2 purple, tile 3 green")
 clip("puzzlesheet_3708", 1, (960, 540), [place("crate", "sheetcrate_s22", (200, 180)),
                                          place("grass", "sheetgrass_s22", (200, 280)),
-                                         place("playnowbutton", "closebutton_s22", (860, 20))],
+                                         place("playnowbutton", "viewclose_s25", (860, 20))],
      box=ALL, caption="sheet")
 
 clip("tinynook22a_s22", 1, (960, 540), [place("tinymonkey", "tinymonkeyallscene_2c_3580", (540, 470))])

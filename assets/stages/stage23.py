@@ -53,7 +53,7 @@ clip("wallsafe_3792", 13, (160, 140), [place("paper", "toiletpaperpickup_3795", 
      box=ALL, caption="wall safe", states={1: "locked", 13: "open"})
 clip("toilet_3769", 10, (160, 200), [hit()], box=ALL, caption="toilet", states={1: "full", 10: "flushed"})
 clip("tap_3773", 14, (100, 80), [hit()], box=ALL, caption="tap", states={1: "off", 14: "dripped"})
-keypad_panel("puzzle3copy_3838", "numbersg_3843", "squaregrass01copy2_4028")
+keypad_panel("puzzle3copy_3838", "numbersg_3843", "squaregrass01copy2_4028", close_cls="viewclose_s25")
 
 # The wall safe's code, on a poster on the stairs.
 clip("safecode_s23", 1, (300, 60), box=ALL, caption="wall safe: 2 5 3 1")

@@ -52,7 +52,7 @@ clip("seats2couple_3883", 3, (200, 250), [place("key", "keypickup2copy_5950", (7
 # The medicine box opens on its keypad's code; the man in the toilet runs out once his door is open.
 clip("medbox_3936", 16, (160, 120), [place("aspirin", "aspirinpickup_3937", (50, 35), frames=16), hit()],
      box=ALL, caption="medicine box", states={1: "locked", 16: "open"})
-keypad_panel("puzzle3copy2_4026", "numbersg_3843", "squaregrass01copy2_4028")
+keypad_panel("puzzle3copy2_4026", "numbersg_3843", "squaregrass01copy2_4028", close_cls="viewclose_s25")
 clip("panedoor_3859", 23, (160, 300), [hit()], labels={"open": 11}, box=ALL, caption="toilet door",
      states={1: "locked", 23: "open"})
 clip("dudebathroomshow_3932", 26, (100, 200))
