@@ -1,5 +1,7 @@
 #include "stages/common/item_target.h"
 
+#include <functional>
+
 #include "kit/arm.h"
 #include "platform/clip.h"
 #include "stages/common/stage_reach.h"
@@ -22,17 +24,31 @@ rt::Script takeOf(const ItemTarget& p, FlagsOn flags) {
         for (const Drive& d : p.drives) drive(c, d);
         StageReach reach{c, p.toContainer, flags};
         if (!p.setsFlag.empty()) reach.set(p.setsFlag, true);
-        reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+        if (p.keepsTool) {
+            // The closed inventory still clears the tool's flag: it is selected again for its next use.
+            reach.showIcon(p.icon);
+            reach.closeInventory();
+        } else {
+            reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+        }
         if (!p.roomLabel.empty()) reach.container().gotoAndStop(p.roomLabel);
+    };
+}
+
+// Whether the target's item is held (with its done flag, for counted items).
+std::function<bool(rt::Clip&)> holdsOf(const ItemTarget& p, FlagsOn flags) {
+    return [p, flags](rt::Clip& c) {
+        StageReach reach{c, p.toContainer, flags};
+        return reach.isTrue(p.flag) && (p.doneFlag.empty() || reach.isTrue(p.doneFlag));
     };
 }
 
 }  // namespace
 
 void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p) {
-    b.frame(frame, [p, flags = s.flags, take = takeOf(p, s.flags)](rt::Clip& c) {
+    b.frame(frame, [p, has = holdsOf(p, s.flags), take = takeOf(p, s.flags)](rt::Clip& c) {
         if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
-        if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
+        if (has(c)) {
             take(c);
             if (p.staysOnTest)
                 c.stop();
@@ -49,18 +65,19 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
     rt::Script take = takeOf(p, flags);
+    auto has = holdsOf(p, flags);
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
     if (p.waitFrame != 1) b.frame(1, [](rt::Clip& c) { c.stop(); });
-    b.frame(p.waitFrame, [p, guard, flags, take](rt::Clip& c) {
+    b.frame(p.waitFrame, [p, guard, has, take](rt::Clip& c) {
         if (p.testAt != TestAt::Frame1) c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, flags, take](rt::Clip& self) {
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, has, take](rt::Clip& self) {
             if (!guardLets(guard, self, p.toContainer)) return;
             if (p.testAt != TestAt::Click) {
                 self.play();
                 return;
             }
-            if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
+            if (!has(self)) return;
             take(self);
             if (p.staysOnTest) return;
             if (!p.successPlays)

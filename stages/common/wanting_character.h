@@ -20,6 +20,7 @@ struct WantingCharacter {
     std::string icon{};                // emptied when the item is taken
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set `flag` false itself
+    std::string setsFlag{};            // a stage flag set true on success, before the item is taken
     std::string testSound{};           // played on frame 2 before the test, if any
     int successFrame = 3;              // where a success goes (or `successLabel`)
     std::string successLabel{};
@@ -27,7 +28,6 @@ struct WantingCharacter {
     bool playsParent = false;          // a success plays the parent (a ride clip) on instead
     int parentFrame = 0;               // with `playsParent`: the parent goes to this frame and plays
     std::vector<Drive> drives{};       // clips a success sends or sets going, first
-    std::string setsFlag{};            // a stage flag a success sets true, before the item is taken
     // Without a refusal clip of its own the character goes back to its waiting frame after a
     // failed test, so the item can be brought later.
     bool backOnRefusal = false;

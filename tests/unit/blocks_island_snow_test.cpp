@@ -172,10 +172,10 @@ TEST(SnowBlocks, TheSkaterSetsTheKidGoingWhereItIsShownAndRaisesItsFlagEither) {
     for (int room : {2, 4}) {
         Stage g([](rt::Registry& r) {
             r.bind("skater",
-                   wantingCharacter(kStage, {.flag = "aup", .icon = "objecta",
+                   wantingCharacter(kStage, {.flag = "aup", .icon = "objecta", .setsFlag = "skaterdone",
                                              .drives = {{.steps = 2, .path = "kid", .frame = 3, .plays = true,
                                                          .ifShown = true}},
-                                             .setsFlag = "skaterdone", .backOnRefusal = true}));
+                                             .backOnRefusal = true}));
         });
         g.ctr().gotoAndStop(room);
         g.ticks(1);
