@@ -179,7 +179,9 @@ TEST(SnowBlocks, TheSkaterSetsTheKidGoingWhereItIsShownAndRaisesItsFlagEither) {
         });
         g.ctr().gotoAndStop(room);
         g.ticks(1);
-        if (room == 2) EXPECT_EQ(g.ctr().at("kid").frame(), 2) << "a new kid waits";
+        if (room == 2) {
+            EXPECT_EQ(g.ctr().at("kid").frame(), 2) << "a new kid waits";
+        }
         g.hold();
         g.tap("skater");
         g.ticks(1);
