@@ -16,11 +16,27 @@ void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toCont
 
 }  // namespace
 
+void addGive(rt::Behaviour& b, const Give& g, int toContainer) {
+    if (g.frame <= 0) return;
+    b.frame(g.frame, [g, toContainer](rt::Clip& c) {
+        c.stop();
+        StageReach reach{c, toContainer};
+        reach.flashInventory();
+        reach.showIcon(g.icon);
+    });
+}
+
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
     auto take = [p, flags](rt::Clip& c) {
-        StageReach{c, p.toContainer, flags}.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+        StageReach reach{c, p.toContainer, flags};
+        if (p.toolStays) {
+            reach.closeInventory();
+            if (p.clearFlag) reach.set(p.flag, false);
+        } else {
+            reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+        }
     };
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
@@ -34,7 +50,12 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             }
             if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
             take(self);
-            self.gotoAndStop(p.successFrame);
+            if (!p.successPlays)
+                self.gotoAndStop(p.successFrame);
+            else if (p.successFrame > 0)
+                self.gotoAndPlay(p.successFrame);
+            else
+                self.play();
         });
     });
     if (p.testAt != TestAt::Click) {
@@ -42,18 +63,15 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
                 take(c);
-                c.gotoAndPlay(p.successLabel);
+                if (p.successStops)
+                    c.gotoAndStop(p.successLabel);
+                else
+                    c.gotoAndPlay(p.successLabel);
             }
             if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
         });
     }
-    if (p.give.frame > 0)
-        b.frame(p.give.frame, [p](rt::Clip& c) {
-            c.stop();
-            StageReach reach{c, p.toContainer};
-            reach.flashInventory();
-            reach.showIcon(p.give.icon);
-        });
+    addGive(b, p.give, p.toContainer);
     addRun(b, p.run);
     return b;
 }

@@ -25,6 +25,9 @@ struct Give {
     std::string icon{};
 };
 
+// Adds the frame of `g` to `b`, for a clip `toContainer` steps below the scene container.
+void addGive(rt::Behaviour& b, const Give& g, int toContainer);
+
 struct ItemTarget {
     std::string flag{};                // held-item flag
     std::string icon{};                // emptied when the item is taken
@@ -33,8 +36,11 @@ struct ItemTarget {
     bool soundAfterTest = false;       // the test sound follows the test
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
+    bool toolStays = false;            // a tool that stays: its icon keeps showing, only the inventory closes
     std::string successLabel = "open";  // go there and play
+    bool successStops = false;         // or go there and stop
     int successFrame = 0;              // TestAt::Click: go there and stop
+    bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop
     std::optional<Guard> guard{};      // the stage's room guard unless given

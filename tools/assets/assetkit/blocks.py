@@ -33,11 +33,13 @@ def counter(symbol):
     return clip(symbol, st["frames"], st["size"], box=ALL if st["box"] else None)
 
 
-def objects(symbol, icons, counter_cls):
-    """The inventory's objects holder: the icons in their slots ({instance: class} in order), then the counter."""
+def objects(symbol, icons, counter_cls, *, slot=None):
+    """The inventory's objects holder: the icons in their slots ({instance: class} in order), then the counter.
+    `slot(i)` places slot i where the style's slots would not hold them all beside the big monkey."""
     st = style().objects
-    children = [place(name, cls, st["slot"](i)) for i, (name, cls) in enumerate(dict(icons).items())]
-    at = st["counter"] or st["slot"](len(children))
+    slot = slot or st["slot"]
+    children = [place(name, cls, slot(i)) for i, (name, cls) in enumerate(dict(icons).items())]
+    at = st["counter"] or slot(len(children))
     children.append(place("objectminimonkey", counter_cls, at))
     return clip(symbol, 1, st["size"], children)
 
@@ -181,12 +183,15 @@ def keypad_display(symbol, places, overlays):
     return clip(symbol, 12, DISPLAY_SIZE, kids, box=ALL, caption="keypad display", states=states)
 
 
-def keypad_panel(symbol, display, key, *, close="playnowbutton", close_at=(860, 20, 80, 80), frames=33, error=3):
+def keypad_panel(symbol, display, key, *, close="playnowbutton", close_at=(860, 20, 80, 80), close_cls=None,
+                 frames=33, error=3):
     """A keypad panel: the nine keys `button01`..`button09` of class `key`, the display `numbers`
-    (class `display`) over them and the close hit area `close`, on all its frames; "error" on `error`."""
+    (class `display`) over them and the close hit area `close` (a plain hit area, or a button of class
+    `close_cls`), on all its frames; "error" on `error`."""
     x, y = DISPLAY_AT
     keys = [place("button%02d" % k, key, (x + s[0], y + s[1]) + KEY_SIZE, frames=(1, frames))
             for k, s in ((k, key_spot(k)) for k in range(1, 10))]
-    kids = keys + [place("numbers", display, DISPLAY_AT + DISPLAY_SIZE, frames=(1, frames)),
-                   hit(close_at, name=close, frames=(1, frames))]
+    shut = place(close, close_cls, close_at, frames=(1, frames)) if close_cls else hit(close_at, name=close,
+                                                                                          frames=(1, frames))
+    kids = keys + [place("numbers", display, DISPLAY_AT + DISPLAY_SIZE, frames=(1, frames)), shut]
     return clip(symbol, frames, (960, 540), kids, labels={"error": error}, box=ALL, caption="keypad")
