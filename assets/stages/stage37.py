@@ -18,19 +18,16 @@ inventory("inventorycopy38_6169", objects("inventoryobjects37_s37", {
     "objectstone2": "objectstone2_2116",
     "objectstone3": "objectstone3_2121",
     "objectknighthead": icon("objectknighthead_6181", caption="knight's head"),
-}, counter("objectminimonkeycopy38_6184"), slot=lambda i: (62 * i, 16, 58, 58)))
+}, counter("objectminimonkeycopy38_6184"), slot=narrow_slots))
 
 # The arrows: four stand in the rooms, two inside the holders that open their way.
-for symbol in ["arrowdirectioncastle01_6007", "arrowdirectioncastle02_6004", "arrowdirectioncastle03_6036",
-               "arrowdirectioncastle04c_6099"]:
-    arrow(symbol, caption="go this way")
-arrow("arrowdirectioncastle04b_6035", caption="go this way")
-arrow("arrowdirectioncastle05_6058", caption="way on")
+arrows({"arrowdirectioncastle01_6007": "go this way", "arrowdirectioncastle02_6004": "go this way",
+        "arrowdirectioncastle03_6036": "go this way", "arrowdirectioncastle04c_6099": "go this way",
+        "arrowdirectioncastle04b_6035": "go this way", "arrowdirectioncastle05_6058": "way on"})
 
-for symbol, caption in [("ROPEPICKUP_6059", "rope"), ("canepickup_6065", "cane"), ("jatpickup_6066", "empty jar"),
-                        ("stone1pickup_6167", "stone 1"), ("stone2pickup_6168", "stone 2"),
-                        ("stone3pickup__6120", "stone 3"), ("knightheadpickup_6001", "knight's head")]:
-    pickup(symbol, caption=caption)
+pickups({"ROPEPICKUP_6059": "rope", "canepickup_6065": "cane", "jatpickup_6066": "empty jar",
+         "stone1pickup_6167": "stone 1", "stone2pickup_6168": "stone 2", "stone3pickup__6120": "stone 3",
+         "knightheadpickup_6001": "knight's head"})
 
 # The cricket waits to be caught in the jar; caught, it is gone into the inventory.
 clip("cricketallshow_6063", 25, (120, 100))
@@ -50,7 +47,8 @@ clip("knightall2_6151", 3, (200, 300), [place(None, "knightallshow_6163", (0, 0,
 # The well takes the rope; the cage door takes the key and swings aside, uncovering the lizard behind it.
 clip("well_6029", 2, (220, 240), [hit(), place("direction2", "arrowdirectioncastle04b_6035", (75, 60), frames=2)],
      box=ALL, caption="well", states={1: "dry", 2: "rope down"})
-clip("cagedoorg_6032", 19, (260, 280), [hit(), place("direction2", "arrowdirectioncastle04b_6035", (-80, 90), frames=19)],
+clip("cagedoorg_6032", 19, (260, 280),
+     [hit(), place("direction2", "arrowdirectioncastle04b_6035", (-80, 90), frames=19)],
      labels={"unlock": 10}, box=(1, 18), shapes=[(19, (0, 0, 20, 280))], caption="cage door",
      states={1: "locked", 19: "open"})
 

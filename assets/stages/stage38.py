@@ -22,42 +22,41 @@ inventory("inventorycopy39_6384", objects("inventoryobjects38_s38", {
     "objectkeycabinet": icon("objectkeycabinet_6404", caption="cabinet key"),
     "objectcarjack": icon("objectcarjack_6396", caption="car jack"),
     "objectbullets": icon("objectbullets_6397", 19, caption="bullets", states=bullets(16, 19)),
-}, counter("objectminimonkeycopy39_6399"), slot=lambda i: (62 * i, 16, 58, 58)))
+}, counter("objectminimonkeycopy39_6399"), slot=narrow_slots))
 
-for symbol in ["arrowdirectionarmy01_6268", "arrowdirectionarmy02_6267", "arrowdirectionarmy03_6296",
-               "arrowdirectionarmy04_6295", "arrowdirectionarmy05_6288"]:
-    arrow(symbol, caption="go this way")
-arrow("arrowdirectioncastle04bcopy_6225", caption="through the gate")
-arrow("arrowdirectionarmybase06_6294", caption="through the barn")
-arrow("arrowdirectionarmy07_6346", caption="past the guard")
-arrow("arrowdirectionarmybase04_6278", caption="down the hole")
+arrows({"arrowdirectionarmy01_6268": "go this way", "arrowdirectionarmy02_6267": "go this way",
+        "arrowdirectionarmy03_6296": "go this way", "arrowdirectionarmy04_6295": "go this way",
+        "arrowdirectionarmy05_6288": "go this way", "arrowdirectioncastle04bcopy_6225": "through the gate",
+        "arrowdirectionarmybase06_6294": "through the barn", "arrowdirectionarmy07_6346": "past the guard",
+        "arrowdirectionarmybase04_6278": "down the hole"})
 
-for symbol, caption in [("sandbags_6279", "sandbag"), ("beretpickup_6347", "beret"), ("carjackpickp_6322", "car jack"),
-                        ("explosivespickup_6212", "explosives"), ("flagpickup_6333", "flag"), ("foodpickup_6302", "food"),
-                        ("keypickupcopy18_6350", "cabinet key"), ("spadepickup_6274", "spade"),
-                        ("bulletpickup_6219", "bullet"), ("bulletpickup2_6330", "bullet")]:
-    pickup(symbol, caption=caption)
+pickups({"sandbags_6279": "sandbag", "beretpickup_6347": "beret", "carjackpickp_6322": "car jack",
+         "explosivespickup_6212": "explosives", "flagpickup_6333": "flag", "foodpickup_6302": "food",
+         "keypickupcopy18_6350": "cabinet key", "spadepickup_6274": "spade", "bulletpickup_6219": "bullet",
+         "bulletpickup2_6330": "bullet"})
 
-
-def bullet(name, at, frames):
-    return place(name, "bulletpickup_6219", at, frames=frames)
+BULLET = "bulletpickup_6219"
 
 
 # Targets: each takes its item on frame 1 and opens on what it holds.
 clip("craneall_6207", 34, (260, 300), [hit(), place("explosives", "explosivespickup_6212", (20, 230), frames=34),
-                                       bullet("bullet", (180, 230), 34)],
+                                       place("bullet", BULLET, (180, 230), frames=34)],
      labels={"unlock": 10}, box=ALL, caption="crane", states={1: "empty hook", 34: "sandbag hung"})
 clip("barndoor_6289", 42, (240, 330), [hit(), place("direction2", "arrowdirectionarmybase06_6294", (85, 80), frames=42),
-                                       bullet("bullet", (20, 260), 42)],
+                                       place("bullet", BULLET, (20, 260), frames=42)],
      labels={"unlock": 10}, box=ALL, caption="barn door", states={1: "shut", 42: "blown open"})
-clip("armybasemove_6269", 44, (240, 140), [hit(), place("direction2", "arrowdirectionarmybase04_6278", (20, 20), frames=44),
-                                           bullet("bullet", (160, 70), 44)],
+clip("armybasemove_6269", 44, (240, 140),
+     [hit(), place("direction2", "arrowdirectionarmybase04_6278", (20, 20), frames=44),
+                                           place("bullet", BULLET, (160, 70), frames=44)],
      labels={"unlock": 14}, box=ALL, caption="frozen cover", states={1: "shut", 44: "dug open"})
-clip("snowpile_6216", 43, (220, 160), [hit(), bullet("bullet", (20, 90), 43)], box=ALL, caption="snow pile",
+clip("snowpile_6216", 43, (220, 160), [hit(), place("bullet", BULLET, (20, 90), frames=43)], box=ALL,
+     caption="snow pile",
      states={1: "piled", 43: "dug"})
-clip("jeep_6306", 52, (320, 180), [hit(frames=(1, 15)), bullet("bullet1", (20, 20), 52), bullet("bullet2", (240, 20), 52)],
+clip("jeep_6306", 52, (320, 180), [hit(frames=(1, 15)), place("bullet1", BULLET, (20, 20), frames=52),
+                                   place("bullet2", BULLET, (240, 20), frames=52)],
      labels={"unlock": 13}, box=ALL, caption="jeep", states={1: "flat", 15: "jack fitted", 52: "jacked up"})
-clip("cabinet_6335", 19, (220, 250), [hit(), bullet("bullet1", (20, 20), 19), bullet("bullet2", (140, 20), 19)],
+clip("cabinet_6335", 19, (220, 250), [hit(), place("bullet1", BULLET, (20, 20), frames=19),
+                                      place("bullet2", BULLET, (140, 20), frames=19)],
      labels={"unlock": 10}, box=ALL, caption="cabinet", states={1: "locked", 19: "open"})
 
 # The flag pole: the flag holder waits for the flag, the pole button raises it further once it is up.
@@ -70,7 +69,8 @@ clip("flagall_6281", 101, (160, 420), [
 
 # The soldiers. The guard and the finale soldier take their item on frame 1 only and wait there again when
 # refused; the soldier in bed lies in a tent.
-clip("soldierallscene_6339", 79, (140, 300), [hit(), place("direction2", "arrowdirectionarmy07_6346", (35, 100), frames=79)],
+clip("soldierallscene_6339", 79, (140, 300),
+     [hit(), place("direction2", "arrowdirectionarmy07_6346", (35, 100), frames=79)],
      box=(1, 78), shapes=[(79, (0, 0, 30, 300))], caption="guard", states={1: "bareheaded"})
 clip("soldierinbed2show_6328", 28, (220, 140))
 clip("soldierbedall_6325", 3, (220, 140), [place(None, "soldierinbed2show_6328", (0, 0, 220, 140), frames=2), hit(),
@@ -88,22 +88,24 @@ clip("gateall_6222", 87, (300, 320), [hit((0, 0, 200, 320), frames=(1, 15)),
                                       place("keypad", "keypadbuty_6224", (220, 120), frames=(1, 15)),
                                       place("direction2", "arrowdirectioncastle04bcopy_6225", (110, 110), frames=87)],
      labels={"unlock": 16}, box=(1, 86), shapes=[(87, (0, 0, 30, 320))], caption="gate", states={1: "shut", 87: "open"})
-clip("closet_6313", 9, (220, 320), [hit(), bullet("bullet1", (20, 240), 9), bullet("bullet2", (140, 240), 9)],
+clip("closet_6313", 9, (220, 320), [hit(), place("bullet1", BULLET, (20, 240), frames=9),
+                                    place("bullet2", BULLET, (140, 240), frames=9)],
      labels={"unlock": 2}, box=ALL, caption="closet", states={1: "locked", 9: "open"})
 clip("crateallcopy3_6331", 16, (240, 200), [hit(), place("flag", "flagpickup_6333", (20, 130), frames=16),
-                                            bullet("bullet", (160, 130), 16)],
+                                            place("bullet", BULLET, (160, 130), frames=16)],
      box=ALL, caption="crate", states={1: "locked", 16: "open"})
 clip("cabindoor_6348", 20, (240, 340), [hit(), place("keycabinet", "keypickupcopy18_6350", (20, 260), frames=20),
-                                        bullet("bullet", (160, 260), 20)],
+                                        place("bullet", BULLET, (160, 260), frames=20)],
      box=ALL, caption="cabin door", states={1: "locked", 20: "open"})
 clip("papercopy2_6383", 1, (160, 120), [hit()], box=ALL, caption="paper")
 clip("tablecopy_6338", 1, (240, 150), [hit()], box=ALL, caption="table with notes")
 
 # Movable scenery: the boot hides the spade, the tree two bullets.
 clip("bootmove_6272", 12, (140, 100), [hit(), place("spade", "spadepickup_6274", (10, 30), frames=12),
-                                       bullet("bullet", (80, 30), 12)],
+                                       place("bullet", BULLET, (80, 30), frames=12)],
      box=ALL, caption="boot", states={1: "standing", 12: "moved"})
-clip("treeall_6261", 14, (200, 340), [hit(), bullet("bullet1", (20, 260), 14), bullet("bullet2", (120, 260), 14)],
+clip("treeall_6261", 14, (200, 340), [hit(), place("bullet1", BULLET, (20, 260), frames=14),
+                                      place("bullet2", BULLET, (120, 260), frames=14)],
      box=ALL, caption="tree", states={1: "still", 14: "shaken"})
 
 # The close-up views. Every view covers its whole room, so only its own pieces and the inventory take taps.
@@ -138,7 +140,8 @@ dial_view("puzzlecrate_6425", dials(["squarecrate01_6426", "squarecrate02_6427",
                                      "squarecrate04_6429"], 6, "button", (200, 180), 150, "crate dial"),
           check("squarecratespace_6430"), "crate lock")
 dial_view("puzzletower_6432", dials(["squaregrey01_6440", "squaregrey02_6441", "squaregrey03_6442", "squaregrey04_6443",
-                                     "squaregrey05_6433", "squaregrey06_6437", "squaregrey07_6438", "squaregrey08_6439"],
+                                     "squaregrey05_6433", "squaregrey06_6437", "squaregrey07_6438",
+                                     "squaregrey08_6439"],
                                     8, "buttong", (40, 180), 110, "cabin dial"),
           check("squarecratespacegrey_6435"), "cabin door lock",
           more=[place("playnowbutton", "panelbutt_s38", (80, 20))])

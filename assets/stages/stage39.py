@@ -22,18 +22,14 @@ inventory("inventorycopy40_6599", objects("inventoryobjects39_s39", {
     "objectleaf": icon("objectleafs_6612", 19, caption="leaves", states=leaves(19)),
     "objectfork": icon("objectpitchfork_6611", caption="pitchfork"),
     "objecthay": icon("objecthay_6617", caption="hay"),
-}, counter("objectminimonkeycopy40_6614"), slot=lambda i: (62 * i, 16, 58, 58)))
+}, counter("objectminimonkeycopy40_6614"), slot=narrow_slots))
 
-for symbol in ["arrowdirectionthanks01_6510", "arrowdirectionthanks02_6489", "arrowdirectionthanks04_6511",
-               "arrowdirectionthanks04_6560"]:
-    arrow(symbol, caption="go this way")
-arrow("arrowdirectionthanks06_6461", caption="climb up")
-arrow("arrowdirectionthanks07_6548", caption="into the hut")
+arrows({"arrowdirectionthanks01_6510": "go this way", "arrowdirectionthanks02_6489": "go this way",
+        "arrowdirectionthanks04_6511": "go this way", "arrowdirectionthanks04_6560": "go this way",
+        "arrowdirectionthanks06_6461": "climb up", "arrowdirectionthanks07_6548": "into the hut"})
 
-for symbol, caption in [("pegpickup_6538", "peg 1"), ("pegpickup2_6543", "peg 2"), ("pegpickup03_6545", "peg 3"),
-                        ("cottonballpickup_6486", "cotton ball"), ("forkpickup_6534", "pitchfork"),
-                        ("leafpickup_6464", "leaf")]:
-    pickup(symbol, caption=caption)
+pickups({"pegpickup_6538": "peg 1", "pegpickup2_6543": "peg 2", "pegpickup03_6545": "peg 3",
+         "cottonballpickup_6486": "cotton ball", "forkpickup_6534": "pitchfork", "leafpickup_6464": "leaf"})
 
 # Where the pegs lie: each inside a plain room object.
 for symbol, caption, peg in [("basket_s39", "basket", "pegpickup_6538"), ("log_s39", "log", "pegpickup2_6543"),

@@ -21,28 +21,24 @@ inventory("inventorycopy41_6797", objects("inventoryobjects40_s40", {
     "objectkey": "objectcoffingkey_5973",
     "objecttelescope": icon("objecttelescope_419", caption="telescope"),
     "objectlightbulb": icon("objectlightbulb2_6805", caption="light bulb"),
-}, counter("objectminimonkeycopy41_437"), slot=lambda i: (62 * i, 16, 58, 58)))
+}, counter("objectminimonkeycopy41_437"), slot=narrow_slots))
 
-for symbol in ["arrowdirectionlight01_6715", "arrowdirectionlight02c_6718", "arrowdirectionlight03_6717",
-               "arrowdirectionlight04f_6731", "arrowdirectionlight05_6730"]:
-    arrow(symbol, caption="go this way")
-arrow("arrowdirectionlight02b_6703", caption="row across")
-arrow("arrowdirectionlight03b_6721", caption="into the lighthouse")
-arrow("arrowdirectionlight06_6732", caption="up the stairs")
+arrows({"arrowdirectionlight01_6715": "go this way", "arrowdirectionlight02c_6718": "go this way",
+        "arrowdirectionlight03_6717": "go this way", "arrowdirectionlight04f_6731": "go this way",
+        "arrowdirectionlight05_6730": "go this way", "arrowdirectionlight02b_6703": "row across",
+        "arrowdirectionlight03b_6721": "into the lighthouse", "arrowdirectionlight06_6732": "up the stairs"})
 
-for symbol, caption in [("oarpickup_6692", "oar"), ("musselpickup_6750", "mussel"), ("keygpickup_6747", "chest key"),
-                        ("lightbulbpickup_6725", "light bulb"), ("telescopepickup_6729", "telescope"),
-                        ("shellpickup_6669", "shell"), ("shellpickup2_6688", "shell")]:
-    pickup(symbol, caption=caption)
+pickups({"oarpickup_6692": "oar", "musselpickup_6750": "mussel", "keygpickup_6747": "chest key",
+         "lightbulbpickup_6725": "light bulb", "telescopepickup_6729": "telescope", "shellpickup_6669": "shell",
+         "shellpickup2_6688": "shell"})
 
-
-def shell(name, at, frames):
-    return place(name, "shellpickup2_6688", at, frames=frames)
+NESTED_SHELL = "shellpickup2_6688"
 
 
 # Targets: each takes its item on frame 1 only.
 clip("sandhole_6707", 45, (220, 140), [hit(), place("key", "keypickup2copy_5950", (20, 70), frames=45),
-                                       shell("shell1", (90, 70), 45), shell("shell2", (150, 70), 45)],
+                                       place("shell1", NESTED_SHELL, (90, 70), frames=45),
+                                       place("shell2", NESTED_SHELL, (150, 70), frames=45)],
      labels={"unlock": 10}, box=ALL, caption="sand hole", states={1: "filled", 45: "dug out"})
 clip("chesrscene_6722", 21, (200, 140), [hit(), place("lightbulb", "lightbulbpickup_6725", (70, 60), frames=21)],
      labels={"unlock": 10}, box=ALL, caption="chest", states={1: "locked", 21: "open"})
@@ -60,8 +56,9 @@ clip("lightg_6733", 13, (200, 240), [hit()], labels={"unlock": 13}, box=ALL, cap
 # The characters: the seagull refuses with its scream; the kid and the lighthouse man wait again.
 clip("seagullallscream_6791", 28, (180, 160))
 clip("seagullscsne_6783", 56, (180, 160), [place(None, "seagullallscream_6791", (0, 0, 180, 160), frames=2), hit(),
-                                           shell("shell1", (10, 100), 56), shell("shell2", (70, 100), 56),
-                                           shell("shell3", (130, 100), 56)],
+                                           place("shell1", NESTED_SHELL, (10, 100), frames=56),
+                                           place("shell2", NESTED_SHELL, (70, 100), frames=56),
+                                           place("shell3", NESTED_SHELL, (130, 100), frames=56)],
      box=ALL, caption="seagull", states={1: "hungry", 56: "fed"})
 clip("kidallscene_6736", 44, (140, 240), [hit(), place("chestkey", "keygpickup_6747", (40, 170), frames=44)],
      box=ALL, caption="kid", states={1: "wants twenty shells", 44: "paid"})
@@ -70,7 +67,8 @@ clip("lighthousedudeshow_6671", 29, (160, 300), [hit()], box=(1, 28), shapes=[(2
      caption="lighthouse man", states={1: "wants a telescope", 29: "gone looking"})
 
 # The two doors open only from their views; clickable while closed only.
-clip("lightdoor_6719", 23, (200, 320), [hit(), place("direction2", "arrowdirectionlight03b_6721", (65, 110), frames=23)],
+clip("lightdoor_6719", 23, (200, 320),
+     [hit(), place("direction2", "arrowdirectionlight03b_6721", (65, 110), frames=23)],
      labels={"unlock": 10}, box=ALL, caption="lighthouse door", states={1: "locked", 23: "open"})
 clip("walldoorcopy3_6727", 18, (220, 300), [hit(), place("telescope", "telescopepickup_6729", (80, 200), frames=18)],
      labels={"unlock": 10}, box=ALL, caption="wall door", states={1: "locked", 18: "open"})

@@ -43,38 +43,21 @@ void registerStage37(rt::Registry& r) {
     r.bind("inventorycopy38_6169",
            stageInventory(s, {.heldFlags = {"caneup", "ropeup", "keyup", "cricketup", "jarup", "knightheadup",
                                             "stone1up", "stone2up", "stone3up"}}));
-    r.bind("objectcane_6178", itemIcon(s, {.flag = "caneup"}));
-    r.bind("objectjarempty_6179", itemIcon(s, {.flag = "jarup"}));
-    r.bind("objectcricket_6180", itemIcon(s, {.flag = "cricketup"}));
-    r.bind("objectknighthead_6181", itemIcon(s, {.flag = "knightheadup"}));
+    bindIcons(r, s, {{"objectcane_6178", "caneup"}, {"objectjarempty_6179", "jarup"},
+                     {"objectcricket_6180", "cricketup"}, {"objectknighthead_6181", "knightheadup"}});
     r.bind("objectminimonkeycopy38_6184",
            monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave37", .tailFrame = 17, .tailEnd = 14}));
 
-    const struct {
-        const char* symbol;
-        const char* label;
-        const char* step;
-        int toContainer;
-    } arrows[] = {
-        {"arrowdirectioncastle01_6007", "castle01", "GRAVELFOOTSTEPGOODwav", 2},
-        {"arrowdirectioncastle02_6004", "castle02", "GRAVELFOOTSTEPGOODwav", 2},
-        {"arrowdirectioncastle03_6036", "castle03", "footstepsoftwav", 2},
-        {"arrowdirectioncastle04c_6099", "castle04", "footstepsoftwav", 2},
-        {"arrowdirectioncastle04b_6035", "castle04", "footstepsoftwav", 3},
-        {"arrowdirectioncastle05_6058", "castle05", "footstepsoftwav", 3},
-    };
-    for (const auto& a : arrows)
-        r.bind(a.symbol, navArrow(s, {.targetLabel = a.label, .toContainer = a.toContainer, .stepSound = a.step}));
-
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"ROPEPICKUP_6059", "objectrope", 2},         {"canepickup_6065", "objectcane", 2},
-                   {"jatpickup_6066", "objectjar", 2},           {"stone1pickup_6167", "objectstone1", 2},
-                   {"stone2pickup_6168", "objectstone2", 2},     {"stone3pickup__6120", "objectstone3", 3},
-                   {"knightheadpickup_6001", "objectknighthead", 3}};
-    for (const auto& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+    bindArrows(r, s, {{"arrowdirectioncastle01_6007", "castle01", "GRAVELFOOTSTEPGOODwav"},
+                      {"arrowdirectioncastle02_6004", "castle02", "GRAVELFOOTSTEPGOODwav"},
+                      {"arrowdirectioncastle03_6036", "castle03", "footstepsoftwav"},
+                      {"arrowdirectioncastle04c_6099", "castle04", "footstepsoftwav"},
+                      {"arrowdirectioncastle04b_6035", "castle04", "footstepsoftwav", 3},
+                      {"arrowdirectioncastle05_6058", "castle05", "footstepsoftwav", 3}});
+    bindPickups(r, s, {{"ROPEPICKUP_6059", "objectrope"}, {"canepickup_6065", "objectcane"},
+                       {"jatpickup_6066", "objectjar"}, {"stone1pickup_6167", "objectstone1"},
+                       {"stone2pickup_6168", "objectstone2"}, {"stone3pickup__6120", "objectstone3", 3},
+                       {"knightheadpickup_6001", "objectknighthead", 3}});
 
     // The cricket takes the jar and is caught: the jar's icon is emptied and the cricket's shown.
     r.bind("cricketpickup_6061",

@@ -83,13 +83,9 @@ void registerStage38(rt::Registry& r) {
     r.bind("inventorycopy39_6384",
            stageInventory(s, {.heldFlags = {"flagup", "spadeup", "sandbagup", "keyup", "keycabinetup", "explosivesup",
                                             "carjackup", "bulletsup", "beretup", "foodup"}}));
-    const std::pair<const char*, const char*> icons[] = {
-        {"objectsandbag_6388", "sandbagup"}, {"objectexplosives_6395", "explosivesup"},
-        {"objectflag_6393", "flagup"},       {"objectfood_6403", "foodup"},
-        {"objectberet_6402", "beretup"},     {"objectkeycabinet_6404", "keycabinetup"},
-        {"objectcarjack_6396", "carjackup"},
-    };
-    for (const auto& [symbol, flag] : icons) r.bind(symbol, itemIcon(s, {.flag = flag}));
+    bindIcons(r, s, {{"objectsandbag_6388", "sandbagup"}, {"objectexplosives_6395", "explosivesup"},
+                     {"objectflag_6393", "flagup"}, {"objectfood_6403", "foodup"}, {"objectberet_6402", "beretup"},
+                     {"objectkeycabinet_6404", "keycabinetup"}, {"objectcarjack_6396", "carjackup"}});
     // Sixteen bullets set the done flag; a seventeenth and eighteenth would only show.
     r.bind("objectbullets_6397",
            counterIcon(s, {.flag = "bulletsup", .doneFlag = "bulletsdone", .pieces = 16, .extraStops = {18, 19}}));
@@ -97,30 +93,18 @@ void registerStage38(rt::Registry& r) {
            monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave38", .tailFrame = 17, .tailEnd = 14}));
     r.bind("tinymonkeyallscene2copy14_6369", tinyMonkey(s, {.voice = "mm06", .step = CounterStep::PlayOn}));
 
-    const struct {
-        const char* symbol;
-        const char* label;
-        int toContainer;
-    } arrows[] = {
-        {"arrowdirectionarmy01_6268", "army01", 2},        {"arrowdirectionarmy02_6267", "army02", 2},
-        {"arrowdirectionarmy03_6296", "army03", 2},        {"arrowdirectionarmy04_6295", "army04", 2},
-        {"arrowdirectionarmy05_6288", "army07", 2},        {"arrowdirectioncastle04bcopy_6225", "army03", 3},
-        {"arrowdirectionarmybase06_6294", "army05", 3},    {"arrowdirectionarmy07_6346", "army08", 3},
-        {"arrowdirectionarmybase04_6278", "army06", 3},
-    };
-    for (const auto& a : arrows)
-        r.bind(a.symbol, navArrow(s, {.targetLabel = a.label, .toContainer = a.toContainer,
-                                      .stepSound = "GRAVELFOOTSTEPGOODwav"}));
-
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"sandbags_6279", "objectsandbag", 2},         {"beretpickup_6347", "objectberet", 2},
-                   {"carjackpickp_6322", "objectcarjack", 2},     {"explosivespickup_6212", "objectexplosives", 3},
-                   {"flagpickup_6333", "objectflag", 3},          {"foodpickup_6302", "objectfood", 3},
-                   {"keypickupcopy18_6350", "objectkeycabinet", 3}, {"spadepickup_6274", "objectspade", 3}};
-    for (const auto& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+    const char* step = "GRAVELFOOTSTEPGOODwav";
+    bindArrows(r, s, {{"arrowdirectionarmy01_6268", "army01", step}, {"arrowdirectionarmy02_6267", "army02", step},
+                      {"arrowdirectionarmy03_6296", "army03", step}, {"arrowdirectionarmy04_6295", "army04", step},
+                      {"arrowdirectionarmy05_6288", "army07", step},
+                      {"arrowdirectioncastle04bcopy_6225", "army03", step, 3},
+                      {"arrowdirectionarmybase06_6294", "army05", step, 3},
+                      {"arrowdirectionarmy07_6346", "army08", step, 3},
+                      {"arrowdirectionarmybase04_6278", "army06", step, 3}});
+    bindPickups(r, s, {{"sandbags_6279", "objectsandbag"}, {"beretpickup_6347", "objectberet"},
+                       {"carjackpickp_6322", "objectcarjack"}, {"explosivespickup_6212", "objectexplosives", 3},
+                       {"flagpickup_6333", "objectflag", 3}, {"foodpickup_6302", "objectfood", 3},
+                       {"keypickupcopy18_6350", "objectkeycabinet", 3}, {"spadepickup_6274", "objectspade", 3}});
     // A bullet steps the bullet icon; the one inside the soldier in bed plays it on to its next frame.
     r.bind("bulletpickup_6219", countedPickup({.counter = "objectbullets", .toContainer = 3}));
     r.bind("bulletpickup2_6330", countedPickup({.counter = "objectbullets", .toContainer = 4, .playsCounter = true}));
@@ -144,8 +128,12 @@ void registerStage38(rt::Registry& r) {
          {.stops = {15, 52}, .sounds = {{15, "splatsoftwav"}, {31, "screw"}, {45, "screw"}}, .back = {{12, 1}}}},
     };
     for (const auto& t : targets)
-        r.bind(t.symbol, itemTarget(s, {.flag = t.flag, .icon = t.icon, .testSound = "rattlewav", .soundAfterTest = true,
-                                        .successLabel = "unlock", .run = t.run}));
+        r.bind(t.symbol, itemTarget(s, {.flag = t.flag,
+                                        .icon = t.icon,
+                                        .testSound = "rattlewav",
+                                        .soundAfterTest = true,
+                                        .successLabel = "unlock",
+                                        .run = t.run}));
     // The spade stays: the frozen cover tests it on its frame 2, the snow pile in its click.
     r.bind("armybasemove_6269",
            itemTarget(s, {.flag = "spadeup",
@@ -214,10 +202,12 @@ void registerStage38(rt::Registry& r) {
 
     // View openers and the gate, which only the keypad opens.
     r.bind("gateall_6222",
-           lockedDoor({.rattle = "rattlewav", .rattleEnd = 15, .opening = {.stops = {87}, .sounds = {{42, "unlock"}}}}));
+           lockedDoor({.rattle = "rattlewav", .rattleEnd = 15,
+                       .opening = {.stops = {87}, .sounds = {{42, "unlock"}}}}));
     r.bind("keypadbuty_6224", viewOpener({.view = "army01keypad", .toContainer = 3}));
     r.bind("closet_6313", viewOpener({.view = "army05puzzle", .run = {.stops = {9}, .sounds = {{2, "unlock"}}}}));
-    r.bind("crateallcopy3_6331", viewOpener({.view = "army06puzzle", .run = {.stops = {16}, .sounds = {{2, "unlock"}}}}));
+    r.bind("crateallcopy3_6331",
+           viewOpener({.view = "army06puzzle", .run = {.stops = {16}, .sounds = {{2, "unlock"}}}}));
     r.bind("cabindoor_6348", viewOpener({.view = "army08puzzle", .run = {.stops = {20}, .sounds = {{2, "unlock"}}}}));
     r.bind("papercopy2_6383", viewOpener({.view = "army02notes"}));
     r.bind("tablecopy_6338", viewOpener({.view = "army06notes"}));
@@ -229,7 +219,8 @@ void registerStage38(rt::Registry& r) {
         {"puzzlecabinet_6444", "army05"}, {"puzzlecrate_6425", "army06"},  {"puzzletower_6432", "army08"},
         {"puzzleNOTES2_6451", "army02"},  {"puzzleNOTES_6452", "army06"},
     };
-    for (const auto& [symbol, room] : panels) r.bind(symbol, closeupPanel({.returnLabel = room, .hitArea = "crossbutton"}));
+    for (const auto& [symbol, room] : panels)
+        r.bind(symbol, closeupPanel({.returnLabel = room, .hitArea = "crossbutton"}));
     r.bind("dialpress_s38", runClip({.stops = {1}}));  // a dial's press look: plays once, rests on frame 1
 
     const Dial closet[] = {{"squarecabonet01_6445", "arrow01", 5},

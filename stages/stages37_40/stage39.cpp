@@ -44,7 +44,8 @@ rt::Behaviour dial(int positions, int wanted, const std::string& flag, const cha
     std::vector<FlagMark> marks = wanted == positions
                                       ? std::vector<FlagMark>{{1, flag, false}, {wanted, flag, true}}
                                       : wantedFrame(wanted, flag);
-    return cyclingPiece(kStage, {.positions = positions, .marks = std::move(marks), .sound = "screwwav", .press = press});
+    return cyclingPiece(kStage,
+                        {.positions = positions, .marks = std::move(marks), .sound = "screwwav", .press = press});
 }
 
 // A lock view's check: a click plays it on, frame 2 sounds, frame 3 reads the dials and, with the code,
@@ -67,12 +68,9 @@ void registerStage39(rt::Registry& r) {
     r.bind("scene39_6455", sceneContainer(s, {.frames = 8, .flagsFalse = flags}));
     r.bind("inventorycopy40_6599", stageInventory(s, {.heldFlags = {"cottonballup", "keyup", "peg01up", "peg02up",
                                                                     "peg03up", "forkup", "hayup", "leafup"}}));
-    const std::pair<const char*, const char*> icons[] = {
-        {"objectcottonball_6609", "cottonballup"}, {"objectpegcopy_6603", "peg01up"},
-        {"objectpeg02_6608", "peg02up"},           {"objectpeg03_6613", "peg03up"},
-        {"objectpitchfork_6611", "forkup"},        {"objecthay_6617", "hayup"},
-    };
-    for (const auto& [symbol, flag] : icons) r.bind(symbol, itemIcon(s, {.flag = flag}));
+    bindIcons(r, s, {{"objectcottonball_6609", "cottonballup"}, {"objectpegcopy_6603", "peg01up"},
+                     {"objectpeg02_6608", "peg02up"}, {"objectpeg03_6613", "peg03up"},
+                     {"objectpitchfork_6611", "forkup"}, {"objecthay_6617", "hayup"}});
     // Ten leaves set the done flag; later ones only show.
     r.bind("objectleafs_6612", counterIcon(s, {.flag = "leafup",
                                                .doneFlag = "leafdone",
@@ -83,23 +81,17 @@ void registerStage39(rt::Registry& r) {
     r.bind("tinymonkeyallscene10_6593", tinyMonkey(s, {.voice = "mm03"}));
     r.bind("tinymonkeyallscene8copy12_6561", tinyMonkey(s, {.voice = "mm05", .step = CounterStep::PlayOn}));
 
-    const struct {
-        const char* symbol;
-        const char* label;
-        int toContainer;
-    } arrows[] = {
-        {"arrowdirectionthanks01_6510", "thanks01", 2}, {"arrowdirectionthanks02_6489", "thanks02", 2},
-        {"arrowdirectionthanks04_6511", "thanks03", 2}, {"arrowdirectionthanks04_6560", "thanks04", 2},
-        {"arrowdirectionthanks06_6461", "thanks04", 3}, {"arrowdirectionthanks07_6548", "thanks05", 3},
-    };
-    for (const auto& a : arrows)
-        r.bind(a.symbol, navArrow(s, {.targetLabel = a.label, .toContainer = a.toContainer, .stepSound = "footstepwood"}));
-
-    const std::pair<const char*, const char*> pickups[] = {
-        {"pegpickup_6538", "objectpeg01"}, {"pegpickup2_6543", "objectpeg02"}, {"pegpickup03_6545", "objectpeg03"},
-        {"cottonballpickup_6486", "objectcottonball"}, {"forkpickup_6534", "objectfork"},
-    };
-    for (const auto& [symbol, icon] : pickups) r.bind(symbol, pickup(s, {.toContainer = 3, .icon = icon}));
+    // "thanks03" is reached by the arrow class numbered 04 only.
+    const char* step = "footstepwood";
+    bindArrows(r, s, {{"arrowdirectionthanks01_6510", "thanks01", step},
+                      {"arrowdirectionthanks02_6489", "thanks02", step},
+                      {"arrowdirectionthanks04_6511", "thanks03", step},
+                      {"arrowdirectionthanks04_6560", "thanks04", step},
+                      {"arrowdirectionthanks06_6461", "thanks04", step, 3},
+                      {"arrowdirectionthanks07_6548", "thanks05", step, 3}});
+    bindPickups(r, s, {{"pegpickup_6538", "objectpeg01", 3}, {"pegpickup2_6543", "objectpeg02", 3},
+                       {"pegpickup03_6545", "objectpeg03", 3}, {"cottonballpickup_6486", "objectcottonball", 3},
+                       {"forkpickup_6534", "objectfork", 3}});
     r.bind("leafpickup_6464", countedPickup({.counter = "objectleaf"}));
 
     // The peg tree takes one peg per click, the lowest-numbered one selected.
@@ -126,7 +118,9 @@ void registerStage39(rt::Registry& r) {
                                 .icon = "objecthay",
                                 .successPlays = true,
                                 .backOnRefusal = true,
-                                .finale = {.frame = 3, .finale = {.pose = 12, .save = "save39"}, .sound = "splatsoftwav"}}));
+                                .finale = {.frame = 3,
+                                           .finale = {.pose = 12, .save = "save39"},
+                                           .sound = "splatsoftwav"}}));
 
     // The key door, and the hay pile behind it: both rattle on their test frame, with the item or without.
     r.bind("doorgcopy_6512", itemTarget(s, {.flag = "keyup",

@@ -67,15 +67,14 @@ void registerStage40(rt::Registry& r) {
                               .flagsFalse = {"pebblesdone", "circledone01", "circledone02", "circledone03",
                                              "circledone04", "peacedone01", "peacedone02", "peacedone03",
                                              "peacedone04"},
-                              .roomSounds = {{3, {"waterdripfadeout"}}, {6, {"scaryfadeout"}}, {7, {"scaryfadeout"}}}}));
+                              .roomSounds = {{3, {"waterdripfadeout"}},
+                                             {6, {"scaryfadeout"}},
+                                             {7, {"scaryfadeout"}}}}));
     r.bind("inventorycopy41_6797", stageInventory(s, {.heldFlags = {"oarup", "keyup", "chestkeyup", "telescopeup",
                                                                     "musselup", "lightbulbup", "pebblesup"}}));
-    const std::pair<const char*, const char*> icons[] = {
-        {"objectoar_6799", "oarup"},           {"objectmussel_425", "musselup"},
-        {"objectchestkey_428", "chestkeyup"},  {"objecttelescope_419", "telescopeup"},
-        {"objectlightbulb2_6805", "lightbulbup"},
-    };
-    for (const auto& [symbol, flag] : icons) r.bind(symbol, itemIcon(s, {.flag = flag}));
+    bindIcons(r, s, {{"objectoar_6799", "oarup"}, {"objectmussel_425", "musselup"},
+                     {"objectchestkey_428", "chestkeyup"}, {"objecttelescope_419", "telescopeup"},
+                     {"objectlightbulb2_6805", "lightbulbup"}});
     // Twenty shells set the done flag; a twenty-first and twenty-second only show.
     r.bind("objectpebbles_432",
            counterIcon(s, {.flag = "pebblesup", .doneFlag = "pebblesdone", .pieces = 20, .extraStops = {22, 23}}));
@@ -83,32 +82,17 @@ void registerStage40(rt::Registry& r) {
            monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave40", .tailFrame = 17, .tailEnd = 14}));
     r.bind("tinymonkeyallscene2copy16_6768", tinyMonkey(s, {}));  // the stage's own, which says nothing
 
-    const struct {
-        const char* symbol;
-        const char* label;
-        const char* step;
-        int toContainer;
-    } arrows[] = {
-        {"arrowdirectionlight01_6715", "light01", "watersplashsoft", 2},
-        {"arrowdirectionlight02b_6703", "light02", "watersplashsoft", 3},
-        {"arrowdirectionlight02c_6718", "light02", "footstepsoftwav", 2},
-        {"arrowdirectionlight03_6717", "light03", "footstepwood", 2},
-        {"arrowdirectionlight03b_6721", "light04", "footstepsoftwav", 3},
-        {"arrowdirectionlight04f_6731", "light04", "footstepwood", 2},
-        {"arrowdirectionlight05_6730", "light05", "footstepwood", 2},
-        {"arrowdirectionlight06_6732", "light06", "footstepsoftwav", 2},
-    };
-    for (const auto& a : arrows)
-        r.bind(a.symbol, navArrow(s, {.targetLabel = a.label, .toContainer = a.toContainer, .stepSound = a.step}));
-
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"oarpickup_6692", "objectoar", 2},           {"musselpickup_6750", "objectmussel", 2},
-                   {"keygpickup_6747", "objectchestkey", 3},     {"lightbulbpickup_6725", "objectlightbulb", 3},
-                   {"telescopepickup_6729", "objecttelescope", 3}};
-    for (const auto& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+    bindArrows(r, s, {{"arrowdirectionlight01_6715", "light01", "watersplashsoft"},
+                      {"arrowdirectionlight02b_6703", "light02", "watersplashsoft", 3},
+                      {"arrowdirectionlight02c_6718", "light02", "footstepsoftwav"},
+                      {"arrowdirectionlight03_6717", "light03", "footstepwood"},
+                      {"arrowdirectionlight03b_6721", "light04", "footstepsoftwav", 3},
+                      {"arrowdirectionlight04f_6731", "light04", "footstepwood"},
+                      {"arrowdirectionlight05_6730", "light05", "footstepwood"},
+                      {"arrowdirectionlight06_6732", "light06", "footstepsoftwav"}});
+    bindPickups(r, s, {{"oarpickup_6692", "objectoar"}, {"musselpickup_6750", "objectmussel"},
+                       {"keygpickup_6747", "objectchestkey", 3}, {"lightbulbpickup_6725", "objectlightbulb", 3},
+                       {"telescopepickup_6729", "objecttelescope", 3}});
     // A shell in a room steps the pebbles icon; one inside a room object plays it on to its next frame.
     r.bind("shellpickup_6669", countedPickup({.counter = "objectpebbles"}));
     r.bind("shellpickup2_6688", countedPickup({.counter = "objectpebbles", .toContainer = 3, .playsCounter = true}));

@@ -124,7 +124,8 @@ TEST(TinyMonkeySilent, AFindStepsTheCounterAndFlashesWithoutAVoice) {
 }
 
 const char* kBoat = R"(
-  "boat": {"frames": 5, "labels": {"stop": 4}, "children": [{"class": "towater", "frame": 3, "depth": 1, "rect": [0, 0]}]},
+  "boat": {"frames": 5, "labels": {"stop": 4},
+           "children": [{"class": "towater", "frame": 3, "depth": 1, "rect": [0, 0]}]},
   "towater": {"frames": 6})";
 
 TEST(ReactionToLabel, TheReactionSetsItsParentOnTheLabelAndStopsIt) {
