@@ -27,6 +27,7 @@ void addFinale(rt::Behaviour& b, const GoalFinale& f) {
         runFinale(c.up(f.toRoot), f.finale);
     });
     if (f.loopFrame <= 0) return;
+    b.at(f.loopLabel, [](rt::Clip&) {});  // nothing runs there; binding it makes loading check the label
     b.frame(f.loopFrame, [f](rt::Clip& c) {
         const std::optional<int> from = c.classDef().labelFrame(f.loopLabel);
         if (from && *from <= f.frame)

@@ -30,6 +30,8 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
     auto take = [p, flags](rt::Clip& c) {
+        if (!p.counter.empty()) c.up(1).at(p.counter).play();
+        for (const Drive& d : p.drives) drive(c, d);
         StageReach reach{c, p.toContainer, flags};
         if (p.toolStays) {
             reach.closeInventory();
@@ -50,6 +52,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             }
             if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
             take(self);
+            if (p.staysOnTest) return;
             if (!p.successPlays)
                 self.gotoAndStop(p.successFrame);
             else if (p.successFrame > 0)
@@ -63,7 +66,9 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
                 take(c);
-                if (p.successStops)
+                if (p.staysOnTest)
+                    c.stop();
+                else if (p.successStops)
                     c.gotoAndStop(p.successLabel);
                 else
                     c.gotoAndPlay(p.successLabel);

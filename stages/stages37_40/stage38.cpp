@@ -47,9 +47,7 @@ struct Dial {
 };
 
 rt::Behaviour dial(const Dial& d, int positions, const char* press, const char* sound) {
-    std::vector<FlagMark> marks = d.wanted == positions
-                                      ? std::vector<FlagMark>{{1, d.flag, false}, {d.wanted, d.flag, true}}
-                                      : wantedFrame(d.wanted, d.flag);
+    std::vector<FlagMark> marks = d.wanted == positions ? wantedLast(d.wanted, d.flag) : wantedFrame(d.wanted, d.flag);
     return cyclingPiece(kStage, {.positions = positions, .marks = std::move(marks), .sound = sound, .press = press});
 }
 

@@ -41,9 +41,7 @@ std::vector<std::string> numbered(const char* stem, int count) {
 // A dial of a lock view: every position stops and its flag is true on its wanted position only. Dial 1
 // of each view wants its last position, so its frame 1 clears its flag, also on every new visit.
 rt::Behaviour dial(int positions, int wanted, const std::string& flag, const char* press) {
-    std::vector<FlagMark> marks = wanted == positions
-                                      ? std::vector<FlagMark>{{1, flag, false}, {wanted, flag, true}}
-                                      : wantedFrame(wanted, flag);
+    std::vector<FlagMark> marks = wanted == positions ? wantedLast(wanted, flag) : wantedFrame(wanted, flag);
     return cyclingPiece(kStage,
                         {.positions = positions, .marks = std::move(marks), .sound = "screwwav", .press = press});
 }

@@ -36,7 +36,7 @@ constexpr const StageConventions& kStage = kFlagsOnContainer;
 rt::Behaviour turning(int wanted, const std::string& flag) {
     std::vector<FlagMark> marks;
     if (wanted == 4)
-        marks = {{1, flag, false}, {4, flag, true}};
+        marks = wantedLast(4, flag);
     else if (wanted > 0)
         marks = wantedFrame(wanted, flag);
     return cyclingPiece(kStage, {.positions = 4, .marks = std::move(marks), .input = rt::Pointer::Press,
