@@ -5,7 +5,7 @@ door with the telescope, the telescope sends the lighthouse man up, and the bulb
 from assetkit import *
 
 stage(40)
-sounds(waterdripfadeout=4.0, watersplashsoft=0.8, seagull=1.0, footstepwood=0.6, footstepsoftwav=0.5)
+sounds(waterdripfadeout=1.0, watersplashsoft=0.8, seagull=1.0, footstepwood=0.6, footstepsoftwav=0.5)
 
 
 def shells(frames):

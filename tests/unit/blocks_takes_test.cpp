@@ -46,9 +46,9 @@ TEST(TargetTakes, AToolStaysATakeInTheClickPlaysOnASuccessMayStopOnItsLabel) {
         int iconFrame;    // of the item's icon: 2 while it stays
     } cases[] = {
         {"a tested tool stays",
-         {.flag = "toolup", .icon = "tool", .toolStays = true, .successLabel = "unlock"}, true, 1, 10, true, 2},
+         {.flag = "toolup", .icon = "tool", .keepsTool = true, .successLabel = "unlock"}, true, 1, 10, true, 2},
         {"a tool taken in the click stays and the target plays from its frame",
-         {.flag = "toolup", .icon = "tool", .testAt = TestAt::Click, .toolStays = true, .successFrame = 2,
+         {.flag = "toolup", .icon = "tool", .keepsTool = true, .testAt = TestAt::Click, .successFrame = 2,
           .successPlays = true},
          true, 2, 3, true, 2},
         {"a click take plays on from frame 1",
