@@ -5,7 +5,7 @@ door over the mask, and the tribe member takes the mask."""
 from assetkit import *
 
 stage(41)
-sounds(tropicalbirdsfadeoutwav=6.0, waterdripfadeout=1.0, sea=5.0, firefadeout=3.0, watersplashsoft=0.5,
+sounds(tropicalbirdsfadeoutwav=6.0, waterdripfadeout=1.0, sea=5.0, firefadeout=3.0, watersplashsoft=0.8,
        footstepsoftwav=0.5)
 
 inventory("inventorycopy42_7004", objects("inventoryobjects41_s41", {

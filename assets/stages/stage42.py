@@ -22,7 +22,7 @@ inventory("inventorycopy43_7297", objects("inventoryobjects42_s42", {
     "objectsnowflakes": icon("objectsnowflakes_7307", 12, caption="snowflakes",
                              states={f: "%d snowflake%s" % (f - 1, "" if f == 2 else "s") for f in range(2, 13)}),
     None: icon("objecttorchcopy3_7311", caption="torch"),  # never shown
-}, counter("objectminimonkeycopy43_7319"), slot=lambda i: (62 * i, 16, 58, 58)))
+}, counter("objectminimonkeycopy43_7319"), slot=narrow_slots))
 
 for symbol, caption in [("skatespickup_7089", "skates"), ("scarfpickup_7171", "scarf"), ("forkpickup_7239", "fork"),
                         ("haypickup_7237", "hay"), ("wheelpickupcopy2_7240", "wheel"), ("keypickup5copy4_7234", "key"),

@@ -45,6 +45,16 @@ std::function<bool(rt::Clip&)> holdsOf(const ItemTarget& p, FlagsOn flags) {
 
 }  // namespace
 
+void addGive(rt::Behaviour& b, const Give& g, int toContainer) {
+    if (g.frame <= 0) return;
+    b.frame(g.frame, [g, toContainer](rt::Clip& c) {
+        c.stop();
+        StageReach reach{c, toContainer};
+        reach.flashInventory();
+        reach.showIcon(g.icon);
+    });
+}
+
 void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p) {
     b.frame(frame, [p, has = holdsOf(p, s.flags), take = takeOf(p, s.flags)](rt::Clip& c) {
         if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
@@ -89,13 +99,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
         });
     });
     if (p.testAt != TestAt::Click) addItemTest(b, s, p.testAt == TestAt::Frame1 ? 1 : p.testFrame, p);
-    if (p.give.frame > 0)
-        b.frame(p.give.frame, [p](rt::Clip& c) {
-            c.stop();
-            StageReach reach{c, p.toContainer};
-            reach.flashInventory();
-            reach.showIcon(p.give.icon);
-        });
+    addGive(b, p.give, p.toContainer);
     addRun(b, p.run);
     return b;
 }

@@ -27,6 +27,9 @@ struct Give {
     std::string icon{};
 };
 
+// Adds the frame of `g` to `b`, for a clip `toContainer` steps below the scene container.
+void addGive(rt::Behaviour& b, const Give& g, int toContainer);
+
 struct ItemTarget {
     std::string flag{};                // held-item flag
     std::string doneFlag{};            // counted items: must be true with `flag`
@@ -43,7 +46,7 @@ struct ItemTarget {
     std::string successLabel = "open";  // go there and play
     bool successStops = false;         // or go there and stop
     int successFrame = 0;              // TestAt::Click: go there and stop
-    bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from where it stands)
+    bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
     std::string setsFlag{};            // a stage flag set true on success, before the item is taken
     std::string roomLabel{};           // then the scene container goes to this labelled room and stops
     bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
