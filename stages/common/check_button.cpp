@@ -21,7 +21,8 @@ rt::Script checkClick(const StageConventions& s, const CheckButton& p) {
 rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p) {
     rt::Script armClick = checkClick(s, p);
     rt::Behaviour b;
-    b.frame(1, [armClick](rt::Clip& c) {
+    if (p.restFrame != 1) b.frame(1, [](rt::Clip& c) { c.stop(); });
+    b.frame(p.restFrame, [armClick](rt::Clip& c) {
         c.stop();
         armClick(c);
     });

@@ -17,6 +17,7 @@ rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p) {
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
     for (int f = 1; f <= p.positions; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
+    for (int f : p.stops) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (const auto& m : p.marks)
         b.frame(m.frame, [m, on, to = p.toContainer](rt::Clip& c) { StageReach{c, to, on}.set(m.flag, m.value); });
     if (!p.sound.empty())

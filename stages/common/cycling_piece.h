@@ -30,6 +30,7 @@ std::vector<FlagMark> onOff(const std::string& flag);
 // the wrap.
 struct CyclingPiece {
     int positions = 0;                   // frames 1..positions stop; later frames pass in one click
+    std::vector<int> stops{};            // or these stopped frames, with frames between them passing
     std::vector<FlagMark> marks{};
     std::optional<FlagsOn> on{};         // where the marks are kept; the stage's flags unless given
     int wrap = 0;                        // a frame that goes to frame 1 and stops; 0: the timeline wraps

@@ -27,6 +27,8 @@ rt::Behaviour wantingCharacter(const StageConventions& s, const WantingCharacter
         reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
         if (p.playsParent)
             c.up(1).play();
+        else if (p.playsOn)
+            c.play();
         else if (!p.successLabel.empty())
             p.successPlays ? c.gotoAndPlay(p.successLabel) : c.gotoAndStop(p.successLabel);
         else
