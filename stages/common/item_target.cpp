@@ -41,12 +41,13 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
         b.frame(p.testAt == TestAt::Frame1 ? 1 : 2, [p, flags, take](rt::Clip& c) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
-                take(c);
+                if (p.takeFrame == 0) take(c);
                 c.gotoAndPlay(p.successLabel);
             }
             if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
         });
     }
+    if (p.takeFrame > 0) b.frame(p.takeFrame, take);
     if (p.give.frame > 0)
         b.frame(p.give.frame, [p](rt::Clip& c) {
             c.stop();

@@ -34,6 +34,8 @@ struct ItemTarget {
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
     std::string successLabel = "open";  // go there and play
+    int takeFrame = 0;                 // a success run that uses the item up on its own frame, later: the
+                                       // item stays selected until then
     int successFrame = 0;              // TestAt::Click: go there and stop
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop

@@ -1,7 +1,7 @@
 // The mechanics first met in stages 13 to 16: wheels whose stopped frames lie apart, read by two pull
 // levers each with its own code; a lever that waits unarmed until its slot fits it, the slot rattling
 // the door without the item; a view opener that rattles before the view shows; a character whose
-// success plays on into its next frame.
+// success plays on into its next frame; a target that uses its item up late in its success run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "stages/common/inventory.h"
 #include "stages/common/item_hotspot.h"
 #include "stages/common/item_icon.h"
+#include "stages/common/item_target.h"
 #include "stages/common/scene_container.h"
 #include "stages/common/wanting_character.h"
 #include "container_stage.h"
@@ -37,8 +38,10 @@ const char* kStage = R"({
     {"name": "inventoryg", "class": "inv", "frames": [1, 3], "depth": 2}]},
   "inv": {"frames": 3, "children": [
     {"name": "objects", "class": "obj", "frames": [1, 3], "depth": 1},
+    {"name": "circleflash", "class": "flash", "frames": [1, 3], "depth": 2},
     {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 3},
     {"name": "playnowbutton2", "class": "hit", "frames": [2, 3], "depth": 4}]},
+  "flash": {"frames": 4},
   "obj": {"children": [{"name": "objecta", "class": "icon", "frame": 1, "depth": 1}]},
   "icon": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frame": 2, "depth": 1}]},
   "holder": {"children": [
@@ -48,7 +51,8 @@ const char* kStage = R"({
     {"name": "door", "class": "door", "frame": 1, "depth": 4},
     {"name": "door2", "class": "door", "frame": 1, "depth": 5},
     {"name": "opener", "class": "opener", "frame": 1, "depth": 6},
-    {"name": "man", "class": "man", "frame": 1, "depth": 7}]},
+    {"name": "man", "class": "man", "frame": 1, "depth": 7},
+    {"name": "stalk", "class": "stalk", "frame": 1, "depth": 8}]},
   "wheel": {"frames": 8, "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 8], "depth": 1}]},
   "lever1": {"frames": 7, "children": [
     {"name": "slot", "class": "slot", "frame": 1, "depth": 1},
@@ -58,7 +62,9 @@ const char* kStage = R"({
   "door": {"frames": 20, "labels": {"unlock": 12}},
   "opener": {"frames": 20, "labels": {"unlock": 12},
              "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
-  "man": {"frames": 3, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]}
+  "man": {"frames": 3, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "stalk": {"frames": 10, "labels": {"cut": 5},
+            "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]}
  }
 })";
 
@@ -90,6 +96,8 @@ void bindStage(rt::Registry& r) {
                                  .run = {.stops = {20}, .sounds = {{2, "rattlewav"}}, .back = {{9, 1}}}}));
     r.bind("man", wantingCharacter(s, {.flag = "aup", .icon = "objecta", .playsOn = true, .backOnRefusal = true,
                                        .run = {.stops = {3}}}));
+    r.bind("stalk", itemTarget(s, {.flag = "aup", .icon = "objecta", .successLabel = "cut", .takeFrame = 7,
+                                   .give = {.frame = 10, .icon = "objecta"}, .run = {.back = {{4, 1}}}}));
 }
 
 struct Stage : testing_game::ContainerStage {
@@ -209,6 +217,26 @@ TEST(WantingCharacter, ASuccessThatPlaysOnEntersItsNextFrameATickLaterARefusalWa
         EXPECT_EQ(s.frame("scene1.man"), held ? 3 : 1);
         EXPECT_FALSE(s.at("scene1.man").playing());
     }
+}
+
+TEST(ItemTarget, ARunThatUsesTheItemUpLateKeepsItSelectedUntilThen) {
+    struct Step {
+        int ticks, frame;
+        bool selected;
+        int icon;
+    } steps[] = {{1, 5, true, 2}, {1, 6, true, 2}, {1, 7, false, 1}, {3, 10, false, 2}};
+    Stage s;
+    s.start();
+    s.select();
+    s.release("stalk.playnowbutton");
+    for (const Step& st : steps) {
+        s.ticks(st.ticks);
+        EXPECT_EQ(s.frame("scene1.stalk"), st.frame);
+        EXPECT_EQ(s.ctr().isTrue("aup"), st.selected) << st.frame;
+        EXPECT_EQ(s.frame("inventoryg.objects.objecta"), st.icon) << st.frame;
+    }
+    EXPECT_FALSE(s.at("scene1.stalk").playing());
+    EXPECT_TRUE(s.diagnostics.empty()) << s.diagnostics.front();
 }
 
 }  // namespace
