@@ -1,7 +1,8 @@
 // The mechanics first met in stages 13 to 16: wheels whose stopped frames lie apart, read by two pull
 // levers each with its own code; a lever that waits unarmed until its slot fits it, the slot rattling
 // the door without the item; a view opener that rattles before the view shows; a character whose
-// success plays on into its next frame; a target that uses its item up late in its success run.
+// success plays on into its next frame; a target that uses its item up late in its success run; places
+// that take a tool's use and leave the tool, each counting once on a step counter.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,7 @@
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/scene_container.h"
+#include "stages/common/socket.h"
 #include "stages/common/wanting_character.h"
 #include "container_stage.h"
 
@@ -52,7 +54,10 @@ const char* kStage = R"({
     {"name": "door2", "class": "door", "frame": 1, "depth": 5},
     {"name": "opener", "class": "opener", "frame": 1, "depth": 6},
     {"name": "man", "class": "man", "frame": 1, "depth": 7},
-    {"name": "stalk", "class": "stalk", "frame": 1, "depth": 8}]},
+    {"name": "stalk", "class": "stalk", "frame": 1, "depth": 8},
+    {"name": "brazier1", "class": "brazier", "frame": 1, "depth": 9},
+    {"name": "brazier2", "class": "brazier", "frame": 1, "depth": 10},
+    {"name": "gate", "class": "gate", "frame": 1, "depth": 11}]},
   "wheel": {"frames": 8, "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 8], "depth": 1}]},
   "lever1": {"frames": 7, "children": [
     {"name": "slot", "class": "slot", "frame": 1, "depth": 1},
@@ -63,6 +68,8 @@ const char* kStage = R"({
   "opener": {"frames": 20, "labels": {"unlock": 12},
              "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "man": {"frames": 3, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "brazier": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "gate": {"frames": 4},
   "stalk": {"frames": 10, "labels": {"cut": 5},
             "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]}
  }
@@ -98,6 +105,14 @@ void bindStage(rt::Registry& r) {
                                        .run = {.stops = {3}}}));
     r.bind("stalk", itemTarget(s, {.flag = "aup", .icon = "objecta", .successLabel = "cut", .takeFrame = 7,
                                    .give = {.frame = 10, .icon = "objecta"}, .run = {.back = {{4, 1}}}}));
+    r.bind("brazier", socket(s, {.items = {{.flag = "aup", .icon = "objecta"}},
+                                 .keepsItems = true,
+                                 .counter = "gate",
+                                 .takenFrame = 2,
+                                 .takenSound = "rattlewav"}));
+    rt::Behaviour gate = stepCounter({.waiting = 2});
+    addRun(gate, {.stops = {4}});
+    r.bind("gate", gate);
 }
 
 struct Stage : testing_game::ContainerStage {
@@ -236,6 +251,29 @@ TEST(ItemTarget, ARunThatUsesTheItemUpLateKeepsItSelectedUntilThen) {
         EXPECT_EQ(s.frame("inventoryg.objects.objecta"), st.icon) << st.frame;
     }
     EXPECT_FALSE(s.at("scene1.stalk").playing());
+    EXPECT_TRUE(s.diagnostics.empty()) << s.diagnostics.front();
+}
+
+TEST(SocketKeepingItsTool, EachPlaceCountsOnceAndTheToolStaysToBeSelectedAgain) {
+    struct Take {
+        const char* place;
+        bool selected;
+        int gate;  // the step counter after the click
+    } takes[] = {{"brazier1", false, 1}, {"brazier1", true, 2}, {"brazier2", true, 4}};
+    Stage s;
+    s.start();
+    for (const Take& t : takes) {
+        SCOPED_TRACE(std::string(t.place) + (t.selected ? " with the tool" : " without"));
+        if (t.selected) s.select();
+        s.release(std::string(t.place) + ".playnowbutton");
+        s.ticks(2);
+        EXPECT_EQ(s.frame(std::string("scene1.") + t.place), t.selected ? 2 : 1);
+        EXPECT_EQ(s.frame("scene1.gate"), t.gate);
+        EXPECT_EQ(s.frame("inventoryg.objects.objecta"), 2) << "the tool stays";
+        EXPECT_FALSE(s.ctr().isTrue("aup")) << "and has to be selected again";
+        EXPECT_EQ(s.ctr().find(std::string("scene1.") + t.place + ".playnowbutton") == nullptr, t.selected);
+    }
+    EXPECT_EQ(s.played("rattlewav"), 2);
     EXPECT_TRUE(s.diagnostics.empty()) << s.diagnostics.front();
 }
 
