@@ -2,7 +2,8 @@
 // levers each with its own code; a lever that waits unarmed until its slot fits it, the slot rattling
 // the door without the item; a view opener that rattles before the view shows; a character whose
 // success plays on into its next frame; a target that uses its item up late in its success run; places
-// that take a tool's use and leave the tool, each counting once on a step counter.
+// that take a tool's use and leave the tool, each counting once on a step counter; counted pieces picked
+// at the same moment, each counted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/clip.h"
 #include "stages/common/check_button.h"
 #include "stages/common/closeup_view.h"
+#include "stages/common/counted_pickup.h"
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
@@ -44,7 +46,10 @@ const char* kStage = R"({
     {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 3},
     {"name": "playnowbutton2", "class": "hit", "frames": [2, 3], "depth": 4}]},
   "flash": {"frames": 4},
-  "obj": {"children": [{"name": "objecta", "class": "icon", "frame": 1, "depth": 1}]},
+  "obj": {"children": [{"name": "objecta", "class": "icon", "frame": 1, "depth": 1},
+                       {"name": "objectcoin", "class": "coins", "frame": 1, "depth": 2}]},
+  "coins": {"frames": 3, "children": [{"name": "playnowbutton", "class": "hit", "frames": [2, 3], "depth": 1}]},
+  "shield": {"frames": 6, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "icon": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frame": 2, "depth": 1}]},
   "holder": {"children": [
     {"name": "wheel", "class": "wheel", "frame": 1, "depth": 1},
@@ -57,7 +62,9 @@ const char* kStage = R"({
     {"name": "stalk", "class": "stalk", "frame": 1, "depth": 8},
     {"name": "brazier1", "class": "brazier", "frame": 1, "depth": 9},
     {"name": "brazier2", "class": "brazier", "frame": 1, "depth": 10},
-    {"name": "gate", "class": "gate", "frame": 1, "depth": 11}]},
+    {"name": "gate", "class": "gate", "frame": 1, "depth": 11},
+    {"name": "shield1", "class": "shield", "frame": 1, "depth": 12},
+    {"name": "shield2", "class": "shield", "frame": 1, "depth": 13}]},
   "wheel": {"frames": 8, "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 8], "depth": 1}]},
   "lever1": {"frames": 7, "children": [
     {"name": "slot", "class": "slot", "frame": 1, "depth": 1},
@@ -110,6 +117,8 @@ void bindStage(rt::Registry& r) {
                                  .counter = "gate",
                                  .takenFrame = 2,
                                  .takenSound = "rattlewav"}));
+    r.bind("coins", counterIcon(s, {.flag = "coinup", .doneFlag = "coindone", .pieces = 2}));
+    r.bind("shield", countedPickup({.counter = "objectcoin", .pickedFrame = 6, .flash = Flash::PlayOn}));
     rt::Behaviour gate = stepCounter({.waiting = 2});
     addRun(gate, {.stops = {4}});
     r.bind("gate", gate);
@@ -274,6 +283,20 @@ TEST(SocketKeepingItsTool, EachPlaceCountsOnceAndTheToolStaysToBeSelectedAgain) 
         EXPECT_EQ(s.ctr().find(std::string("scene1.") + t.place + ".playnowbutton") == nullptr, t.selected);
     }
     EXPECT_EQ(s.played("rattlewav"), 2);
+    EXPECT_TRUE(s.diagnostics.empty()) << s.diagnostics.front();
+}
+
+TEST(CountedPickup, TwoPiecesPickedAtOnceCountTwiceAtTheEndOfTheirPickRun) {
+    Stage s;
+    s.start();
+    s.release("shield1.playnowbutton");
+    s.release("shield2.playnowbutton");
+    s.ticks(4);
+    EXPECT_EQ(s.frame("inventoryg.objects.objectcoin"), 1) << "nothing counts before the picked frame";
+    s.ticks();
+    EXPECT_EQ(s.frame("scene1.shield1"), 6);
+    EXPECT_EQ(s.frame("inventoryg.objects.objectcoin"), 3);
+    EXPECT_TRUE(s.ctr().isTrue("coindone"));
     EXPECT_TRUE(s.diagnostics.empty()) << s.diagnostics.front();
 }
 

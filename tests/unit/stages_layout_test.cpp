@@ -23,7 +23,7 @@ const StageCase kStages[] = {
     {1, "scene01_918"},  {2, "scene2_1034"},   {3, "scene3_1128"},   {4, "scene4_1231"},
     {5, "scene05_1421"}, {6, "scene06_1534"},  {7, "scene07_1647"},  {8, "scene08_1779"},
     {9, "scene09_1908"}, {10, "scene10_2032"}, {11, "scene11_2135"}, {12, "scene12_2247"},
-    {13, "scene13_2375"}, {14, "scene14_2486"}, {15, "scene15_2600"},
+    {13, "scene13_2375"}, {14, "scene14_2486"}, {15, "scene15_2600"}, {16, "scene16_2701"},
 };
 
 // The instance path from the scene container, for messages.
