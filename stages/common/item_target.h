@@ -45,6 +45,19 @@ struct ItemTarget {
 
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p);
 
+// A door, plank or brick that its item opens: frame 2 takes the item and runs from "unlock", rattling
+// either way; without the item it rattles on and goes back to frame 1 on `back`. The opening plays
+// `unlock` on `unlockFrame` and stops open on `openFrame`.
+struct ItemDoor {
+    std::string flag{};
+    std::string icon{};
+    int back = 9;
+    int unlockFrame = 14;
+    int openFrame = 0;
+};
+
+ItemTarget itemDoor(const ItemDoor& d);
+
 // A target that takes two items in turn: the first as an item target that also clears its own flag
 // and goes to a label that swings it open, the second on the open frame's `playnowbutton2`, where a
 // step without the item goes back one frame, silently.

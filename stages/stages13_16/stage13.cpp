@@ -29,11 +29,6 @@ namespace {
 // The container keeps the stage's flags, and no guard; the inventory plays on into its open frame.
 constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Play}};
 
-// A star dial of the code pad: four positions, each click with the screw sound.
-rt::Behaviour starDial(int wanted, const std::string& flag) {
-    return cyclingPiece(kStage, {.positions = 4, .marks = wantedFrame(wanted, flag), .sound = "screwwav"});
-}
-
 // A wheel: eight letters on frames 1, 3, 5, 7, 10, 12, 15 and 17, turned on a press without a sound; it
 // carries one letter of each lever's code.
 rt::Behaviour wheel(int first, const std::string& firstFlag, int second, const std::string& secondFlag) {
@@ -77,26 +72,16 @@ void registerStage13(rt::Registry& r) {
                                                 .sounds = {{2, "rattlewav"}, {14, "unlock"}},
                                                 .back = {{9, 1}}}}));
     r.bind("puzzle13_s13", closeupPanel({.returnFrame = 2}));
-    r.bind("buttonallstars01copy_2475", starDial(4, "square1"));
-    r.bind("buttonallstars02b_2480", starDial(2, "square2"));
-    r.bind("buttonallstars03b_2481", starDial(3, "square3"));
-    r.bind("buttonallspacebarcopy3_2478",
-           checkButton(s, {.clickSound = "screwwav",
-                           .press = "playnowbutton",
-                           .check = {.lock = {.flags = {"square1", "square2", "square3"}},
-                                     .opens = {.from = From::Container, .path = "scene1.hilldoor", .label = "unlock",
-                                               .containerFrame = 2}},
-                           .run = {.back = {{11, 1}}}}));
+    r.bind("buttonallstars01copy_2475", cyclingPiece(s, codeDial(4, 4, "square1")));
+    r.bind("buttonallstars02b_2480", cyclingPiece(s, codeDial(4, 2, "square2")));
+    r.bind("buttonallstars03b_2481", cyclingPiece(s, codeDial(4, 3, "square3")));
+    r.bind("buttonallspacebarcopy3_2478", checkButton(s, enterKey({"square1", "square2", "square3"}, "hilldoor", 2)));
 
     r.bind("keypickupcopy4_2381", nestedPickup("objectcarrotkey"));
     r.bind("carotpickup_2420", nestedPickup("objectcarrot"));
     r.bind("carrotwindow_2400", movableScenery(s, {.sound = "opendrawerwav", .stopFrame = 9}));
-    r.bind("carrotdoor_2402", itemTarget(s, {.flag = "carrotkeyup",
-                                             .icon = "objectcarrotkey",
-                                             .testSound = "rattlewav",
-                                             .soundAfterTest = true,
-                                             .successLabel = "unlock",
-                                             .run = {.stops = {20}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}}}));
+    r.bind("carrotdoor_2402",
+           itemTarget(s, itemDoor({.flag = "carrotkeyup", .icon = "objectcarrotkey", .openFrame = 20})));
 
     // The wheels, and the two levers that read them.
     r.bind("wheelturn1_2415", wheel(5, "wheel01", 7, "letter01"));

@@ -28,11 +28,6 @@ namespace {
 // The container keeps the stage's flags, and no guard; the inventory opens by going to its open frame.
 constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Frame2}};
 
-// A star dial of the code pad: six positions, each click with the screw sound.
-rt::Behaviour starDial(int wanted, const std::string& flag) {
-    return cyclingPiece(kStage, {.positions = 6, .marks = wantedFrame(wanted, flag), .sound = "screwwav"});
-}
-
 rt::Behaviour nestedPickup(const std::string& icon) {
     return pickup(kStage, {.toContainer = 3, .icon = icon, .flash = Flash::PlayOn, .pickedFrame = 8});
 }
@@ -55,27 +50,17 @@ void registerStage14(rt::Registry& r) {
     r.bind("hole_2547", twoStepTarget(s, {.steps = {{.flag = "spadeup", .icon = "objectspade"}},
                                           .run = {.stops = {19},
                                                   .sounds = {{3, "GRAVELFOOTSTEPGOODwav"}, {6, "fallin"}}}}));
-    r.bind("bamboodoorall_2512", itemTarget(s, {.flag = "keyup",
-                                                .icon = "objectkey",
-                                                .testSound = "rattlewav",
-                                                .soundAfterTest = true,
-                                                .successLabel = "unlock",
-                                                .run = {.stops = {27}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}}}));
+    r.bind("bamboodoorall_2512", itemTarget(s, itemDoor({.flag = "keyup", .icon = "objectkey", .openFrame = 27})));
 
     // The shed door opens the code pad, whose enter key opens it.
     r.bind("sheddoor_2489", viewOpener({.view = "puzzle", .run = {.stops = {23}, .sounds = {{14, "unlock"}}}}));
     r.bind("puzzle14_s14", closeupPanel({.returnFrame = 3}));
-    r.bind("buttonallstars01copy3_2589", starDial(3, "square1"));
-    r.bind("buttonallstars02copy_2593", starDial(5, "square2"));
-    r.bind("buttonallstars03copy_2594", starDial(6, "square3"));
-    r.bind("buttonallstars04copy_2595", starDial(2, "square4"));
+    r.bind("buttonallstars01copy3_2589", cyclingPiece(s, codeDial(6, 3, "square1")));
+    r.bind("buttonallstars02copy_2593", cyclingPiece(s, codeDial(6, 5, "square2")));
+    r.bind("buttonallstars03copy_2594", cyclingPiece(s, codeDial(6, 6, "square3")));
+    r.bind("buttonallstars04copy_2595", cyclingPiece(s, codeDial(6, 2, "square4")));
     r.bind("buttonallspacebarcopy5_2591",
-           checkButton(s, {.clickSound = "screwwav",
-                           .press = "playnowbutton",
-                           .check = {.lock = {.flags = {"square1", "square2", "square3", "square4"}},
-                                     .opens = {.from = From::Container, .path = "scene1.sheddoor", .label = "unlock",
-                                               .containerFrame = 3}},
-                           .run = {.back = {{11, 1}}}}));
+           checkButton(s, enterKey({"square1", "square2", "square3", "square4"}, "sheddoor", 3)));
     r.bind("sawpickup_2510", nestedPickup("objectsaw"));
     r.bind("tinymonkeyallscene_2copy18_2493", tinyMonkey(s, {.voice = "mm03", .toContainer = 3}));
 

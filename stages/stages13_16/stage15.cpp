@@ -29,12 +29,6 @@ namespace {
 // The container keeps the stage's flags, and no guard; the inventory opens by going to its open frame.
 constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Frame2}};
 
-// A star dial of the code pad, each click with the screw sound; a click on its last position plays on
-// round to frame 1.
-rt::Behaviour starDial(int positions, int wanted, const std::string& flag) {
-    return cyclingPiece(kStage, {.positions = positions, .marks = wantedFrame(wanted, flag), .sound = "screwwav"});
-}
-
 // The iron door counts the braziers: each lit one plays it a frame on, and the second runs it open,
 // using the lit torch up.
 rt::Behaviour ironDoor() {
@@ -71,16 +65,11 @@ void registerStage15(rt::Registry& r) {
     // The castle door opens the code pad, whose enter key opens it; the pad closes back to its room.
     r.bind("castledoor_2603", viewOpener({.view = "puzzle", .run = {.stops = {21}, .sounds = {{14, "unlock"}}}}));
     r.bind("puzzle15_s15", closeupPanel({.returnFrame = 2}));
-    r.bind("buttonallstars01copy2_2691", starDial(7, 4, "square1"));
-    r.bind("buttonallstars02b_2695", starDial(7, 5, "square2"));
-    r.bind("buttonallstars03b_2696", starDial(8, 7, "square3"));
+    r.bind("buttonallstars01copy2_2691", cyclingPiece(s, codeDial(7, 4, "square1")));
+    r.bind("buttonallstars02b_2695", cyclingPiece(s, codeDial(7, 5, "square2")));
+    r.bind("buttonallstars03b_2696", cyclingPiece(s, codeDial(8, 7, "square3")));
     r.bind("buttonallspacebarcopy4_2693",
-           checkButton(s, {.clickSound = "screwwav",
-                           .press = "playnowbutton",
-                           .check = {.lock = {.flags = {"square1", "square2", "square3"}},
-                                     .opens = {.from = From::Container, .path = "scene1.castledoor",
-                                               .label = "unlock", .containerFrame = 2}},
-                           .run = {.back = {{11, 1}}}}));
+           checkButton(s, enterKey({"square1", "square2", "square3"}, "castledoor", 2)));
 
     // The staff under the snow; the campfire turns it into the lit torch.
     r.bind("snowmove_2611", movableScenery(s, {.sound = "fallin", .stopFrame = 10}));

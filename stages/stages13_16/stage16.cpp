@@ -36,17 +36,6 @@ rt::Behaviour piece(int positions, std::vector<FlagMark> marks, bool clickable =
                                  .sound = clickable ? "screwwav" : ""});
 }
 
-// A target that takes its item on frame 2 and rattles either way, coming back at `back` without it.
-rt::Behaviour lockedBy(const std::string& flag, const std::string& icon, int back, Run opening) {
-    opening.back = {{back, 1}};
-    return itemTarget(kStage, {.flag = flag,
-                               .icon = icon,
-                               .testSound = "rattlewav",
-                               .soundAfterTest = true,
-                               .successLabel = "unlock",
-                               .run = opening});
-}
-
 rt::Behaviour nestedPickup(const std::string& icon) {
     return pickup(kStage, {.toContainer = 3, .icon = icon, .flash = Flash::PlayOn, .pickedFrame = 6});
 }
@@ -65,7 +54,8 @@ void registerStage16(rt::Registry& r) {
 
     // Outside: the window over the key, the blue door with the way in, the squash, the clue picture.
     r.bind("windowhouse_2712", movableScenery(s, {.sound = "opendrawerwav", .stopFrame = 20}));
-    r.bind("bluedoor_2704", lockedBy("keyup", "objectkey", 7, {.stops = {26}, .sounds = {{14, "unlock"}}}));
+    r.bind("bluedoor_2704",
+           itemTarget(s, itemDoor({.flag = "keyup", .icon = "objectkey", .back = 7, .openFrame = 26})));
     r.bind("arrowdirection1copy11_2709", navArrow(s, {.target = 3,
                                                       .toContainer = 3,
                                                       .stepSound = "GRAVELFOOTSTEPGOODwav",
@@ -91,13 +81,17 @@ void registerStage16(rt::Registry& r) {
     r.bind("pocketknifepickup_2755", nestedPickup("objectknife"));
 
     // The plank, the brick and the box, and what they hold.
-    r.bind("floorplank_2757", lockedBy("knifeup", "objectknife", 9, {.stops = {28}, .sounds = {{14, "unlock"}}}));
+    r.bind("floorplank_2757", itemTarget(s, itemDoor({.flag = "knifeup", .icon = "objectknife", .openFrame = 28})));
     r.bind("keypickup_2759", nestedPickup("objectkey2"));
-    r.bind("brickinhouseall_2789", lockedBy("key2up", "objectkey2", 10, {.stops = {31}, .sounds = {{18, "unlock"}}}));
+    r.bind("brickinhouseall_2789", itemTarget(s, itemDoor({.flag = "key2up",
+                                                           .icon = "objectkey2",
+                                                           .back = 10,
+                                                           .unlockFrame = 18,
+                                                           .openFrame = 31})));
     r.bind("lidboxf_2768", viewOpener({.view = "puzzle2", .run = {.stops = {11}, .sounds = {{2, "unlock"}}}}));
-    r.bind("trapdoorbutton01hilldoor_2830", piece(5, wantedFrame(3, "square01")));
+    r.bind("trapdoorbutton01hilldoor_2830", cyclingPiece(s, codeDial(5, 3, "square01")));
     r.bind("trapdoorbutton02hilldoor_2834", piece(5, {{5, "square02", true}, {1, "square02", false}}));
-    r.bind("trapdoorbutton03hilldoor_2835", piece(5, wantedFrame(2, "square03")));
+    r.bind("trapdoorbutton03hilldoor_2835", cyclingPiece(s, codeDial(5, 2, "square03")));
     r.bind("puzzle2_2828", closeupPanel({.returnLabel = "room",
                                          .check = PanelCheck{.hitArea = "playnowbutton2",
                                                              .check = {.lock = {.flags = {"square01", "square02",

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "stage_paths.h"
 
 namespace {
+
+using testing_game::pathBelow;
 
 struct StageOf {
     const char* label;
@@ -26,13 +29,6 @@ const StageOf kStages[] = {
     {"scene15", "scene15_2600", {}},
     {"scene16", "scene16_2701", {}},
 };
-
-std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
 
 void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
     if (c.hasHandlers()) out.push_back(&c);

@@ -11,6 +11,7 @@
 #include "app/runner/runner.h"
 #include "platform/clip.h"
 #include "app/game_units.h"
+#include "stage_paths.h"
 
 namespace {
 
@@ -26,21 +27,13 @@ const StageCase kStages[] = {
     {13, "scene13_2375"}, {14, "scene14_2486"}, {15, "scene15_2600"}, {16, "scene16_2701"},
 };
 
-// The instance path from the scene container, for messages.
-std::string pathOf(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
-
 // Clips a player can act on (pointer handlers or a hand cursor) whose shape's middle lies in `cover`.
 void hidden(const rt::Clip& c, const rt::Clip& container, const rt::Rect& cover, const std::string& where,
             std::vector<std::string>& out) {
     if (!c.visible() || !c.pointerEnabled()) return;
     if ((c.hasHandlers() || c.handCursor()) && c.shape()) {
         rt::Rect r = c.screenTransform().apply(*c.shape());
-        if (cover.contains(r.x + r.w / 2, r.y + r.h / 2)) out.push_back(where + ": " + pathOf(c, container));
+        if (cover.contains(r.x + r.w / 2, r.y + r.h / 2)) out.push_back(where + ": " + testing_game::pathBelow(c, container));
     }
     for (const auto& child : c.children()) hidden(*child, container, cover, where, out);
 }
