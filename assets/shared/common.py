@@ -5,6 +5,10 @@ from assetkit import *
 # A hit area is a clickable box; a class scales it onto the rectangle it gives.
 clip("hitarea", 1, (100, 100), box=ALL)
 
+# Hit areas of a close-up view that say in the look what they do: its close control and its check.
+clip("closearea", 1, (100, 100), box=ALL, caption="close")
+clip("checkarea", 1, (100, 100), box=ALL, caption="check")
+
 clip("circleflash_1007", 12, (100, 60))
 clip("tinymonkeyallwave_929", 51, (50, 50))
 clip("tinymonkeyalljump_975", 32, (50, 50))

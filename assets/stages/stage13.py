@@ -26,7 +26,8 @@ closeup("puzzle13_s13", (960, 540), [
     place("dial1", "buttonallstars01copy_2475", (230, 160)),
     place("dial2", "buttonallstars02b_2480", (420, 160)),
     place("dial3", "buttonallstars03b_2481", (610, 160)),
-    place("enter", "buttonallspacebarcopy3_2478", (330, 340))], close=(860, 20, 80, 80))
+    place("enter", "buttonallspacebarcopy3_2478", (330, 340)),
+    place("playnowbutton", "closearea", (860, 20, 80, 80))])
 clip("padclue_s13", 1, (220, 60), box=ALL, caption="code: 4 stars, 2 stars, 3 stars")
 
 # The hill door opens the code pad as it rattles, and holds the carrot key once open.
@@ -64,9 +65,11 @@ clip("scenedoor_2407", 27, (200, 260), [place("direction2", "arrowdirection3copy
 clip("carrotwindow_2400", 9, (140, 140), [hit(), place("carrot", "carotpickup_2420", (40, 45), frames=9)],
      box=(1, 8), caption="carrot window", states={9: "open"})
 
+# Ten tiny monkeys: the stage's own is the first of the hill's nook, the other nine are of the pool.
+OWN, POOL = "tinymonkeyallscene_2b_2404", "tinymonkeyallscene_2copy12_2042"
 for k, spots in enumerate([[(20, 60), (450, 470)], [(880, 20)], [(20, 60), (880, 80)]]):
     clip("tinynook13_%d_s13" % (k + 1), 1, (960, 540),
-         [place("tinymonkey%d" % (j + 1), "tinymonkeyallscene_2b_2404", xy) for j, xy in enumerate(spots)])
+         [place("tinymonkey%d" % (j + 1), POOL if k + j else OWN, xy) for j, xy in enumerate(spots)])
 
 rooms("scene13holder_s13", 3, [
     [in_room(k, place("nook%d" % k, "tinynook13_%d_s13" % k)) for k in (1, 2, 3)],

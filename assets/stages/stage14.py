@@ -28,7 +28,8 @@ closeup("puzzle14_s14", (960, 540), [
     place("dial2", "buttonallstars02copy_2593", (360, 160)),
     place("dial3", "buttonallstars03copy_2594", (490, 160)),
     place("dial4", "buttonallstars04copy_2595", (620, 160)),
-    place("enter", "buttonallspacebarcopy5_2591", (330, 320))], close=(860, 20, 80, 80))
+    place("enter", "buttonallspacebarcopy5_2591", (330, 320)),
+    place("playnowbutton", "closearea", (860, 20, 80, 80))])
 clip("padclue_s14", 1, (280, 60), box=ALL, caption="code: 3 stars, 5 stars, 6 stars, 2 stars")
 
 # The dig spot: the spade digs it up, uncovering the key.

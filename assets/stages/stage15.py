@@ -28,7 +28,8 @@ closeup("puzzle15_s15", (960, 540), [
     place("dial1", "buttonallstars01copy2_2691", (230, 160)),
     place("dial2", "buttonallstars02b_2695", (420, 160)),
     place("dial3", "buttonallstars03b_2696", (610, 160)),
-    place("enter", "buttonallspacebarcopy4_2693", (330, 340))], close=(860, 20, 80, 80))
+    place("enter", "buttonallspacebarcopy4_2693", (330, 340)),
+    place("playnowbutton", "closearea", (860, 20, 80, 80))])
 clip("padclue_s15", 1, (220, 60), box=ALL, caption="code: 4 stars, 5 stars, 7 stars")
 
 # The castle door opens the code pad, and once open shows the way in through it. The way in of the
@@ -61,11 +62,11 @@ rooms("scene15holder_s15", 2, [
                 place("door", "doorcopy6_2655", (240, 120)),
                 place("brazier2", "firething_2654", (480, 260)),
                 place("witch", "witchonstake_2641", (620, 100))]),
-    # Ten tiny monkeys: six of the pool, then four of the stage's own.
+    # Ten tiny monkeys: nine of the pool, then the stage's own.
     tiny_monkeys("tinymonkeyallscene2copy4_1996", [(1, 300, 470), (1, 700, 60), (2, 100, 60), (2, 450, 20),
-                                                  (2, 380, 470), (2, 560, 470)]),
-    [in_room(r, place("tinymonkey%d" % (7 + k), "tinymonkeyallscene2copy10_2633", (x, y)))
-     for k, (r, x, y) in enumerate([(1, 20, 60), (1, 880, 20), (2, 880, 20), (2, 20, 470)])],
+                                                  (2, 380, 470), (2, 560, 470), (1, 880, 20), (2, 880, 20),
+                                                  (2, 20, 470)]),
+    in_room(1, place("tinymonkey10", "tinymonkeyallscene2copy10_2633", (20, 60))),
 ])
 
 container("scene15_2600", 4, holder="scene15holder_s15", room_of={1: 1, 2: 1, 3: 1, 4: 2},

@@ -24,18 +24,19 @@ tiny_monkey("tinymonkeyallscene2copy12_2783")
 # The cabinet's close-up: three colour circles, the second and third turned by a step control inside
 # them, and the check button; the panel runs back to frame 1 on a wrong code, the circles kept.
 COLOURS = {1: "red", 2: "blue", 3: "green", 4: "yellow"}
-clip("ButtonCircle2_2821", 1, (120, 120), [hit()], caption="colour circle")
+clip("ButtonCircle2_2821", 1, (60, 60), [hit()], caption="turn")
 clip("hillcirclebutton01blue_2816", 4, (120, 120), [hit(frames=(1, 4))], box=ALL, caption="colour circle",
      states=COLOURS)
 for symbol in ["hillcirclebutton02blue_2818", "hillcirclebutton03blue_2820"]:
-    clip(symbol, 4, (120, 120), [place("turn", "ButtonCircle2_2821", frames=(1, 4))], box=ALL, states=COLOURS)
+    clip(symbol, 4, (120, 120), [place("turn", "ButtonCircle2_2821", (30, 30), frames=(1, 4))], box=ALL,
+         caption="colour circle", states=COLOURS)
 clip("butt_2826", 1, (200, 80), [hit(name="playnowbuttong")], box=ALL, caption="check")
 clip("Puzzle_2814", 6, (960, 540), [
     place("circle1", "hillcirclebutton01blue_2816", (250, 160), frames=(1, 6)),
     place("circle2", "hillcirclebutton02blue_2818", (420, 160), frames=(1, 6)),
     place("circle3", "hillcirclebutton03blue_2820", (590, 160), frames=(1, 6)),
     place("check", "butt_2826", (380, 340)),
-    hit((860, 20, 80, 80), name="playnowbutton2")], box=ALL)
+    place("playnowbutton2", "closearea", (860, 20, 80, 80))], box=ALL)
 
 # The box's close-up: three tiles of five faces, checked by the panel's own second hit area.
 FACES = {1: "sun", 2: "moon", 3: "star", 4: "tree", 5: "fish"}
@@ -45,8 +46,8 @@ clip("puzzle2_2828", 6, (960, 540), [
     place("tile1", "trapdoorbutton01hilldoor_2830", (250, 160), frames=(1, 6)),
     place("tile2", "trapdoorbutton02hilldoor_2834", (420, 160), frames=(1, 6)),
     place("tile3", "trapdoorbutton03hilldoor_2835", (590, 160), frames=(1, 6)),
-    hit((860, 20, 80, 80)),
-    hit((380, 340, 200, 80), name="playnowbutton2")], box=ALL)
+    place("playnowbutton", "closearea", (860, 20, 80, 80)),
+    place("playnowbutton2", "checkarea", (380, 340, 200, 80))], box=ALL)
 clip("tileclue_s16", 1, (240, 50), box=ALL, caption="tiles: star, fish, moon")
 
 # Outside: the window over the key, the blue door into the house, the tipped squash over a shield, and
@@ -96,9 +97,10 @@ rooms("scene16holder_s16", 2, [
                 place("housebox", "lidboxf_2768", (420, 290)),
                 place("plank", "floorplank_2757", (120, 440)),
                 place("goblin", "goblinall_2770", (600, 100))]),
-    tiny_monkeys("tinymonkeyallscene2copy4_1996", [(1, 280, 40), (1, 700, 60), (2, 20, 470), (2, 450, 20)]),
-    [in_room(r, place("tinymonkey%d" % (5 + k), "tinymonkeyallscene2copy12_2783", (x, y)))
-     for k, (r, x, y) in enumerate([(1, 620, 200), (2, 420, 450), (2, 700, 420)])],
+    # Ten tiny monkeys: three in nooks and six in the rooms of the pool, then the stage's own.
+    tiny_monkeys("tinymonkeyallscene2copy4_1996", [(1, 280, 40), (1, 700, 60), (2, 20, 470), (2, 450, 20),
+                                                  (1, 620, 200), (2, 420, 450)]),
+    in_room(2, place("tinymonkey7", "tinymonkeyallscene2copy12_2783", (700, 420))),
 ])
 
 container("scene16_2701", 5, holder="scene16holder_s16", room_of={1: 1, 2: 1, 3: 2, 4: 2, 5: 2},
