@@ -5,10 +5,6 @@ from assetkit import *
 # A hit area is a clickable box; a class scales it onto the rectangle it gives.
 clip("hitarea", 1, (100, 100), box=ALL)
 
-# Hit areas of a close-up view that say in the look what they do: its close control and its check.
-clip("closearea", 1, (100, 100), box=ALL, caption="close")
-clip("checkarea", 1, (100, 100), box=ALL, caption="check")
-
 clip("circleflash_1007", 12, (100, 60))
 clip("tinymonkeyallwave_929", 51, (50, 50))
 clip("tinymonkeyalljump_975", 32, (50, 50))
@@ -17,4 +13,5 @@ sounds({"pop": 0.3, "ding2": 0.8, "rattle": 0.6, "screw": 0.5, "unlock": 0.8, "l
         "scaryfadeout": 5.0, "yey1": 1.5},
        **{"mm%02d" % n: 1.0 for n in list(range(1, 13)) + [15]})
 sounds({"gong": 0.5, "GRAVELFOOTSTEPGOODwav": 0.5, "fallin": 0.5, "branchwav": 0.5, "splatsoftwav": 0.5,
-        "splat": 0.5, "LEVERfadeoutwav": 0.5, "platformmovingwav": 0.5, "rattlewav": 0.6, "screwwav": 0.5})
+        "splat": 0.5, "LEVERfadeoutwav": 0.5, "platformmovingwav": 0.5, "rattlewav": 0.6, "screwwav": 0.5,
+        "rubbingrocksoundveryshortwav": 0.5, "swordswingwav": 0.5})

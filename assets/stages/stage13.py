@@ -3,7 +3,7 @@ fits the first pull lever, and three wheels set to two codes open the two cave d
 from assetkit import *
 
 stage(13)
-sounds(opendrawerwav=0.8)
+sounds(opendrawerwav=0.7)
 
 inventory("inventorycopy13_2448", objects("inventoryobjects13_s13", {
     "objectcarrotkey": icon("objectcarrotkey_2457", caption="carrot key"),
@@ -27,7 +27,7 @@ closeup("puzzle13_s13", (960, 540), [
     place("dial2", "buttonallstars02b_2480", (420, 160)),
     place("dial3", "buttonallstars03b_2481", (610, 160)),
     place("enter", "buttonallspacebarcopy3_2478", (330, 340)),
-    place("playnowbutton", "closearea", (860, 20, 80, 80))])
+    place("playnowbutton", "viewclose_s25", (860, 20, 80, 80))])
 clip("padclue_s13", 1, (220, 60), box=ALL, caption="code: 4 stars, 2 stars, 3 stars")
 
 # The hill door opens the code pad as it rattles, and holds the carrot key once open.

@@ -29,7 +29,7 @@ closeup("puzzle14_s14", (960, 540), [
     place("dial3", "buttonallstars03copy_2594", (490, 160)),
     place("dial4", "buttonallstars04copy_2595", (620, 160)),
     place("enter", "buttonallspacebarcopy5_2591", (330, 320)),
-    place("playnowbutton", "closearea", (860, 20, 80, 80))])
+    place("playnowbutton", "viewclose_s25", (860, 20, 80, 80))])
 clip("padclue_s14", 1, (280, 60), box=ALL, caption="code: 3 stars, 5 stars, 6 stars, 2 stars")
 
 # The dig spot: the spade digs it up, uncovering the key.

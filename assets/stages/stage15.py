@@ -29,7 +29,7 @@ closeup("puzzle15_s15", (960, 540), [
     place("dial2", "buttonallstars02b_2695", (420, 160)),
     place("dial3", "buttonallstars03b_2696", (610, 160)),
     place("enter", "buttonallspacebarcopy4_2693", (330, 340)),
-    place("playnowbutton", "closearea", (860, 20, 80, 80))])
+    place("playnowbutton", "viewclose_s25", (860, 20, 80, 80))])
 clip("padclue_s15", 1, (220, 60), box=ALL, caption="code: 4 stars, 5 stars, 7 stars")
 
 # The castle door opens the code pad, and once open shows the way in through it. The way in of the

@@ -5,7 +5,7 @@ goblin's price."""
 from assetkit import *
 
 stage(16)
-sounds(opendrawerwav=0.8, firefadeout=3.0, ropesnap=0.6)
+sounds(opendrawerwav=0.7, firefadeout=3.0, ropesnap=0.6)
 
 inventory("inventorycopy16_2792", objects("inventoryobjects16_s16", {
     "objectkey": "objectcoffingkey_5973",
@@ -36,7 +36,7 @@ clip("Puzzle_2814", 6, (960, 540), [
     place("circle2", "hillcirclebutton02blue_2818", (420, 160), frames=(1, 6)),
     place("circle3", "hillcirclebutton03blue_2820", (590, 160), frames=(1, 6)),
     place("check", "butt_2826", (380, 340)),
-    place("playnowbutton2", "closearea", (860, 20, 80, 80))], box=ALL)
+    place("playnowbutton2", "viewclose_s25", (860, 20, 80, 80))], box=ALL)
 
 # The box's close-up: three tiles of five faces, checked by the panel's own second hit area.
 FACES = {1: "sun", 2: "moon", 3: "star", 4: "tree", 5: "fish"}
@@ -46,8 +46,8 @@ clip("puzzle2_2828", 6, (960, 540), [
     place("tile1", "trapdoorbutton01hilldoor_2830", (250, 160), frames=(1, 6)),
     place("tile2", "trapdoorbutton02hilldoor_2834", (420, 160), frames=(1, 6)),
     place("tile3", "trapdoorbutton03hilldoor_2835", (590, 160), frames=(1, 6)),
-    place("playnowbutton", "closearea", (860, 20, 80, 80)),
-    place("playnowbutton2", "checkarea", (380, 340, 200, 80))], box=ALL)
+    place("playnowbutton", "viewclose_s25", (860, 20, 80, 80)),
+    place("playnowbutton2", "viewcheck_s25", (380, 340, 200, 80))], box=ALL)
 clip("tileclue_s16", 1, (240, 50), box=ALL, caption="tiles: star, fish, moon")
 
 # Outside: the window over the key, the blue door into the house, the tipped squash over a shield, and

@@ -19,7 +19,11 @@ rt::Behaviour countedPickup(const CountedPickup& p) {
             reach.container().at("inventoryg.circleflash").play();
         else
             reach.flashInventory();
-        reach.icon(p.counter).nextFrame();
+        rt::Clip& counter = reach.icon(p.counter);
+        if (p.playsCounter)
+            counter.play();
+        else
+            counter.nextFrame();
     });
     return b;
 }

@@ -9,6 +9,8 @@ std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag) {
     return {{wanted, flag, true}, {wanted + 1, flag, false}};
 }
 
+std::vector<FlagMark> wantedLast(int last, const std::string& flag) { return {{1, flag, false}, {last, flag, true}}; }
+
 std::vector<FlagMark> onOff(const std::string& flag) { return {{1, flag, false}, {2, flag, true}}; }
 
 CyclingPiece codeDial(int positions, int wanted, const std::string& flag) {

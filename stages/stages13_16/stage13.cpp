@@ -94,7 +94,7 @@ void registerStage13(rt::Registry& r) {
                                                  .otherwise = "scene1.cavedoor"}));
     CheckButton lever1 = pullLever("cavedoor", {"wheel01", "wheel02", "wheel03"});
     lever1.clickSound = "LEVERfadeoutwav";
-    lever1.restFrame = 2;
+    lever1.waitFrame = 2;
     lever1.run = {.back = {{7, 2}}};
     r.bind("leverpullcopy_2416", checkButton(s, lever1));
     CheckButton lever2 = pullLever("cavedoor2", {"letter01", "letter02", "letter03"});

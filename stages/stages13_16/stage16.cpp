@@ -65,7 +65,7 @@ void registerStage16(rt::Registry& r) {
 
     // The cabinet and its colour circles; the check button plays the panel into its test.
     r.bind("cabinetdoorall_2750", viewOpener({.view = "puzzle", .run = {.stops = {21}, .sounds = {{2, "unlock"}}}}));
-    r.bind("hillcirclebutton01blue_2816", piece(4, {{1, "color01", false}, {4, "color01", true}}));
+    r.bind("hillcirclebutton01blue_2816", piece(4, wantedLast(4, "color01")));
     r.bind("hillcirclebutton02blue_2818", piece(4, wantedFrame(2, "color02"), false));
     r.bind("hillcirclebutton03blue_2820", piece(4, wantedFrame(3, "color03"), false));
     r.bind("ButtonCircle2_2821", stepControl({.form = StepForm::Parent}));
@@ -90,7 +90,7 @@ void registerStage16(rt::Registry& r) {
                                                            .openFrame = 31})));
     r.bind("lidboxf_2768", viewOpener({.view = "puzzle2", .run = {.stops = {11}, .sounds = {{2, "unlock"}}}}));
     r.bind("trapdoorbutton01hilldoor_2830", cyclingPiece(s, codeDial(5, 3, "square01")));
-    r.bind("trapdoorbutton02hilldoor_2834", piece(5, {{5, "square02", true}, {1, "square02", false}}));
+    r.bind("trapdoorbutton02hilldoor_2834", piece(5, wantedLast(5, "square02")));
     r.bind("trapdoorbutton03hilldoor_2835", cyclingPiece(s, codeDial(5, 2, "square03")));
     r.bind("puzzle2_2828", closeupPanel({.returnLabel = "room",
                                          .check = PanelCheck{.hitArea = "playnowbutton2",

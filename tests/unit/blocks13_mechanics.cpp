@@ -95,7 +95,7 @@ void bindStage(rt::Registry& r) {
     r.bind("slot", itemHotspot(s, {.items = {{.flag = "aup", .icon = "objecta"}}, .otherwise = "scene1.door"}));
     r.bind("lever1", checkButton(s, {.event = rt::Pointer::Press,
                                      .clickSound = "lever",
-                                     .restFrame = 2,
+                                     .waitFrame = 2,
                                      .check = {.frame = 4, .lock = {.flags = {"w1"}},
                                                .opens = {.path = "door", .label = "unlock"}},
                                      .run = {.back = {{7, 2}}}}));

@@ -25,6 +25,8 @@ const StageCase kStages[] = {
     {5, "scene05_1421"}, {6, "scene06_1534"},  {7, "scene07_1647"},  {8, "scene08_1779"},
     {9, "scene09_1908"}, {10, "scene10_2032"}, {11, "scene11_2135"}, {12, "scene12_2247"},
     {13, "scene13_2375"}, {14, "scene14_2486"}, {15, "scene15_2600"}, {16, "scene16_2701"},
+    {17, "scene17_2844"}, {18, "scene18_2940"}, {19, "scene19_3098"}, {20, "scene20_3232"},
+    {25, "scene25_4043"}, {26, "scene26_4199"}, {27, "scene27_4355"}, {28, "scene28_4507"},
 };
 
 // Clips a player can act on (pointer handlers or a hand cursor) whose shape's middle lies in `cover`.
