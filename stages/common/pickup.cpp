@@ -34,8 +34,13 @@ rt::Behaviour pickup(const StageConventions& s, const Pickup& p) {
             icon.play();
         else
             icon.gotoAndStop(2);
+        for (const std::string& other : p.empties) container.at("inventoryg.objects." + other).gotoAndStop(1);
     });
     return b;
+}
+
+void bindPickups(rt::Registry& r, const StageConventions& s, std::initializer_list<PlainPickup> pickups) {
+    for (const PlainPickup& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 // A pickup: an item lying in a room. A release plays it on; on its picked frame it stops, flashes
 // the inventory and shows its icon in `inventoryg.objects`. It sets no flag.
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "stages/common/conventions.h"
@@ -30,8 +32,19 @@ struct Pickup {
     std::string clickSound{};             // played on the click itself, if any
     int pickedFrame = 2;                  // later than 2 where a pick animation runs first
     std::map<int, std::string> sounds{};  // sounds of the pick animation, by frame
+    std::vector<std::string> empties{};   // icons sent to their empty frame as the item shows (the ball
+                                          // takes the bat's slot), whether or not they were shown
 };
 
 rt::Behaviour pickup(const StageConventions& s, const Pickup& p);
+
+// One of a stage's plain pickups (picked on frame 2, its icon sent there): a stage binds them as a table.
+struct PlainPickup {
+    const char* symbol;
+    const char* icon;
+    int toContainer = 2;
+};
+
+void bindPickups(rt::Registry& r, const StageConventions& s, std::initializer_list<PlainPickup> pickups);
 
 }  // namespace game

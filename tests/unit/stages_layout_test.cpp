@@ -24,7 +24,9 @@ const StageCase kStages[] = {
     {5, "scene05_1421"}, {6, "scene06_1534"},  {7, "scene07_1647"},  {8, "scene08_1779"},
     {9, "scene09_1908"}, {10, "scene10_2032"}, {11, "scene11_2135"}, {12, "scene12_2247"},
     {17, "scene17_2844"}, {18, "scene18_2940"}, {19, "scene19_3098"}, {20, "scene20_3232"},
+    {21, "scene21_3415"}, {22, "scene22_3574"}, {23, "scene23_3711"}, {24, "scene24_3855"},
     {25, "scene25_4043"}, {26, "scene26_4199"}, {27, "scene27_4355"}, {28, "scene28_4507"},
+    {37, "scene37_5993"}, {38, "scene38_6204"}, {39, "scene39_6455"}, {40, "scene40_6664"},
 };
 
 // The instance path from the scene container, for messages.
