@@ -45,17 +45,24 @@ rt::Behaviour closeupPanel(const CloseupPanel& p) {
 rt::Behaviour viewOpener(const ViewOpener& p) {
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
+    auto open = [p](rt::Clip& self) {
+        if (p.playOnOpen)
+            self.up(p.toContainer).gotoAndPlay(p.view);
+        else
+            self.up(p.toContainer).gotoAndStop(p.view);
+    };
     if (p.waitFrame != 1) b.frame(1, [](rt::Clip& c) { c.stop(); });
-    b.frame(p.waitFrame, [p](rt::Clip& c) {
+    b.frame(p.waitFrame, [p, open](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, open](rt::Clip& self) {
             if (!guardLets(p.guard, self, p.toContainer)) return;
-            if (p.playOnOpen)
-                self.up(p.toContainer).gotoAndPlay(p.view);
+            if (p.openFrame > 0)
+                self.play();
             else
-                self.up(p.toContainer).gotoAndStop(p.view);
+                open(self);
         });
     });
+    if (p.openFrame > 0) b.frame(p.openFrame, open);
     addRun(b, p.run);
     return b;
 }

@@ -40,6 +40,8 @@ struct ViewOpener {
     int waitFrame = 1;         // where it stops and opens the view on a click; frame 1 before it only stops
                                // (a door that has to be cut free first)
     Guard guard = Guard::None;  // the stage's click guard, where the click tests it
+    int openFrame = 0;         // 0: the click opens the view; else the click plays the opener on and this
+                               // frame opens it, while the opener runs on (a rattle back to frame 1)
     int toContainer = 2;
     Run run{};                 // the opened run that the view's check starts
 };

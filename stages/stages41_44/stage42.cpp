@@ -136,10 +136,10 @@ void registerStage42(rt::Registry& r) {
     r.bind("wheelpickupcopy2_7240", itemPickup("objectwheel"));
     r.bind("keypickup5copy4_7234", itemPickup("objectkey", 3));
     r.bind("starpickup_7223", itemPickup("objectstar", 3));
-    r.bind("lightpickup_7070",
-           countedPickup({.counter = "objectlights", .toContainer = 3, .playsCounter = true, .guard = Guard::Container}));
-    r.bind("snowflakepickup_7064",
-           countedPickup({.counter = "objectsnowflakes", .playsCounter = true, .guard = Guard::Container}));
+    // The lights and snowflakes step their counters at once, so that two picked within one tick both count:
+    // the tree decorator wants all twenty, the ice queen all ten.
+    r.bind("lightpickup_7070", countedPickup({.counter = "objectlights", .toContainer = 3, .guard = Guard::Container}));
+    r.bind("snowflakepickup_7064", countedPickup({.counter = "objectsnowflakes", .guard = Guard::Container}));
 
     r.bind("arrowdirectionsanta1_7077", arrowTo("santa1", "snowthump"));
     r.bind("arrowdirectionsanta3_7072", arrowTo("santa2", "snowthump"));
