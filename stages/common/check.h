@@ -25,6 +25,7 @@ struct Check {
     int frame = 2;                 // the check frame
     DialLock lock{};               // the code tested there
     Opens opens{};                 // what the right code opens; the clip stops there first, unless it opens itself
+    bool runsOn = false;           // or it runs on either way (a lever that springs back after each pull)
     std::string sound{};           // played on the check frame, with the right code or not
     bool soundAfterTest = false;
 };

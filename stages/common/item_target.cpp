@@ -26,7 +26,8 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     };
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, [p, guard, flags, take](rt::Clip& c) {
+    if (p.waitFrame != 1) b.frame(1, [](rt::Clip& c) { c.stop(); });
+    b.frame(p.waitFrame, [p, guard, flags, take](rt::Clip& c) {
         if (p.testAt != TestAt::Frame1) c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, flags, take](rt::Clip& self) {
             if (!guardLets(guard, self, p.toContainer)) return;
@@ -40,7 +41,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
         });
     });
     if (p.testAt != TestAt::Click) {
-        b.frame(p.testAt == TestAt::Frame1 ? 1 : 2, [p, flags, take](rt::Clip& c) {
+        b.frame(p.testAt == TestAt::Frame1 ? 1 : p.testFrame, [p, flags, take](rt::Clip& c) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
                 take(c);

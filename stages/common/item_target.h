@@ -30,6 +30,9 @@ struct ItemTarget {
     std::string flag{};                // held-item flag
     std::string icon{};                // emptied when the item is taken
     TestAt testAt = TestAt::Frame2;
+    int waitFrame = 1;                 // where it stops and listens; a frame 1 before it only stops (a
+                                       // drain that a first click must start dropping in)
+    int testFrame = 2;                 // TestAt::Frame2: the frame the click plays it into
     std::string testSound{};           // played on the test frame, with the item or without
     bool soundAfterTest = false;       // the test sound follows the test
     bool iconFirst = true;             // empty the icon before closing the inventory

@@ -33,11 +33,13 @@ def counter(symbol):
     return clip(symbol, st["frames"], st["size"], box=ALL if st["box"] else None)
 
 
-def objects(symbol, icons, counter_cls):
-    """The inventory's objects holder: the icons in their slots ({instance: class} in order), then the counter."""
+def objects(symbol, icons, counter_cls, *, slot=None):
+    """The inventory's objects holder: the icons in their slots ({instance: class} in order), then the counter.
+    `slot(i)` places slot i where the style's slots would not hold them all beside the big monkey."""
     st = style().objects
-    children = [place(name, cls, st["slot"](i)) for i, (name, cls) in enumerate(dict(icons).items())]
-    at = st["counter"] or st["slot"](len(children))
+    slot = slot or st["slot"]
+    children = [place(name, cls, slot(i)) for i, (name, cls) in enumerate(dict(icons).items())]
+    at = st["counter"] or slot(len(children))
     children.append(place("objectminimonkey", counter_cls, at))
     return clip(symbol, 1, st["size"], children)
 
