@@ -25,7 +25,7 @@ const StageCase kStages[] = {
     {9, "scene09_1908"}, {10, "scene10_2032"}, {11, "scene11_2135"}, {12, "scene12_2247"},
     {17, "scene17_2844"}, {18, "scene18_2940"}, {19, "scene19_3098"}, {20, "scene20_3232"},
     {25, "scene25_4043"}, {26, "scene26_4199"}, {27, "scene27_4355"}, {28, "scene28_4507"},
-    {43, "scene43_7396"},
+    {43, "scene43_7396"}, {44, "scene44_7633"},
 };
 
 // The instance path from the scene container, for messages.
