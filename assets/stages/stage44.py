@@ -6,7 +6,7 @@ for the drain. Fifteen gingerbread men buy the cord from the girl, and the cord 
 from assetkit import *
 
 stage(44)
-sounds(nightowlfadeout=4.0, firefadeout=3.0, waterdripfadeout=4.0, snowthump=0.5, footstepwood=0.6,
+sounds(nightowlfadeout=4.0, firefadeout=3.0, waterdripfadeout=1.0, snowthump=0.5, footstepwood=0.6,
        opendrawerwav=0.7, watersplashsoft=0.8, buttonpressing=0.4, sleigh=3.0)
 
 MEN = {f: "%d gingerbread m%s" % (f - 1, "an" if f == 2 else "en") for f in range(2, 23)}
