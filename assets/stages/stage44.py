@@ -145,7 +145,7 @@ clip("puzzlexmaspuzzle2_7831", 1, (960, 540), [
 
 rooms("scene44holder_s44", 4, [
     # Room 1 (frame 2, "xmas1"), out in the snow.
-    in_room(1, [place("pressclue", "pressclue_s44", (40, 40)),
+    in_room(1, [place("pressclue", "pressclue_s44", (20, 70)),
                 place("letterbox", "letterbo_7649", (80, 140)),
                 place("bush", "bushallg_7636", (300, 200)),
                 place("cordman", "bdudeall_7655", (540, 120)),
@@ -183,7 +183,7 @@ rooms("scene44holder_s44", 4, [
                 place("drain", "floorthing_7739", (380, 420)),
                 place("man9", MAN, (160, 440)),
                 place("man10", MAN, (600, 440)),
-                place("tinymonkey4", MONKEY, (240, 20))]),
+                place("tinymonkey4", MONKEY, (300, 20))]),
 ])
 
 container("scene44_7633", 8, holder="scene44holder_s44",
