@@ -102,7 +102,8 @@ void registerStage43(rt::Registry& r) {
     r.bind("hatpickupcopy_7572", pickup(s, {.icon = "objecthat"}));
     r.bind("gearpickup_7465", pickup(s, {.toContainer = 3, .icon = "objectgear"}));
     r.bind("chocolatepickup_7488", pickup(s, {.toContainer = 3, .icon = "objectchocolate"}));
-    r.bind("cookiecutterpickup_7492", pickup(s, {.toContainer = 3, .icon = "objectcookiecutter", .show = ShowIcon::Play}));
+    r.bind("cookiecutterpickup_7492",
+           pickup(s, {.toContainer = 3, .icon = "objectcookiecutter", .show = ShowIcon::Play}));
     r.bind("candycanepickup1__7495", countedPickup({.counter = "objectcandycane"}));
     r.bind("candycanepickup2__7412", countedPickup({.counter = "objectcandycane", .toContainer = 3}));
 
@@ -156,11 +157,13 @@ void registerStage43(rt::Registry& r) {
                  {"uno02b_7626", wantedFrame(2, "uno02")},
                  {"uno03_7629", wantedLast(5, "uno03")},
                  {"uno04_7630", wantedFrame(3, "uno04")}};
-    for (const auto& d : dials) r.bind(d.symbol, cyclingPiece(s, {.positions = 5, .marks = d.marks, .sound = "screwwav"}));
+    for (const auto& d : dials)
+        r.bind(d.symbol, cyclingPiece(s, {.positions = 5, .marks = d.marks, .sound = "screwwav"}));
     r.bind("squaresantatickgrey_7624", viewCheck({"uno01", "uno02", "uno03", "uno04"}, "wallsquare", "santa4"));
 
     // The wall door and its ball lock, 4 3 2 3 2 4; balls 1 and 6 are right on their last colour.
-    r.bind("wallpouzlef_7480", viewOpener({.view = "santa6puzzle", .run = {.stops = {26}, .sounds = {{12, "unlock"}}}}));
+    r.bind("wallpouzlef_7480",
+           viewOpener({.view = "santa6puzzle", .run = {.stops = {26}, .sounds = {{12, "unlock"}}}}));
     r.bind("puzzlesanta6_7607", closeupPanel({.returnLabel = "santa6", .hitArea = "crossbutton"}));
     const struct {
         const char* symbol;

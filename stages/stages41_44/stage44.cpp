@@ -65,7 +65,9 @@ void registerStage44(rt::Registry& r) {
            sceneContainer(s, {.frames = 8,
                               .flagsFalse = {"puzzle01", "puzzle02", "puzzle03", "puzzle04", "gingerbreadmandone"},
                               .flagsTrue = {"wrongsquare"},
-                              .roomSounds = {{2, {"nightowlfadeout"}}, {4, {"firefadeout"}}, {8, {"waterdripfadeout"}}}}));
+                              .roomSounds = {{2, {"nightowlfadeout"}},
+                                             {4, {"firefadeout"}},
+                                             {8, {"waterdripfadeout"}}}}));
     r.bind("inventorycopy45_7784", stageInventory(s, {.heldFlags = {"keyup", "plungerup", "wrenchup", "knobup",
                                                                     "gingerbreadmanup", "cordup", "remoteup"}}));
     r.bind("objectplunger_7788", itemIcon(s, {.flag = "plungerup"}));
@@ -115,8 +117,11 @@ void registerStage44(rt::Registry& r) {
 
     // The characters: each refusal clip sends its character back to waiting, so the item can come later.
     r.bind("bdudeall_7655",
-           wantingCharacter(s, {.flag = "cordup", .icon = "objectcord",
-                                .run = {.stops = {3}, .cues = {{3, {.sibling = "santa"}}}, .sounds = {{3, "splatsoftwav"}}}}));
+           wantingCharacter(s, {.flag = "cordup",
+                                .icon = "objectcord",
+                                .run = {.stops = {3},
+                                        .cues = {{3, {.sibling = "santa"}}},
+                                        .sounds = {{3, "splatsoftwav"}}}}));
     // Given the remote he plays on from frame 2, so his run starts a frame later.
     r.bind("dudeinchairall_7673",
            wantingCharacter(s, {.flag = "remoteup", .icon = "objectremote", .successFrame = 2, .successPlays = true,
@@ -125,8 +130,10 @@ void registerStage44(rt::Registry& r) {
                                         .sounds = {{3, "splatsoftwav"}}}}));
     // The girl waits for the fifteenth gingerbread man and never gives the cord without them.
     r.bind("gallscene_7747",
-           wantingCharacter(s, {.flag = "gingerbreadmanup", .doneFlag = "gingerbreadmandone",
-                                .icon = "objectgingerbreadman", .run = {.stops = {3}, .sounds = {{3, "splatsoftwav"}}}}));
+           wantingCharacter(s, {.flag = "gingerbreadmanup",
+                                .doneFlag = "gingerbreadmandone",
+                                .icon = "objectgingerbreadman",
+                                .run = {.stops = {3}, .sounds = {{3, "splatsoftwav"}}}}));
     // Mom wants nothing of the player: her frame 2 only waits for her refusal clip. The sink sets her going.
     r.bind("momallscene_7723", wantingCharacter(s, {.run = {.stops = {24}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("bdudeallshow_7665", refusal(36));
@@ -150,7 +157,8 @@ void registerStage44(rt::Registry& r) {
     // The cabinet and its keypad, 8 5 4 6.
     r.bind("cabinetcopy_7669", opener("xmas2puzzle"));
     r.bind("puzzle3copy7_7841",
-           keypadPanel({.code = {"squaregoodcopy5_7850", "squaregood2_3845", "squaregood3copy_4034", "squaregood4copy3_5778"},
+           keypadPanel({.code = {"squaregoodcopy5_7850", "squaregood2_3845", "squaregood3copy_4034",
+                                 "squaregood4copy3_5778"},
                         .close = "crossbutton",
                         .room = "xmas2",
                         .opens = {.from = From::Container, .path = "scene1.safe"}}));
@@ -171,7 +179,9 @@ void registerStage44(rt::Registry& r) {
            checkButton(s, {.clickSound = "screwwav",
                            .check = {.frame = 3,
                                      .lock = {.flags = {"puzzle01", "puzzle02", "puzzle03", "puzzle04"}},
-                                     .opens = {.from = From::Container, .path = "scene1.box", .containerLabel = "xmas3"}},
+                                     .opens = {.from = From::Container,
+                                               .path = "scene1.box",
+                                               .containerLabel = "xmas3"}},
                            .run = {.sounds = {{2, "screwwav"}}}}));
 }
 
