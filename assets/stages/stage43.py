@@ -22,17 +22,15 @@ inventory("inventorycopy44_7578", objects("inventoryobjects43_s43", {
     "objectmatch": icon("objectmatch_7596", caption="match"),
     "objecthat": "objecthat_3199",
     "objectchocolate": "objectchocolate_4012",
-}, counter("objectminimonkeycopy44_7592"), slot=lambda i: (64 * i, 15, 60, 60)),
+}, counter("objectminimonkeycopy44_7592"), slot=narrow_slots),
     extra=[place("backbutt2", "backbutt43_s43", (900, 10), frames=(1, 3))])
 
-for symbol, caption in [("keypickup2copy2_7538", "second key"), ("matchpickup_7536", "match"),
-                        ("hatpickupcopy_7572", "hat"), ("gearpickup_7465", "gear"),
-                        ("chocolatepickup_7488", "chocolate"), ("cookiecutterpickup_7492", "cookie cutter"),
-                        ("candycanepickup1__7495", "candy cane"), ("candycanepickup2__7412", "candy cane")]:
-    pickup(symbol, caption=caption)
-for symbol in ["arrowdirectionsanta1copy_7414", "arrowdirectionsanta3copy_7407", "arrowdirectionsanta6copy_7419",
-               "arrowdirectionsanta8copy_7420", "arrowdirectionsanta2_7404", "arrowdirectionsanta4_7418"]:
-    arrow(symbol, caption="go this way")
+pickups({"keypickup2copy2_7538": "second key", "matchpickup_7536": "match", "hatpickupcopy_7572": "hat",
+         "gearpickup_7465": "gear", "chocolatepickup_7488": "chocolate", "cookiecutterpickup_7492": "cookie cutter",
+         "candycanepickup1__7495": "candy cane", "candycanepickup2__7412": "candy cane"})
+arrows({symbol: "go this way" for symbol in [
+    "arrowdirectionsanta1copy_7414", "arrowdirectionsanta3copy_7407", "arrowdirectionsanta6copy_7419",
+    "arrowdirectionsanta8copy_7420", "arrowdirectionsanta2_7404", "arrowdirectionsanta4_7418"]})
 KEY = "keypickup5copy3_6945"        # a key pickup lying in a room
 LEVER = "leverpickupcopy_2944"      # a lever pickup one level inside a room object
 MONKEY = "tinymonkeyallscene2copy4_1996"

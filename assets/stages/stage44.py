@@ -20,14 +20,12 @@ inventory("inventorycopy45_7784", objects("inventoryobjects44_s44", {
     "objectcord": icon("objectcord_7794", caption="cord"),
 }, counter("objectminimonkeycopy45_7798")))
 
-for symbol, caption in [("plungerpickup_7715", "plunger"), ("wrenchpickup_7671", "wrench"),
-                        ("remotepickup_7710", "remote"), ("cordpickup_7762", "cord"),
-                        ("gingerbreadmanpickup_7746", "gingerbread man"),
-                        ("gingerbreadmanpickup2_7639", "gingerbread man")]:
-    pickup(symbol, caption=caption)
-for symbol in ["arrowdirectionxmas1_7702", "arrowdirectionxmas2_7707", "arrowdirectionxmas3_7706",
-               "arrowdirectionxmas4_7717", "arrowdirectionsanta2copy_7646"]:
-    arrow(symbol, caption="go this way")
+pickups({"plungerpickup_7715": "plunger", "wrenchpickup_7671": "wrench", "remotepickup_7710": "remote",
+         "cordpickup_7762": "cord", "gingerbreadmanpickup_7746": "gingerbread man",
+         "gingerbreadmanpickup2_7639": "gingerbread man"})
+arrows({symbol: "go this way" for symbol in [
+    "arrowdirectionxmas1_7702", "arrowdirectionxmas2_7707", "arrowdirectionxmas3_7706", "arrowdirectionxmas4_7717",
+    "arrowdirectionsanta2copy_7646"]})
 KEY = "keypickup2copy_5950"        # a key pickup one level inside a room object
 KNOB = "knobpickup_4440"           # a knob pickup one level inside a room object
 MONKEY = "tinymonkeyallscene2copy4_1996"
