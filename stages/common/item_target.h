@@ -36,9 +36,9 @@ struct ItemTarget {
     std::string icon{};                // emptied when the item is taken
     bool keepsTool = false;            // the item is a tool that stays: its icon is shown again, not emptied
     TestAt testAt = TestAt::Frame2;
-    int waitFrame = 1;                 // where it stops and listens; a frame 1 before it only stops (a
-                                       // drain that a first click must start dropping in)
-    int testFrame = 2;                 // TestAt::Frame2: the frame the click plays it into
+    int testFrame = 2;                 // TestAt::Frame2: a later frame where it rattles first and tests after
+    int waitFrame = 1;                 // where it stops and takes its click; frame 1 before it only stops
+                                       // (a clip another one readies first)
     std::string testSound{};           // played on the test frame, with the item or without
     bool soundAfterTest = false;       // the test sound follows the test
     bool iconFirst = true;             // empty the icon before closing the inventory

@@ -57,8 +57,8 @@ void bindStage(rt::Registry& r) {
     r.bind("icon", itemIcon(s, {.flag = "plungerup"}));
     r.bind("drain", itemTarget(s, {.flag = "plungerup",
                                    .icon = "objectplunger",
-                                   .waitFrame = 15,
                                    .testFrame = 16,
+                                   .waitFrame = 15,
                                    .testSound = "rattlewav",
                                    .successLabel = "unlock",
                                    .run = {.stops = {48}, .sounds = {{2, "fallin"}}, .backLabel = {{24, "start"}}}}));
