@@ -36,9 +36,9 @@ rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toCo
     return navArrow(kStage, {.targetLabel = room, .toContainer = toContainer, .stepSound = step});
 }
 
-// A door, the chair or the lever slot: the test frame rattles after the test, a refusal runs back to
-// frame 1 on `back`, and the item plays it from "unlock".
-rt::Behaviour itemDoor(const std::string& item, const std::string& sound, int back, Run success,
+// The chair or the lever slot: the test frame sounds after the test, a refusal runs back to frame 1 on
+// `back`, and the item plays it from "unlock".
+rt::Behaviour unlockTarget(const std::string& item, const std::string& sound, int back, Run success,
                        int toContainer = 2) {
     success.back[back] = 1;
     return itemTarget(kStage, {.flag = item + "up",
@@ -107,9 +107,11 @@ void registerStage43(rt::Registry& r) {
     r.bind("candycanepickup1__7495", countedPickup({.counter = "objectcandycane"}));
     r.bind("candycanepickup2__7412", countedPickup({.counter = "objectcandycane", .toContainer = 3}));
 
-    r.bind("sanstadoor_7399", itemDoor("key", "rattlewav", 10, {.stops = {23}, .sounds = {{14, "unlock"}}}));
-    r.bind("door2all_7415", itemDoor("key2", "rattlewav", 10, {.stops = {23}, .sounds = {{14, "unlock"}}}));
-    r.bind("chairall_7496", itemDoor("cookiecutter", "screwwav", 9, {.stops = {21}, .sounds = {{12, "tear"}}}));
+    r.bind("sanstadoor_7399",
+           itemTarget(s, itemDoor({.flag = "keyup", .icon = "objectkey", .back = 10, .openFrame = 23})));
+    r.bind("door2all_7415",
+           itemTarget(s, itemDoor({.flag = "key2up", .icon = "objectkey2", .back = 10, .openFrame = 23})));
+    r.bind("chairall_7496", unlockTarget("cookiecutter", "screwwav", 9, {.stops = {21}, .sounds = {{12, "tear"}}}));
     r.bind("carpetmove_7476", movableScenery(s, {.sound = "fallin", .stopFrame = 16}));
 
     // The elves: each refusal clip sends its elf back to waiting, so the item can be brought later.
@@ -131,7 +133,7 @@ void registerStage43(rt::Registry& r) {
     r.bind("gearbox_7421", anvil(s, {.itemFlag = "gearup", .itemIcon = "objectgear", .chainFlag = "gearin",
                                      .placedSound = "screwwav", .takeStops = true, .crackFrame = 0}));
     r.bind("leverallcopy2_7422",
-           itemDoor("lever", "rattlewav", 9, {.stops = {18}, .sounds = {{18, "screwwav"}}}, 3));
+           unlockTarget("lever", "rattlewav", 9, {.stops = {18}, .sounds = {{18, "screwwav"}}}, 3));
     r.bind("leverplay_7423",
            checkButton(s, {.check = {.frame = 8,
                                      .lock = {.flags = {"gearin"}},
