@@ -52,7 +52,11 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             c.stop();
             StageReach reach{c, p.toContainer};
             reach.flashInventory();
-            reach.showIcon(p.give.icon);
+            if (p.give.playsIcon)
+                reach.icon(p.give.icon).play();
+            else
+                reach.showIcon(p.give.icon);
+            if (p.give.thenFrame > 0) c.gotoAndStop(p.give.thenFrame);
         });
     addRun(b, p.run);
     return b;

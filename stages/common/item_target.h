@@ -23,6 +23,8 @@ enum class TestAt {
 struct Give {
     int frame = 0;  // stops here, flashes the inventory and shows `icon`
     std::string icon{};
+    bool playsIcon = false;  // the icon plays on from its empty frame into view, a tick later
+    int thenFrame = 0;       // then goes to this frame and stops: an exchange that serves again
 };
 
 struct ItemTarget {

@@ -55,6 +55,23 @@ rt::Behaviour socket(const StageConventions& conventions, const Socket& s) {
     return b;
 }
 
+rt::Behaviour steppedSocket(const StageConventions& conventions, const SteppedSocket& s) {
+    rt::Behaviour b;
+    reachesContainer(b, s.toContainer);
+    for (int f : s.testFrames)
+        b.frame(f, [flags = conventions.flags, s, f](rt::Clip& c) {
+            c.stop();
+            StageReach reach{c, s.toContainer, flags};
+            if (reach.isTrue(s.flag)) {
+                reach.take(s.icon);
+                c.play();
+            } else if (s.backOnRefusal) {
+                c.gotoAndStop(f - 1);
+            }
+        });
+    return b;
+}
+
 rt::Behaviour stepCounter(const StepCounter& s) {
     rt::Behaviour b;
     for (int f = 1; f <= s.waiting; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
