@@ -14,39 +14,56 @@ void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toCont
     });
 }
 
+// The take of an item target: its icon emptied (a tool's left shown) and the inventory closed.
+void takeItem(rt::Clip& c, FlagsOn flags, const ItemTarget& p) {
+    StageReach reach{c, p.toContainer, flags};
+    if (p.keepsItem) {
+        reach.closeInventory();
+        if (p.clearFlag) reach.set(p.flag, false);
+    } else {
+        reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+    }
+}
+
 }  // namespace
+
+void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p) {
+    reachesContainer(b, p.toContainer);
+    b.frame(frame, [p, flags = s.flags](rt::Clip& c) {
+        if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
+        if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
+            if (p.takeFrame == 0) takeItem(c, flags, p);
+            c.gotoAndPlay(p.successLabel);
+        }
+        if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
+    });
+}
 
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
-    auto take = [p, flags](rt::Clip& c) {
-        StageReach{c, p.toContainer, flags}.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
-    };
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, [p, guard, flags, take](rt::Clip& c) {
+    b.frame(1, [p, guard, flags](rt::Clip& c) {
         if (p.testAt != TestAt::Frame1) c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, flags, take](rt::Clip& self) {
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, flags](rt::Clip& self) {
             if (!guardLets(guard, self, p.toContainer)) return;
             if (p.testAt != TestAt::Click) {
                 self.play();
                 return;
             }
             if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
-            take(self);
-            self.gotoAndStop(p.successFrame);
+            if (p.takeFrame == 0) takeItem(self, flags, p);
+            if (p.successFrame > 0)
+                self.gotoAndStop(p.successFrame);
+            else if (!p.successLabel.empty())
+                self.gotoAndPlay(p.successLabel);
+            else
+                self.play();
         });
     });
-    if (p.testAt != TestAt::Click) {
-        b.frame(p.testAt == TestAt::Frame1 ? 1 : 2, [p, flags, take](rt::Clip& c) {
-            if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
-            if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
-                take(c);
-                c.gotoAndPlay(p.successLabel);
-            }
-            if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
-        });
-    }
+    if (p.testAt != TestAt::Click) addItemTest(b, s, p.testAt == TestAt::Frame1 ? 1 : 2, p);
+    if (p.takeFrame > 0) b.frame(p.takeFrame, [p, flags](rt::Clip& c) { takeItem(c, flags, p); });
     if (p.give.frame > 0)
         b.frame(p.give.frame, [p](rt::Clip& c) {
             c.stop();

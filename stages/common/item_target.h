@@ -36,7 +36,11 @@ struct ItemTarget {
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
     std::string successLabel = "open";  // go there and play
-    int successFrame = 0;              // TestAt::Click: go there and stop
+    int successFrame = 0;              // TestAt::Click: go there and stop; without one, play from
+                                       // `successLabel`, or with no label play on from frame 1
+    int takeFrame = 0;                 // a success run that uses the item up on its own frame, later: the
+                                       // item stays selected until then
+    bool keepsItem = false;            // a tool: the take closes the inventory and leaves its icon shown
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop
     std::optional<Guard> guard{};      // the stage's room guard unless given
@@ -44,6 +48,10 @@ struct ItemTarget {
 };
 
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p);
+
+// The test frame of an item target on `frame`, for a clip that runs into its test another way (a pull
+// that plays it on): with the item held it takes it and plays from `p.successLabel`.
+void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p);
 
 // A target that takes two items in turn: the first as an item target that also clears its own flag
 // and goes to a label that swings it open, the second on the open frame's `playnowbutton2`, where a
