@@ -4,6 +4,7 @@
 // puts the inventory (two steps up) on its item-held frame; it touches no other flag and none of the
 // icon's frames. What of that the stage's guard holds back is the stage's (conventions.h). The item
 // counts as held (for the look) while its flag is true where the stage keeps its flags.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct CounterIcon {
     std::string doneFlag{};       // set true when the last piece arrives
     int pieces = 10;
     std::vector<int> extraStops{};  // frames after the last piece that stop
+    std::map<int, std::string> moreHitAreas{};  // frame -> a further hit area armed there, selecting it too
 };
 
 rt::Behaviour counterIcon(const StageConventions& s, const CounterIcon& p);

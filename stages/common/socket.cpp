@@ -19,6 +19,7 @@ void takeItems(FlagsOn flags, const Socket& s, rt::Clip& self) {
         if (!item.shows.empty()) self.at(item.shows).gotoAndStop(2);
         if (!s.counter.empty()) self.up(1).at(s.counter).play();
         if (s.stepSelf) self.play();
+        if (!s.stepsChild.empty()) self.at(s.stepsChild).play();
         if (s.takenFrame > 0) self.gotoAndStop(s.takenFrame);
     }
     if (s.runFrame == 0) return;

@@ -29,6 +29,7 @@ struct Socket {
     // What a take does besides emptying the icon and closing the inventory:
     std::string counter{};     // step-counter form: the sibling played one frame on
     bool stepSelf = false;   // own-frames form: the socket plays itself on to its next stopped frame
+    std::string stepsChild{};  // and this child of it too, which shows and sounds each take
     int takenFrame = 0;      // the socket shows a take by going to this frame and stopping there
     std::string takenSound{};  // played on entering `takenFrame`
     int runFrame = 0;        // done-flag form: with every done flag true the socket plays from here
