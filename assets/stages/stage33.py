@@ -5,7 +5,7 @@ opens the second door, and the man behind it leaves."""
 from assetkit import *
 
 stage(33)
-sounds(firefadeout=3.0, footstepwood=0.6, footstepsoftwav=0.5, opendrawerwav=0.8, watersplashsoft=0.8,
+sounds(firefadeout=3.0, footstepwood=0.6, footstepsoftwav=0.5, opendrawerwav=0.7, watersplashsoft=0.8,
        crateopen=0.5)
 
 

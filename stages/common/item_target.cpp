@@ -14,8 +14,10 @@ void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toCont
     });
 }
 
-// The take of an item target: its icon emptied (a tool's left shown) and the inventory closed.
+// The take of an item target: its counter stepped, its clips driven, its icon emptied (a tool's left shown) and the inventory closed.
 void takeItem(rt::Clip& c, FlagsOn flags, const ItemTarget& p) {
+    if (!p.counter.empty()) c.up(1).at(p.counter).play();
+    for (const Drive& d : p.drives) drive(c, d);
     StageReach reach{c, p.toContainer, flags};
     if (p.keepsItem) {
         reach.closeInventory();
@@ -33,7 +35,10 @@ void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const I
         if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
         if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
             if (p.takeFrame == 0) takeItem(c, flags, p);
-            c.gotoAndPlay(p.successLabel);
+            if (p.staysOnTest)
+                c.stop();
+            else
+                c.gotoAndPlay(p.successLabel);
         }
         if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
     });
@@ -54,6 +59,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             }
             if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
             if (p.takeFrame == 0) takeItem(self, flags, p);
+            if (p.staysOnTest) return;
             if (p.successFrame > 0)
                 self.gotoAndStop(p.successFrame);
             else if (!p.successLabel.empty())

@@ -29,13 +29,6 @@ rt::Behaviour rideClip(const RideClip& p);
 // past its last stop (its finale run) takes no more.
 void startRide(rt::Clip& ride);
 
-// Sends the clip `steps` up, then `path` below it, to `frame` and stops it there.
-struct Drive {
-    int steps = 1;
-    std::string path{};
-    int frame = 0;
-};
-
 struct DrivingClip {
     int frame = 0;                     // the frame that acts
     bool stops = false;                // it stops itself there
