@@ -14,12 +14,21 @@ void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toCont
     });
 }
 
-// The take of an item target: its counter stepped, its clips driven, its icon emptied (a tool's left shown) and the inventory closed.
+// With the item: the held-item flag, and for counted items the done flag too.
+bool hasItem(rt::Clip& c, FlagsOn flags, const ItemTarget& p) {
+    StageReach reach{c, p.toContainer, flags};
+    return reach.isTrue(p.flag) && (p.doneFlag.empty() || reach.isTrue(p.doneFlag));
+}
+
+// The take of an item target: its counter stepped, its clips driven, its icon emptied (a tool's shown
+// again) and the inventory closed.
 void takeItem(rt::Clip& c, FlagsOn flags, const ItemTarget& p) {
     if (!p.counter.empty()) c.up(1).at(p.counter).play();
     for (const Drive& d : p.drives) drive(c, d);
     StageReach reach{c, p.toContainer, flags};
-    if (p.keepsItem) {
+    if (p.keepsTool) {
+        // The closed inventory still clears the tool's flag: it is selected again for its next use.
+        reach.showIcon(p.icon);
         reach.closeInventory();
         if (p.clearFlag) reach.set(p.flag, false);
     } else {
@@ -33,7 +42,7 @@ void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const I
     reachesContainer(b, p.toContainer);
     b.frame(frame, [p, flags = s.flags](rt::Clip& c) {
         if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
-        if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
+        if (hasItem(c, flags, p)) {
             if (p.takeFrame == 0) takeItem(c, flags, p);
             if (p.staysOnTest)
                 c.stop();
@@ -57,7 +66,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
                 self.play();
                 return;
             }
-            if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
+            if (!hasItem(self, flags, p)) return;
             if (p.takeFrame == 0) takeItem(self, flags, p);
             if (p.staysOnTest) return;
             if (p.successFrame > 0)

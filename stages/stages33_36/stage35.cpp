@@ -36,13 +36,13 @@ rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toCo
 
 // A car part or a door: rattles with its item or without, and opens with it from its label.
 rt::Behaviour opener(const std::string& flag, const std::string& icon, const std::string& label, Run run,
-                     bool keepsItem = false, int toContainer = 2) {
+                     bool keepsTool = false, int toContainer = 2) {
     return itemTarget(kStage, {.flag = flag,
                                .icon = icon,
+                               .keepsTool = keepsTool,
                                .testSound = "rattlewav",
                                .soundAfterTest = true,
                                .successLabel = label,
-                               .keepsItem = keepsItem,
                                .run = std::move(run),
                                .toContainer = toContainer});
 }
