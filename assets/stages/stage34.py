@@ -19,7 +19,7 @@ inventory("inventorycopy35_5570", objects("inventoryobjects34_s34", {
     "objecthandle": icon("objecthandle_5588", caption="pump handle"),
     "objectwateringcan": icon("objectwateringcan_5579", caption="empty watering can"),
     "objectwateringcanfull": icon("objectwateringcanfull_5584", caption="full watering can"),
-}, counter("objectminimonkeycopy35_5585"), slot=lambda i: (63 * i, 15, 60, 60)),
+}, counter("objectminimonkeycopy35_5585"), slot=narrow_slots),
     flash_cls="circleflashcopy34_5589")
 
 for symbol, caption in [("shovelpickup_5525", "shovel"), ("rock01_5526", "rock"), ("rock02_5501", "rock"),

@@ -16,7 +16,7 @@ inventory("inventorycopy36_5744", objects("inventoryobjects35_s35", {
     "objectlollypop": icon("objectlollypop_5756", caption="lollypop"),
     "objectcarkey": "objectcarkey_5753",
     "objectmask": "objectmask_5757",
-}, counter("objectminimonkeycopy36_5759"), slot=lambda i: (63 * i, 15, 60, 60)))
+}, counter("objectminimonkeycopy36_5759"), slot=narrow_slots))
 
 for symbol, caption in [("branchpickupcopy_5639", "branch"), ("keypickupall_5613", "barn key"),
                         ("spannerpickup_5693", "spanner"), ("carbatterypickup_5608", "car battery"),

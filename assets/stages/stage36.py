@@ -24,7 +24,7 @@ inventory("inventorycopy37_5964", objects("inventoryobjects36_s36", {
     "objectskull03": icon("objectskull03_5982", caption="skull"),
     "objecttokens": "objecttokens_5974",
     "objectkey": "objectcoffingkey_5973",
-}, counter("objectminimonkeycopy37_5979"), slot=lambda i: (63 * i, 15, 60, 60)))
+}, counter("objectminimonkeycopy37_5979"), slot=narrow_slots))
 
 for symbol, caption in [("chainpickup_5865", "chain handle"), ("sawpickup_5873", "saw"), ("crowbarpickup_5846", "crowbar"),
                         ("skullpickup3_5948", "skull"), ("skullpickup2_5877", "skull"), ("skullpickup_5849", "skull")]:

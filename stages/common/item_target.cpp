@@ -46,10 +46,26 @@ void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const I
             if (p.takeFrame == 0) takeItem(c, flags, p);
             if (p.staysOnTest)
                 c.stop();
+            else if (p.successStops)
+                c.gotoAndStop(p.successLabel);
             else
                 c.gotoAndPlay(p.successLabel);
         }
         if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
+    });
+}
+
+void addGive(rt::Behaviour& b, const Give& g, int toContainer) {
+    if (g.frame <= 0) return;
+    b.frame(g.frame, [g, toContainer](rt::Clip& c) {
+        c.stop();
+        StageReach reach{c, toContainer};
+        reach.flashInventory();
+        if (g.playsIcon)
+            reach.icon(g.icon).play();
+        else
+            reach.showIcon(g.icon);
+        if (g.thenFrame > 0) c.gotoAndStop(g.thenFrame);
     });
 }
 
@@ -69,27 +85,17 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!hasItem(self, flags, p)) return;
             if (p.takeFrame == 0) takeItem(self, flags, p);
             if (p.staysOnTest) return;
-            if (p.successFrame > 0)
+            if (!p.successPlays)
                 self.gotoAndStop(p.successFrame);
-            else if (!p.successLabel.empty())
-                self.gotoAndPlay(p.successLabel);
+            else if (p.successFrame > 0)
+                self.gotoAndPlay(p.successFrame);
             else
                 self.play();
         });
     });
     if (p.testAt != TestAt::Click) addItemTest(b, s, p.testAt == TestAt::Frame1 ? 1 : 2, p);
     if (p.takeFrame > 0) b.frame(p.takeFrame, [p, flags](rt::Clip& c) { takeItem(c, flags, p); });
-    if (p.give.frame > 0)
-        b.frame(p.give.frame, [p](rt::Clip& c) {
-            c.stop();
-            StageReach reach{c, p.toContainer};
-            reach.flashInventory();
-            if (p.give.playsIcon)
-                reach.icon(p.give.icon).play();
-            else
-                reach.showIcon(p.give.icon);
-            if (p.give.thenFrame > 0) c.gotoAndStop(p.give.thenFrame);
-        });
+    addGive(b, p.give, p.toContainer);
     addRun(b, p.run);
     return b;
 }

@@ -29,6 +29,9 @@ struct Give {
     int thenFrame = 0;       // then goes to this frame and stops: an exchange that serves again
 };
 
+// Adds the frame of `g` to `b`, for a clip `toContainer` steps below the scene container.
+void addGive(rt::Behaviour& b, const Give& g, int toContainer);
+
 struct ItemTarget {
     std::string flag{};                // held-item flag
     std::string doneFlag{};            // counted items: must be true with `flag`
@@ -40,8 +43,9 @@ struct ItemTarget {
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
     std::string successLabel = "open";  // go there and play
-    int successFrame = 0;              // TestAt::Click: go there and stop; without one, play from
-                                       // `successLabel`, or with no label play on from frame 1
+    bool successStops = false;         // or go there and stop
+    int successFrame = 0;              // TestAt::Click: go there and stop
+    bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
     int takeFrame = 0;                 // a success run that uses the item up on its own frame, later: the
                                        // item stays selected until then
     bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it

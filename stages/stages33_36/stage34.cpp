@@ -152,7 +152,8 @@ void registerStage34(rt::Registry& r) {
     r.bind("ditpile_5493", itemTarget(s, {.flag = "shovelup",
                                           .icon = "objectshovel",
                                           .testAt = TestAt::Click,
-                                          .successLabel = "dig",
+                                          .successFrame = 2,  // "dig"
+                                          .successPlays = true,
                                           .run = {.stops = {21}, .sounds = {{2, "zipfastwav"}}}}));
     r.bind("pump_5515", pump());
 

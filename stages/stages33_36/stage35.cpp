@@ -109,7 +109,7 @@ void registerStage35(rt::Registry& r) {
     rt::Behaviour batterySocket = itemTarget(s, {.flag = "carbatteryup",
                                                  .icon = "objectcarbattery",
                                                  .testAt = TestAt::Click,
-                                                 .successLabel = "",
+                                                 .successPlays = true,
                                                  .run = {.stops = {2}}});
     batterySocket.frame(2, [](rt::Clip& c) {
         StageReach{c, 2}.set("carbatteryplaced", true);
@@ -129,7 +129,7 @@ void registerStage35(rt::Registry& r) {
     r.bind("anthillall_5668", itemTarget(s, {.flag = "lollypopup",
                                              .icon = "objectlollypop",
                                              .testAt = TestAt::Click,
-                                             .successLabel = "",
+                                             .successPlays = true,
                                              .takeFrame = 2,
                                              .run = {.stops = {2, 14}, .sounds = {{2, "splatsoftwav"}, {3, "fallin"}}}}));
     r.bind("buttongggg2_5677", itemHotspot(s, {.items = {{.flag = "branchup", .icon = "objectbranch"}}}));

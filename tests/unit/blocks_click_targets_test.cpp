@@ -1,4 +1,4 @@
-// Item targets that test in their click handler (stopping on a success frame, playing from a label, or
+// Item targets that test in their click handler (stopping on a success frame, playing from it, or
 // playing on and using the item up on a later frame), a tool that a target leaves in the inventory, and
 // an item test on a frame that a clip reaches by its own run.
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 namespace {
 
 const char* kPile = R"(
-  "pile": {"frames": 12, "labels": {"dig": 4}, "children": [
+  "pile": {"frames": 12, "children": [
     {"name": "playnowbutton", "class": "hitarea", "frame": 1, "depth": 1, "rect": [0, 0]}]})";
 const char* kPileRoom = R"({"name": "pile", "class": "pile", "frame": 1, "depth": 1, "rect": [0, 0]})";
 
@@ -20,7 +20,7 @@ struct ClickCase {
     const char* name;
     bool held;
     int successFrame;
-    const char* label;
+    bool plays;
     int takeFrame;
     int frameAtClick;  // right after the click
     int iconAtClick;   // the tool's icon then
@@ -29,10 +29,10 @@ struct ClickCase {
 
 TEST(ClickTarget, TakesAtTheClickOrLaterAndGoesOnAsItSays) {
     const ClickCase cases[] = {
-        {"stops on its success frame", true, 5, "", 0, 5, 1, 5},
-        {"plays from its label", true, 0, "dig", 0, 4, 1, 5},
-        {"plays on, taking the item on frame 2", true, 0, "", 2, 1, 2, 4},
-        {"nothing without the item", false, 0, "dig", 0, 1, 2, 1},
+        {"stops on its success frame", true, 5, false, 0, 5, 1, 5},
+        {"plays from its success frame", true, 4, true, 0, 4, 1, 5},
+        {"plays on, taking the item on frame 2", true, 0, true, 2, 1, 2, 4},
+        {"nothing without the item", false, 4, true, 0, 1, 2, 1},
     };
     for (const ClickCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -40,8 +40,8 @@ TEST(ClickTarget, TakesAtTheClickOrLaterAndGoesOnAsItSays) {
         rt::Behaviour b = game::itemTarget(chain_fixture::kStage, {.flag = "toolup",
                                                                    .icon = "tool",
                                                                    .testAt = game::TestAt::Click,
-                                                                   .successLabel = k.label,
                                                                    .successFrame = k.successFrame,
+                                                                   .successPlays = k.plays,
                                                                    .takeFrame = k.takeFrame,
                                                                    .run = {.stops = {5, 12}}});
         g.registry.bind("pile", b);
