@@ -100,6 +100,15 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     return b;
 }
 
+ItemTarget itemDoor(const ItemDoor& d) {
+    return {.flag = d.flag,
+            .icon = d.icon,
+            .testSound = "rattlewav",
+            .soundAfterTest = true,
+            .successLabel = "unlock",
+            .run = {.stops = {d.openFrame}, .sounds = {{d.unlockFrame, "unlock"}}, .back = {{d.back, 1}}}};
+}
+
 rt::Behaviour twoItemDoor(const StageConventions& s, const TwoItemDoor& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;

@@ -44,10 +44,10 @@ struct ItemTarget {
     bool clearFlag = false;            // also set the flag false itself
     std::string successLabel = "open";  // go there and play
     bool successStops = false;         // or go there and stop
-    int successFrame = 0;              // TestAt::Click: go there and stop
-    bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
     int takeFrame = 0;                 // a success run that uses the item up on its own frame, later: the
                                        // item stays selected until then
+    int successFrame = 0;              // TestAt::Click: go there and stop
+    bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
     bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
                                        // drives carry the success on
     std::string counter{};             // a sibling (a step counter) played one frame on by the take
@@ -64,6 +64,19 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p);
 // The test frame of an item target on `frame`, for a clip that runs into its test another way (a pull
 // that plays it on): with the item held it takes it and plays from `p.successLabel`.
 void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p);
+
+// A door, plank or brick that its item opens: frame 2 takes the item and runs from "unlock", rattling
+// either way; without the item it rattles on and goes back to frame 1 on `back`. The opening plays
+// `unlock` on `unlockFrame` and stops open on `openFrame`.
+struct ItemDoor {
+    std::string flag{};
+    std::string icon{};
+    int back = 9;
+    int unlockFrame = 14;
+    int openFrame = 0;
+};
+
+ItemTarget itemDoor(const ItemDoor& d);
 
 // A target that takes two items in turn: the first as an item target that also clears its own flag
 // and goes to a label that swings it open, the second on the open frame's `playnowbutton2`, where a

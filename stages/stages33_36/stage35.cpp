@@ -129,8 +129,8 @@ void registerStage35(rt::Registry& r) {
     r.bind("anthillall_5668", itemTarget(s, {.flag = "lollypopup",
                                              .icon = "objectlollypop",
                                              .testAt = TestAt::Click,
-                                             .successPlays = true,
                                              .takeFrame = 2,
+                                             .successPlays = true,
                                              .run = {.stops = {2, 14}, .sounds = {{2, "splatsoftwav"}, {3, "fallin"}}}}));
     r.bind("buttongggg2_5677", itemHotspot(s, {.items = {{.flag = "branchup", .icon = "objectbranch"}}}));
 

@@ -40,9 +40,9 @@ TEST(ClickTarget, TakesAtTheClickOrLaterAndGoesOnAsItSays) {
         rt::Behaviour b = game::itemTarget(chain_fixture::kStage, {.flag = "toolup",
                                                                    .icon = "tool",
                                                                    .testAt = game::TestAt::Click,
+                                                                   .takeFrame = k.takeFrame,
                                                                    .successFrame = k.successFrame,
                                                                    .successPlays = k.plays,
-                                                                   .takeFrame = k.takeFrame,
                                                                    .run = {.stops = {5, 12}}});
         g.registry.bind("pile", b);
         g.start();

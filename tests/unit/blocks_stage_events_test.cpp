@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "stage_paths.h"
 
 namespace {
+
+using testing_game::pathBelow;
 
 struct StageOf {
     const char* label;
@@ -30,13 +33,6 @@ const std::map<std::string, std::set<std::string>> kPressedAtStart = {
     {"scene34", {"scene1.checkbutton.playnowbutton"}},
     {"scene36", {"scene1.chain1.playnowbutton", "scene1.chain2.playnowbutton"}},
 };
-
-std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
 
 // Every armed clip under `c` (the celebration clip aside, which the overlay's Part arms).
 void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {

@@ -10,6 +10,7 @@
 
 #include "game_fixture.h"
 #include "platform/clip.h"
+#include "stage_paths.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ struct Stage : game_test::WholeGame {
     bool isTrue(const std::string& flag) const { return ctr->isTrue(flag); }
 };
 
-std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
+using testing_game::pathBelow;
 
 void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
     if (c.hasHandlers()) out.push_back(&c);
