@@ -1,5 +1,7 @@
 #include "stages/common/item_target.h"
 
+#include <functional>
+
 #include "kit/arm.h"
 #include "platform/clip.h"
 #include "stages/common/stage_reach.h"
@@ -14,46 +16,34 @@ void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toCont
     });
 }
 
-// With the item: the held-item flag, and for counted items the done flag too.
-bool hasItem(rt::Clip& c, FlagsOn flags, const ItemTarget& p) {
-    StageReach reach{c, p.toContainer, flags};
-    return reach.isTrue(p.flag) && (p.doneFlag.empty() || reach.isTrue(p.doneFlag));
+// The take of a success: a counter beside it stepped, clips sent, the flag it raises, the item taken,
+// the room the container moves to.
+rt::Script takeOf(const ItemTarget& p, FlagsOn flags) {
+    return [p, flags](rt::Clip& c) {
+        if (!p.counter.empty()) c.up(1).at(p.counter).play();
+        for (const Drive& d : p.drives) drive(c, d);
+        StageReach reach{c, p.toContainer, flags};
+        if (!p.setsFlag.empty()) reach.set(p.setsFlag, true);
+        if (p.keepsTool) {
+            // The closed inventory still clears the tool's flag: it is selected again for its next use.
+            reach.showIcon(p.icon);
+            reach.closeInventory();
+        } else {
+            reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+        }
+        if (!p.roomLabel.empty()) reach.container().gotoAndStop(p.roomLabel);
+    };
 }
 
-// The take of an item target: its counter stepped, its clips driven, its icon emptied (a tool's shown
-// again) and the inventory closed.
-void takeItem(rt::Clip& c, FlagsOn flags, const ItemTarget& p) {
-    if (!p.counter.empty()) c.up(1).at(p.counter).play();
-    for (const Drive& d : p.drives) drive(c, d);
-    StageReach reach{c, p.toContainer, flags};
-    if (p.keepsTool) {
-        // The closed inventory still clears the tool's flag: it is selected again for its next use.
-        reach.showIcon(p.icon);
-        reach.closeInventory();
-        if (p.clearFlag) reach.set(p.flag, false);
-    } else {
-        reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
-    }
+// Whether the target's item is held (with its done flag, for counted items).
+std::function<bool(rt::Clip&)> holdsOf(const ItemTarget& p, FlagsOn flags) {
+    return [p, flags](rt::Clip& c) {
+        StageReach reach{c, p.toContainer, flags};
+        return reach.isTrue(p.flag) && (p.doneFlag.empty() || reach.isTrue(p.doneFlag));
+    };
 }
 
 }  // namespace
-
-void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p) {
-    reachesContainer(b, p.toContainer);
-    b.frame(frame, [p, flags = s.flags](rt::Clip& c) {
-        if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
-        if (hasItem(c, flags, p)) {
-            if (p.takeFrame == 0) takeItem(c, flags, p);
-            if (p.staysOnTest)
-                c.stop();
-            else if (p.successStops)
-                c.gotoAndStop(p.successLabel);
-            else
-                c.gotoAndPlay(p.successLabel);
-        }
-        if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
-    });
-}
 
 void addGive(rt::Behaviour& b, const Give& g, int toContainer) {
     if (g.frame <= 0) return;
@@ -69,21 +59,41 @@ void addGive(rt::Behaviour& b, const Give& g, int toContainer) {
     });
 }
 
+void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p) {
+    reachesContainer(b, p.toContainer);
+    b.frame(frame, [p, has = holdsOf(p, s.flags), take = takeOf(p, s.flags)](rt::Clip& c) {
+        if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
+        if (has(c)) {
+            if (p.takeFrame == 0) take(c);
+            if (p.staysOnTest)
+                c.stop();
+            else if (p.successStops)
+                c.gotoAndStop(p.successLabel);
+            else
+                c.gotoAndPlay(p.successLabel);
+        }
+        if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
+    });
+}
+
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
+    rt::Script take = takeOf(p, flags);
+    auto has = holdsOf(p, flags);
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, [p, guard, flags](rt::Clip& c) {
+    if (p.waitFrame != 1) b.frame(1, [](rt::Clip& c) { c.stop(); });
+    b.frame(p.waitFrame, [p, guard, has, take](rt::Clip& c) {
         if (p.testAt != TestAt::Frame1) c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, flags](rt::Clip& self) {
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, has, take](rt::Clip& self) {
             if (!guardLets(guard, self, p.toContainer)) return;
             if (p.testAt != TestAt::Click) {
                 self.play();
                 return;
             }
-            if (!hasItem(self, flags, p)) return;
-            if (p.takeFrame == 0) takeItem(self, flags, p);
+            if (!has(self)) return;
+            if (p.takeFrame == 0) take(self);
             if (p.staysOnTest) return;
             if (!p.successPlays)
                 self.gotoAndStop(p.successFrame);
@@ -93,8 +103,8 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
                 self.play();
         });
     });
-    if (p.testAt != TestAt::Click) addItemTest(b, s, p.testAt == TestAt::Frame1 ? 1 : 2, p);
-    if (p.takeFrame > 0) b.frame(p.takeFrame, [p, flags](rt::Clip& c) { takeItem(c, flags, p); });
+    if (p.testAt != TestAt::Click) addItemTest(b, s, p.testAt == TestAt::Frame1 ? 1 : p.testFrame, p);
+    if (p.takeFrame > 0) b.frame(p.takeFrame, take);
     addGive(b, p.give, p.toContainer);
     addRun(b, p.run);
     return b;
