@@ -28,8 +28,10 @@ const StageCase kStages[] = {
     {17, "scene17_2844"}, {18, "scene18_2940"}, {19, "scene19_3098"}, {20, "scene20_3232"},
     {21, "scene21_3415"}, {22, "scene22_3574"}, {23, "scene23_3711"}, {24, "scene24_3855"},
     {25, "scene25_4043"}, {26, "scene26_4199"}, {27, "scene27_4355"}, {28, "scene28_4507"},
+    {33, "scene33_5268"}, {34, "scene34_5452"}, {35, "scene35_5598"}, {36, "scene36_5786"},
     {37, "scene37_5993"}, {38, "scene38_6204"}, {39, "scene39_6455"}, {40, "scene40_6664"},
     {41, "scene41_6839"}, {42, "scene42_7062"},
+    {43, "scene43_7396"}, {44, "scene44_7633"},
 };
 
 // Clips a player can act on (pointer handlers or a hand cursor) whose shape's middle lies in `cover`.
