@@ -205,7 +205,7 @@ TEST(LookScreen, NamesFrameNumbersAndGameRootsLabelShowOnlyInTheDebugLook) {
     } cases[] = {
         {"piece.playnowbutton", "colour piece", "piece 1"},
         {"door", "round door", "door 1"},
-        {"sign", "sign", "sign 1"},  // no class caption: named after the instance
+        {"sign", "", "sign 1"},  // a class without words shows none
         {"objects.objectkey.playnowbutton", "floor key", "objectkey 1"},
     };
     app::Shot plain = g.shot(), debug = g.shot({.debug = true});

@@ -1,6 +1,7 @@
 // Stage layout: the big monkey stands on top of every stage frame with its pointer input off, so
 // whatever lies under it cannot be seen. No hit area of a stage may have its middle there, in any
-// room or view of the scene container, with the inventory closed, opened or holding its items.
+// room or view of the scene container, with the inventory closed, opened or holding its items. The
+// stages are those the assets build (built_stages.h).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,19 +12,9 @@
 #include "app/runner/runner.h"
 #include "platform/clip.h"
 #include "app/game_units.h"
+#include "built_stages.h"
 
 namespace {
-
-struct StageCase {
-    int stage;
-    const char* container;  // the scene container's class
-};
-
-const StageCase kStages[] = {
-    {1, "scene01_918"},  {2, "scene2_1034"},   {3, "scene3_1128"},   {4, "scene4_1231"},
-    {5, "scene05_1421"}, {6, "scene06_1534"},  {7, "scene07_1647"},  {8, "scene08_1779"},
-    {9, "scene09_1908"}, {10, "scene10_2032"}, {11, "scene11_2135"}, {12, "scene12_2247"},
-};
 
 // The instance path from the scene container, for messages.
 std::string pathOf(const rt::Clip& c, const rt::Clip& container) {
@@ -51,15 +42,15 @@ void showIcons(rt::Clip& container) {
             if (icon->totalFrames() > 1) icon->gotoAndStop(2);
 }
 
-class StagesLayout : public testing::TestWithParam<StageCase> {};
+class StagesLayout : public testing::TestWithParam<built_stages::Stage> {};
 
 TEST_P(StagesLayout, NoHitAreaLiesUnderTheBigMonkey) {
-    const StageCase& k = GetParam();
+    const built_stages::Stage& k = GetParam();
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
     rt::Registry registry;
     game::registerGame(registry);
     char button[32];
-    std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", k.stage);
+    std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", k.number);
     const std::string script = std::string("goto splash\ngoto menu\ntick\nclick ") + button + "\ntick 2\n";
 
     std::vector<std::string> found;
@@ -94,7 +85,7 @@ TEST_P(StagesLayout, NoHitAreaLiesUnderTheBigMonkey) {
     EXPECT_EQ(found, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StagesLayout, testing::ValuesIn(kStages),
-                         [](const auto& tc) { return "stage" + std::to_string(tc.param.stage); });
+INSTANTIATE_TEST_SUITE_P(Stages, StagesLayout, testing::ValuesIn(built_stages::all()),
+                         [](const auto& tc) { return built_stages::testName(tc.param); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 """The one API of every asset source: see docs/assets.md."""
 from .core import ALL, AssetSourceError, clip, extend, hit, place, screen, sounds
-from .blocks import (arrow, closeup, container, counter, icon, in_room, inventory, objects, pickup, rooms,
+from .blocks import (arrow, closeup, clue, container, counter, icon, in_room, inventory, objects, pickup, rooms,
                      stage_entry, tiny_monkey, tiny_monkeys)
 from .styles import DEFAULT, STAGES_01_02, STAGES_03_04, STAGES_05_08, STAGES_09_12
 from .core import current as _current
