@@ -35,7 +35,7 @@ clip("monkeychoicecirle_850", 7, (600, 480),
      [place("button" + ("" if k == 0 else str(k + 1)), CIRCLE_KINDS[k] + "monkeybutton", (x, y, 100, 100), frames=(1, 7))
       for k, (x, y) in enumerate(circle)],
      shapes=[((1, 7), (250, 200, 100, 80))], caption="chosen monkey",
-     states={k + 1: kind for k, kind in enumerate(CIRCLE_KINDS)})
+     states={k + 1: kind + " monkey" for k, kind in enumerate(CIRCLE_KINDS)})
 look_button("Nextbuttonall2_846", (160, 60), "Nextbuttonall2look_847", 3, "next: choose a hat", name="mainmenubutton")
 look_button("Nextbuttonall_854", (160, 60), "Nextbuttonalllook_855", 2, "next: to the stages", name="mainmenubutton")
 

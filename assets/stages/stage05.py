@@ -4,7 +4,7 @@ from assetkit import *
 stage(5, style=STAGES_05_08)
 R = in_room
 
-clip("buttlook05", 1, (20, 20))
+clip("buttlook05", 1, (20, 20), caption="")
 
 # The inventory: the key icon is shared.
 inventory("inventorycopy4_1498", objects("objects05", {
@@ -14,14 +14,16 @@ inventory("inventorycopy4_1498", objects("objects05", {
     "objectteddy": icon("objectteddy_1510"),
 }, counter("objectminimonkeycopy3_1511")))
 
-# The close-up of the box's lock: three star dials and the space bar that tries them.
+# The close-up of the box's lock: three star dials, each showing a digit, and the space bar that tries them.
+DIGITS = {k: str(k - 1) for k in range(1, 11)}
 for symbol in ["buttonallstars_1524", "buttonallstars2_1526", "buttonallstars3_1527"]:
     clip(symbol, 11, (120, 120), [place("butt", "buttlook05", (0, 0, 20, 20), frames=(1, 11)), hit(frames=(1, 10))],
-         box=ALL)
+         box=ALL, caption="dial", states=DIGITS)
 clip("buttonallspacebar_1528", 11, (200, 80), [place("butt", "buttlook05", (0, 0, 20, 20), frames=(1, 11)), hit()],
-     box=ALL)
-clip("crossbutton05", 1, (60, 60), box=ALL)
-closeup("puzzleall_1519", (800, 460), [
+     box=ALL, caption="try the code")
+clip("crossbutton05", 1, (60, 60), box=ALL, caption="")
+clue("boxclue_s5", "box code: 7, 6, 4", (240, 44))
+closeup("puzzleall_1519", (800, 460), caption="the box's lock", children=[
     place("dial1", "buttonallstars_1524", (100, 120, 120, 120)),
     place("dial2", "buttonallstars2_1526", (340, 120, 120, 120)),
     place("dial3", "buttonallstars3_1527", (580, 120, 120, 120)),
@@ -30,17 +32,18 @@ closeup("puzzleall_1519", (800, 460), [
 
 # Room objects and the pickups they hold.
 pickup("Nailfile_1479", 9)
-pickup("coatpiikcup_1428", 6)
-pickup("tedyypickup_1450", 11)
-clip("box_1477", 18, (200, 150), [hit(), place("nailfile", "Nailfile_1479", (70, 40, 60, 60), frames=18)], box=ALL)
+pickup("coatpiikcup_1428", 6, caption="coat hanger")
+pickup("tedyypickup_1450", 11, caption="teddy")
+clip("box_1477", 18, (200, 150), [hit(), place("nailfile", "Nailfile_1479", (70, 40, 60, 60), frames=18)], box=ALL,
+     states={1: "locked", 18: "open"})
 clip("cabinetall_1459", 31, (200, 250), [hit(), place("key", "keypickup_1462", (70, 90, 60, 60), frames=31)],
-     labels={"unlock": 10}, box=ALL)
+     labels={"unlock": 10}, box=ALL, states={1: "locked", 31: "open"})
 clip("doorall_1424", 26, (200, 380), [hit(), place("coathanger", "coatpiikcup_1428", (70, 150, 60, 60), frames=26)],
-     labels={"unlock": 10}, box=ALL)
+     labels={"unlock": 10}, box=ALL, states={1: "locked", 26: "open"})
 clip("bad_1447", 42, (260, 200), [hit(), place("teddy", "tedyypickup_1450", (100, 20, 60, 60), frames=42)],
-     labels={"get": 10}, box=ALL)
+     labels={"get": 10}, box=ALL, caption="bed")
 clip("ballg_1465", 20, (80, 80), [hit(frames=1), hit(frames=14)], box=ALL)
-clip("kttlemove_1468", 14, (120, 100), [hit()], box=ALL)
+clip("kttlemove_1468", 14, (120, 100), [hit()], box=ALL, caption="kettle")
 clip("toddler_1480", 27, (180, 300), [hit()], box=ALL)
 
 rooms("roomholder05", 2, [
@@ -50,7 +53,8 @@ rooms("roomholder05", 2, [
           place("toddler", "toddler_1480", (520, 120, 180, 300))]),
     R(2, [place("box", "box_1477", (120, 300, 200, 150)),
           place("door", "doorall_1424", (380, 80, 200, 380)),
-          place("bed", "bad_1447", (620, 150, 260, 200))]),
+          place("bed", "bad_1447", (620, 150, 260, 200)),
+          place(None, "boxclue_s5", (100, 200))]),
     [R(r, place("tinymonkey%d" % (k + 1), "tinymonkeyallscene2_1472", (x, y, 50, 50))) for k, (r, x, y) in enumerate([
         (1, 20, 80), (1, 300, 30), (1, 880, 30), (1, 420, 250), (1, 20, 460),
         (2, 20, 80), (2, 350, 20), (2, 620, 20), (2, 880, 120), (2, 20, 460)])],

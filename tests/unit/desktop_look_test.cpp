@@ -114,7 +114,7 @@ TEST(LookScreen, AColourPieceShowsEachStateInItsColour) {
     }
     EXPECT_EQ(shown[0], *app::colourNamed("red"));
     EXPECT_EQ(shown[1], *app::colourNamed("blue"));
-    EXPECT_EQ(shown[2], app::classColour("hitarea")) << "a frame without a state shows the class colour";
+    EXPECT_EQ(shown[2], app::classColour("piece_1")) << "a frame without a state shows the colour of the class it stands for";
 }
 
 TEST(LookScreen, AWordStateShowsOnItsBoxAndTwoStatesDiffer) {

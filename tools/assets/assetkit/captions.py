@@ -7,14 +7,14 @@ import re
 # Words that the symbols run together, for splitting them. A run of letters that no word covers stays
 # as it is ("tql"), so a misspelt name keeps its misspelling and its source gives a caption of its own.
 WORDS = set("""
-all and ani antenna app apple apples area arrow axe back background backpack ball bar barrel bats bed bit
-bits board bone book box branch brick broken broom brow bug bugs bush butt button buttons cabinet car castle
+all and ani antenna app apple apples area arrow axe baby back background backpack ball bar barrel bats bed bit
+bits board bone book box boy branch brick broken broom brow bug bugs bush butt button buttons cabinet car castle
 cauldron cave caveman celebration change chimney choice circle clock coat coconut color completion copy crate
 cross crown ding dracula dino direction done door downstairs dragon dress dressup dude eagle eat eaves egg extinguisher
-face fall file fire fireman flash floor fly fork game garage garlic go grass ground hand handle hanger hat head helmet
+face fall file fire fireman flash floor fly fork game garage garlic girl go grandma grass ground hand handle hanger hat head helmet
 here hideout hill hint hit hitarea hole holder icon in indicator intro inventory iron jump jungle kettle key
-keyhole layer leaf leaves lever lid lizard lock log logo long look machete master menu mini monkey more move music
-mute nail next niche no nook nose object objects off open out pages palm panel pendulum pig pickup pin place plain
+keyhole large layer leaf leaves lever lid lizard lock log logo long look machete master menu mini monkey more move music
+mute nail next niche no nook nose object objects off old open out pages palm panel pendulum pig pickup pin place plain
 plants play please pony princess puzzle quality question quit rate reptile report reset return rhino robot rock
 roll roman roof room root rope round sad safe sand scene screen sewer shake shell shoot show side small space spacebar
 spot square stage stand standup star stars statue stick stone symbol tab teapot teddy this tile tiny title to
