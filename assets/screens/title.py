@@ -31,7 +31,7 @@ clip("inventorytutorial_415", 3, (960, 640), [
 clip("introobjects", 1, (960, 640), [place("objectgo", "objectgo_427", (300, 520, 90, 90))])
 clip("objectgo_427", 2, (90, 90), [place("butt", "plainbutton", (5, 60, 80, 25), frames=2), hit(frames=2)], box=2,
      caption="the go item")
-clip("backpackall", 12, (100, 40), box=ALL)
+clip("backpackall", 12, (100, 40), box=ALL, caption="")  # the bag's art; the bag's button says "bag"
 clip("plainbutton", 1, (60, 30), box=ALL, caption="")
 clip("MASTERbuttonbacklongcopy_463", 1, (120, 44), [hit()], box=ALL, caption="back")
 clip("logoani_470", 56, (400, 300), box=ALL, caption="monkey stages")
