@@ -2,7 +2,8 @@
 // Reading what the look shows, for the table tests over the game's screens: the window's look drawn off
 // screen at the logical size, with the real font, and the faults a player would meet on a screen:
 // something to tap that says nothing, cannot be reached or cannot be read in full (inside its box, or
-// beside it while the pointer rests on it), and a state of a clip on screen that no box shows.
+// beside it while the pointer rests on it), a state of a clip on screen that no box shows, and two
+// states of one clip that look alike.
 #include <SDL.h>
 
 #include <algorithm>
@@ -154,9 +155,12 @@ inline void checkScreen(Reader& reader, rt::Runtime& runtime, const std::string&
             if (!reader.look().revealed()) out.add(what + " does not show in full, in its box or beside it", where);
         }
     }
-    // Every state of a clip on screen shows on a box: its own, or a tap area that stands for it.
+    // Every state of a clip on screen shows on a box: its own, or a tap area that stands for it; and no
+    // two states of its class look alike.
     auto walk = [&](auto& self, const rt::Clip& c) -> void {
         if (!c.visible()) return;
+        for (const std::string& pair : app::statesLookingAlike(c.classDef()))
+            out.add("the states " + pair + " of " + c.symbol() + " look alike", where);
         if (c.classDef().stateAt(c.frame()) && c.parent()) {
             const rt::Rect nominal =
                 c.screenTransform().apply(rt::Rect{0, 0, c.classDef().width, c.classDef().height});

@@ -2,7 +2,8 @@
 // walkthroughs pass through, after every step, and in every room and view of every built stage (the
 // inventory closed, open and holding every icon), whatever the player can tap says what it is in full,
 // inside its box or beside it while the pointer rests there, and every state of a clip on screen shows
-// on a box. The look is the window's, at the logical size, with the real font (look_reader.h).
+// on a box, unlike its other states. The look is the window's, at the logical size, with the real font
+// (look_reader.h).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -51,18 +52,24 @@ std::vector<bool> actingLines(const std::string& text) {
     return acts;
 }
 
+// The whole game, and the look that reads its screens.
+struct Looking {
+    Looking() { game::registerGame(registry); }
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    rt::Registry registry;
+    look_reader::Reader reader;
+    look_reader::Findings found;
+};
+
 class LookOfScripts : public testing::TestWithParam<std::string> {};
 
 TEST_P(LookOfScripts, EveryScreenSaysWhatCanBeTappedAndShowsEveryState) {
     const std::string file = GetParam();
     const std::string text = readFile(file);
     const std::vector<bool> acts = actingLines(text);
-    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
-    rt::Registry registry;
-    game::registerGame(registry);
-    look_reader::Reader reader;
+    Looking look;
+    auto& [assets, registry, reader, found] = look;
     ASSERT_TRUE(reader.ready()) << SDL_GetError();
-    look_reader::Findings found;
     app::RunnerOptions opt;
     opt.strict = true;
     const std::string name = fs::path(file).filename().string();
@@ -94,12 +101,9 @@ void showIcons(rt::Clip& container) {
 
 TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     const built_stages::Stage& stage = GetParam();
-    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
-    rt::Registry registry;
-    game::registerGame(registry);
-    look_reader::Reader reader;
+    Looking look;
+    auto& [assets, registry, reader, found] = look;
     ASSERT_TRUE(reader.ready()) << SDL_GetError();
-    look_reader::Findings found;
     char button[32];
     std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", stage.number);
     const std::string script = std::string("goto splash\ngoto menu\ntick\nclick ") + button + "\ntick 2\n";
