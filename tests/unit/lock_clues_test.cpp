@@ -160,7 +160,7 @@ TEST_P(LockClues, EveryCodeIsOnAClueInSightBeforeThePlayerSetsIt) {
     std::vector<std::string> faults;
     std::vector<Lock> locks = locksOf(assets, registry, stage, faults);
     ASSERT_EQ(faults, std::vector<std::string>{});
-    if (locks.empty()) GTEST_SKIP() << stage.name() << " has no lock";
+    if (locks.empty()) return;  // nothing to give
 
     const std::string walkthrough = built_stages::walkthroughOf(stage);
     ASSERT_FALSE(walkthrough.empty()) << "no walkthrough for " << stage.name();
@@ -195,7 +195,9 @@ TEST_P(LockClues, EveryCodeIsOnAClueInSightBeforeThePlayerSetsIt) {
         SCOPED_TRACE(lock.check + ", code \"" + code + "\"");
         EXPECT_GT(lock.setAt, 0) << "the walkthrough never sets the code";
         EXPECT_GT(lock.seenAt, 0) << "no clue in the stage gives the code";
-        if (lock.setAt && lock.seenAt) EXPECT_LE(lock.seenAt, lock.setAt) << "the code is set before its clue is seen";
+        if (lock.setAt && lock.seenAt) {
+            EXPECT_LE(lock.seenAt, lock.setAt) << "the code is set before its clue is seen";
+        }
     }
 }
 
