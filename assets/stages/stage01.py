@@ -12,8 +12,8 @@ inventory("inventory_991", objects("inventoryobjects01", {
     "objectantenna": icon("objectantennag_999"),
 }, counter("objectminimonkey_1004")))
 
-for symbol, caption in [("floorkeypcikup_979", "floor key"), ("handlefly_935", "handle"), ("leverpickup_978", None),
-                        ("roundkeypickup_970", None), ("antenapickup_944", "antenna")]:
+for symbol, caption in [("floorkeypcikup_979", "floor key"), ("handlefly_935", "handle"), ("roundkeypickup_970", None),
+                        ("antenapickup_944", "antenna")]:
     pickup(symbol, caption=caption)
 
 # The floor hatches: the first hides the handle and a tiny monkey, the second the antenna. Only the hit
@@ -37,9 +37,8 @@ for symbol, frames in [("circlebutt_964", 4), ("circlebutt2_967", 5), ("circlebu
 clue("colourclue_s1", "colour code: blue, yellow, green, green, blue, yellow", (420, 44))
 clue("circleclue_s1", "circle code: right, left, down", (270, 44))
 
-for symbol, caption in [("arrowdirection2_924", "through the door"), ("arrowdirection_1014", "way on"),
-                        ("arrowdirectionback1_s1", "way back"), ("arrowdirectionback2_s1", "way back")]:
-    arrow(symbol, caption)
+for symbol in ["arrowdirectionback1_s1", "arrowdirectionback2_s1"]:
+    arrow(symbol, caption="way back")
 
 # The round door takes the handle on frame 15 and opens on the way to the robot.
 clip("circledoorspace_921", 71, (240, 300), [

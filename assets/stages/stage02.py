@@ -12,7 +12,7 @@ inventory("inventorycopy_1087", objects("inventoryobjects02", {
     "objectgarlic": icon("objectgaric_1097"),
 }, counter("objectminimonkey_1108")))
 
-for symbol, caption in [("pendulumpickup_1086", None), ("torckpickup_1049", "torch"), ("keypickup_1057", None)]:
+for symbol, caption in [("pendulumpickup_1086", None), ("torckpickup_1049", "torch")]:
     pickup(symbol, caption=caption)
 pickup("garllicpickup_1045", hit_name="playnowbutton2", caption="garlic")
 
@@ -36,10 +36,8 @@ clip("doorg_1041", 40, (200, 320), [hit(), hit(name="playnowbutton2", frames=38)
      box=40, caption="door", states={1: "locked", 38: "open, dark", 40: "lit"})
 clip("lever_1036", 12, (80, 160), [hit()], box=7, caption="wall lever", states={1: "up", 7: "pulled"})
 
-for symbol, caption in [("arrowdirectionupstairsdracula_1052", "upstairs"),
-                        ("arrowdirectiondraculadownstairs_1125", "downstairs"), ("arrowdirectionback1_s2", "way back"),
-                        ("arrowdirectionback2_s2", "way back")]:
-    arrow(symbol, caption)
+for symbol in ["arrowdirectionback1_s2", "arrowdirectionback2_s2"]:
+    arrow(symbol, caption="way back")
 clip("dooropen_1050", 17, (200, 300), [place("direction1", "arrowdirectionupstairsdracula_1052", (60, 110), frames=17)],
      box=ALL, caption="rock door", states={1: "shut", 17: "open"})
 

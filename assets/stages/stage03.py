@@ -10,9 +10,8 @@ inventory("inventorycopy2_1198", objects("inventoryobjects03", {
     "objectplants": icon("objectplants_1206"),
     "objectbone": icon("objectbone_1209", 13, hit_frames=(2, 11), caption="bones", counts=10),
 }, counter("objectminimonkeycopy_1212")))
-for symbol, caption in [("arrowdirectiontorhino3_1197", "to the rhino"), ("arrowdirectionjungle2_s3", "to the huts"),
-                        ("arrowdirectionjungle1_s3", "way back")]:
-    arrow(symbol, caption)
+for symbol, caption in [("arrowdirectionjungle2_s3", "to the huts"), ("arrowdirectionjungle1_s3", "way back")]:
+    arrow(symbol, caption=caption)
 
 pickup("machettepickup_1188", size=(110, 50), caption="machete")
 pickup("bonepickup3_1192", size=(70, 40))
@@ -41,7 +40,6 @@ clip("rhineallscene_1164", 175, (260, 180), [
 clip("dudesceneall_1139", 3, (160, 260), [hit()], box=ALL, caption="jungle man")
 
 # The tiny monkeys hide in a nook of each room's hideout.
-tiny_monkey("tinymonkeyallscene_4_1158")
 for k, spots in enumerate([[(30, 70), (520, 40), (640, 40), (400, 300)], [(40, 70), (600, 40), (880, 120)],
                            [(50, 70), (460, 40), (860, 40)]]):
     clip("junglenook03_%d" % (k + 1), 1, (960, 540), [

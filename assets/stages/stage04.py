@@ -12,9 +12,7 @@ inventory("inventorycopy3_1383", objects("inventoryobjects04", {
     "objecttab": icon("objecttab_1393"),
     "objectbone": icon("objectbone_1395", caption="big bone"),
 }, counter("objectminimonkeycopy2_1402")))
-for symbol, caption in [("arrowdirection2caveman_1381", "to the cave"), ("arrowdirection4caveman_1382", "way on"),
-                        ("arrowdirection1caveman_s4", "way back")]:
-    arrow(symbol, caption)
+arrow("arrowdirection1caveman_s4", caption="way back")
 
 pickup("coconutpickup_1318")
 pickup("eggpickp_1295", 7, (60, 70), shown=(1, 6), caption="egg")
@@ -55,12 +53,6 @@ clip("scene1all_1257", 5, (200, 280), [hit(frames=(1, 2)), hit(name="playnowbutt
      caption="the hungry cave dweller")
 
 # Ten tiny monkeys of five kinds in the rooms' hideouts.
-for symbol, wave in [("tinymonkeyallscene_2copy_1237", "tinymonkeyallwave_929"),
-                     ("tinymonkeyallscene_2copy2_1301", "tinymonkeyalljump_975"),
-                     ("tinymonkeyallscene_2copy3_1332", "tinymonkeyallwave_929"),
-                     ("tinymonkeyallscene_2copy4_1350", "tinymonkeyalljump_975"),
-                     ("tinymonkeyallscene_3_1367", "tinymonkeyallwave_929")]:
-    tiny_monkey(symbol, wave)
 hideouts = [[("tinymonkeyallscene_2copy_1237", 20, 70), ("tinymonkeyallscene_2copy2_1301", 560, 30),
              ("tinymonkeyallscene_2copy3_1332", 880, 100)],
             [("tinymonkeyallscene_2copy4_1350", 30, 70), ("tinymonkeyallscene_3_1367", 600, 30)],

@@ -4,8 +4,6 @@ from assetkit import *
 stage(5, style=STAGES_05_08)
 R = in_room
 
-clip("buttlook05", 1, (20, 20), caption="")
-
 # The inventory: the key icon is shared.
 inventory("inventorycopy4_1498", objects("objects05", {
     "objectnailfile": icon("objectnailfile_1502"),
@@ -14,21 +12,9 @@ inventory("inventorycopy4_1498", objects("objects05", {
     "objectteddy": icon("objectteddy_1510"),
 }, counter("objectminimonkeycopy3_1511")))
 
-# The close-up of the box's lock: three star dials, each showing a digit, and the space bar that tries them.
-DIGITS = {k: str(k - 1) for k in range(1, 11)}
-for symbol in ["buttonallstars_1524", "buttonallstars2_1526", "buttonallstars3_1527"]:
-    clip(symbol, 11, (120, 120), [place("butt", "buttlook05", (0, 0, 20, 20), frames=(1, 11)), hit(frames=(1, 10))],
-         box=ALL, caption="dial", states=DIGITS)
-clip("buttonallspacebar_1528", 11, (200, 80), [place("butt", "buttlook05", (0, 0, 20, 20), frames=(1, 11)), hit()],
-     box=ALL, caption="try the code")
-clip("crossbutton05", 1, (60, 60), box=ALL, caption="")
+# The close-up of the box's lock is the shared code pad `puzzleall_1519`; its code is written in the box's
+# room.
 clue("boxclue_s5", "box code: 7, 6, 4", (240, 44))
-closeup("puzzleall_1519", (800, 460), caption="the box's lock", children=[
-    place("dial1", "buttonallstars_1524", (100, 120, 120, 120)),
-    place("dial2", "buttonallstars2_1526", (340, 120, 120, 120)),
-    place("dial3", "buttonallstars3_1527", (580, 120, 120, 120)),
-    place("spacebar", "buttonallspacebar_1528", (300, 320, 200, 80)),
-    place("crossbutton", "crossbutton05", (620, 10, 60, 60))], close=(700, 10, 80, 60))
 
 # Room objects and the pickups they hold.
 pickup("Nailfile_1479", 9)

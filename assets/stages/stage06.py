@@ -13,7 +13,6 @@ inventory("inventorycopy5_1621", objects("objects06", {
     "objectcrown": icon("objectcrown_1631"),
 }, counter("objectminimonkeycopy4_1635")))
 
-pickup("leverpickup_1560", 7)
 pickup("crownpicku_1606", 7, caption="crown")
 pickup("boardpickup_1578", 2)
 pickup("applepickup_1562", 2, (40, 40))

@@ -11,7 +11,6 @@ inventory("inventorycopy6_1735", objects("objects07", {
     "objectwindwane": icon("objectwindwane_1743", caption="wind vane"),
     "objectbroom": icon("objectbroom_1744"),
 }, counter("objectminimonkeycopy5_1749")))
-tiny_monkey("tinymonkeyallscene3copy2_1732", wave="tinymonkeyallwavecopy7_1443")
 
 pickup("lefpickup2__1706", 2, (40, 40), caption="leaf")
 pickup("smallforkpixkup_1695", 7, caption="small fork")
@@ -25,7 +24,6 @@ clip("treedoor_1678", 39, (150, 300), [hit(), place("broom", "broompickup_1680",
      labels={"unlock": 15}, box=ALL, states={1: "shut", 39: "open"})
 
 # The four symbol squares of the first room, each with its look clip; each frame shows a symbol.
-clip("buttg_1702", 6, (20, 20))
 SYMBOLS = {1: "sun", 2: "moon", 3: "star", 4: "heart", 5: "leaf", 6: "drop", 7: "bolt", 8: "key"}
 for symbol, frames in [("symbolsquare1_1703", 8), ("symbolsquare2_1701", 8), ("symbolsquare3_1708", 9),
                        ("symbolsquare4_1707", 8)]:

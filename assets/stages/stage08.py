@@ -16,8 +16,7 @@ inventory("inventorycopy7_1883", objects("objects08", {
 }, counter("objectminimonkeycopy7_1896")), extra=[place("backbutt2", "backbutt08", (900, 10, 20, 20), frames=(1, 3))])
 
 # Pickups, each with its pick run to frame 7.
-for symbol, caption in [("helmetpickup_1869", None), ("tryeironpickup_1836", "tyre iron"), ("keyp_icku_1868", "key"),
-                        ("shellpcikup_1802", "shell")]:
+for symbol, caption in [("helmetpickup_1869", None), ("tryeironpickup_1836", "tyre iron"), ("shellpcikup_1802", "shell")]:
     pickup(symbol, 7, caption=caption)
 
 # The chimney lock and the sand lever that tests it.
@@ -30,7 +29,7 @@ clue("chimneyclue_s8", "chimney code: red, blue, green, yellow, green, red", (42
 # Pressed on frame 1, and again on frame 3 where it stops after opening the door.
 clip("levesand_1860", 6, (80, 140), [hit(frames=1), hit(frames=3)], box=ALL, caption="sand lever",
      states={1: "up", 3: "pulled"})
-arrow("arrowsanddoor08", "through the door")
+arrow("arrowsanddoor08", caption="through the door")
 clip("sanddoor_1852", 33, (180, 300), [hit(), place("direction2", "arrowsanddoor08", (50, 110, 80, 80), frames=33)],
      labels={"unlock": 11}, box=ALL, states={1: "shut", 33: "open"})
 # Rolled aside on its last frame, the rock uncovers what lay under it.
@@ -89,7 +88,6 @@ rooms("roomholder08", 4, [
     R(1, place("rock", "rockmove_1808", (100, 380, 150, 120))),
 ])
 
-arrow("arrowdirection3copy2_1882", "way on")
 # The room holder has no instance name: no path reaches it, its objects drive one another as siblings.
 container("scene08_1779", 5, holder="roomholder08", holder_name=None, room_of={2: 1, 3: 2, 4: 3, 5: 4},
           inventory="inventorycopy7_1883", children=[

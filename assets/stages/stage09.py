@@ -14,7 +14,6 @@ inventory("inventorycopy8_2004", objects("inventoryobjects09_s9", {
 }, counter("objectminimonkeycopy8_2019")))
 
 # Pickups.
-pickup("leverpicukkup_1915", 7, (90, 40), caption="lever")
 pickup("roundkeypickup_1994", 7, (50, 40))
 pickup("squarekeypickup_1943", 5, (50, 40))
 pickup("trianglekeypickup_1939", 5, (50, 40))
@@ -39,7 +38,6 @@ clip("doorcopy_1992", 17, (220, 120), [place("roundkey", "roundkeypickup_1994", 
 for symbol, shape in [("keyhole1_1911", "triangle"), ("keyhole2_1914", "square"), ("keyhole3_1987", "round")]:
     clip(symbol, 13, (60, 60), [hit()], labels={"unlock": 13}, box=ALL, caption=shape + " keyhole",
          states={1: "locked", 13: "unlocked"})
-clip("walldoor_1917", 30, (200, 260), [hit()], labels={"unlock": 13}, box=(1, 29), states={1: "shut"})
 clip("nichesquarekey_s9", 1, (200, 260), [place("squarekey", "squarekeypickup_1943", (75, 110))])
 clip("nichetrianglekey_s9", 1, (200, 260), [place("trianglekey", "trianglekeypickup_1939", (75, 110))])
 clip("nicheteapot_s9", 1, (200, 260), [place("teapot", "teapotpickup_1936", (70, 105))])

@@ -8,11 +8,11 @@ sounds(axewav=0.5, bowstretchshortwav=0.6, parachuteopenwav=0.8)
 # The inventory: the axe icon is shared with the town fire.
 inventory("inventorycopy9_2107", objects("inventoryobjects10_s10", {
     "objectaxe": "objectaxe_2117",
-    "objectrope": icon("objectrope_2118"),
+    "objectrope": "objectrope_2118",
     "objectbugs": icon("objectbugs_2119", 13, counts=12),
-    "objectstone1": icon("objectstone1_2111"),
-    "objectstone2": icon("objectstone2_2116"),
-    "objectstone3": icon("objectstone3_2121"),
+    "objectstone1": "objectstone1_2111",
+    "objectstone2": "objectstone2_2116",
+    "objectstone3": "objectstone3_2121",
 }, counter("objectminimonkeycopy9_2122")))
 
 pickup("axepickup_2066", 7, (90, 50))
@@ -20,9 +20,7 @@ for symbol in ["stonepickup_2097", "stonepickup2_2096", "stonepickup3_2090"]:
     pickup(symbol, 7)
 pickup("bugpickup_2098", 2, (40, 30))
 
-for symbol, caption in [("arrowdirection2b_2132", "way back"), ("arrowdirection2copy5_2063", "across the tree"),
-                        ("arrowdirection4logcopy_s10", "down the log")]:
-    arrow(symbol, caption)
+arrow("arrowdirection4logcopy_s10", caption="down the log")
 
 # The tree falls into a bridge, the rope lets the log down, the eagle trades the third stone for the bugs.
 clip("tree_2059", 30, (240, 380), [hit(), place("direction2", "arrowdirection2copy5_2063", (170, 200), frames=30)],

@@ -5,14 +5,14 @@ stage(11)
 sounds(beargrowl=1.2)
 
 inventory("inventorycopy10_2221", objects("inventoryobjects11_s11", {
-    "objectstick": icon("objectstick_2230"),
+    "objectstick": "objectstick_2230",
     "objectstick2": icon("objectstick2_2225"),
     "objectpig": icon("objectpig_2229"),
     "objectnose": icon("objectnose_2234"),
     "objectstar": icon("objectstar_2231"),
     "objectstar2": icon("objectstar2_2232"),
 }, counter("objectminimonkeycopy10_2235")))
-arrow("arrowdirectioncave_s11", "into the cave")
+arrow("arrowdirectioncave_s11", caption="into the cave")
 
 for symbol, caption in [("stickpickup_2212", None), ("stickpickup2_2172", None), ("starpickup_2211", None),
                         ("starpickup2_2210", None), ("pig_2178", None), ("statuenose_2155", "statue's nose")]:

@@ -8,8 +8,8 @@ sounds(crash=1.0)
 inventory("inventorycopy12_2336", objects("inventoryobjects12_s12", {
     "objectfireex": icon("objectfireex_2340", caption="fire extinguisher"),
     "objectaxe": "objectaxe_2117",
-    "objectcarkey": icon("objectcarkey_5753"),
-    "objectbranch": icon("objectbranch_2346"),
+    "objectcarkey": "objectcarkey_5753",
+    "objectbranch": "objectbranch_2346",
 }, counter("objectminimonkeycopy12_2351")))
 
 pickup("fireextinguisherpickup_2269", 8, (60, 80))
@@ -17,23 +17,15 @@ pickup("axepickupcopy_2313", 8, (90, 50))
 pickup("keypickupcopy3_2327", 8, (50, 40), caption="car key")
 pickup("branchpickup_2326", 10, (120, 40))
 
-# The garage door opens on the code of its close-up pad and holds the extinguisher.
+# The garage door opens on the code of its close-up pad, the shared `puzzleallcopy2_2359`, and holds the
+# extinguisher.
 clip("garagedoor_2250", 27, (300, 300), [hit(), place("fireex", "fireextinguisherpickup_2269", (120, 200), frames=27)],
      labels={"unlock": 12}, box=(1, 26), states={1: "locked"})
-# The code pad's dials each show a digit.
-dials = ["buttonallstars01_2364", "buttonallstars02_2368", "buttonallstars03_2369", "buttonallstars04_2370"]
-for symbol in dials:
-    clip(symbol, 11, (100, 100), [hit(frames=(1, 11))], box=ALL, caption="dial", states={k: str(k - 1) for k in range(1, 11)})
-clip("buttonallspacebarcopy2_2366", 11, (300, 80), [hit()], box=ALL, caption="enter")
 clue("codeclue_s12", "garage code: 3, 2, 8, 6", (300, 44))
-closeup("puzzleallcopy2_2359", (960, 540), caption="the garage's code pad", children=[
-    [place("dial%d" % (k + 1), symbol, (230 + 130 * k, 160)) for k, symbol in enumerate(dials)],
-    place("enter", "buttonallspacebarcopy2_2366", (330, 320))], close=(860, 20, 80, 80))
 
 # The car holds the axe; the sewer cover leads down to the car key.
 clip("carall_2311", 22, (320, 180), [hit(), place("axe", "axepickupcopy_2313", (110, 60), frames=22)],
      labels={"unlock": 12}, box=ALL, states={1: "locked", 22: "open"})
-arrow("arrowdirection1copy7_2323", "down the sewer")
 clip("sewer_2319", 44, (200, 90), [hit(), place("direction2", "arrowdirection1copy7_2323", (65, -5), frames=44)],
      labels={"open": 12}, box=(1, 43), caption="sewer cover", states={1: "shut"})
 clip("treebushmove_2315", 9, (160, 140), [hit()], box=ALL, caption="bush")

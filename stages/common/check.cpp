@@ -11,7 +11,10 @@ void openTarget(rt::Clip& self, const Opens& o, int toContainer) {
         target.play();
     else
         target.gotoAndPlay(o.label);
-    if (o.containerFrame > 0) self.up(toContainer).gotoAndStop(o.containerFrame);
+    if (!o.containerLabel.empty())
+        self.up(toContainer).gotoAndStop(o.containerLabel);
+    else if (o.containerFrame > 0)
+        self.up(toContainer).gotoAndStop(o.containerFrame);
 }
 
 void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int toContainer) {

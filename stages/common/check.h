@@ -18,6 +18,7 @@ struct Opens {
     std::string path{};      // below the starting clip; empty: the starting clip itself
     std::string label{};     // go there and play; empty: play on from where it stands
     int containerFrame = 0;  // then the container goes to this room frame and stops
+    std::string containerLabel{};  // or to this labelled room, and stops
 };
 
 struct Check {

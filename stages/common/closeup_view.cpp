@@ -1,6 +1,7 @@
 #include "stages/common/closeup_view.h"
 
 #include "kit/arm.h"
+#include "stages/common/conventions.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
@@ -8,9 +9,11 @@ namespace game {
 rt::Behaviour closeupPanel(const CloseupPanel& p) {
     rt::Behaviour b;
     reachesContainer(b, 1);
-    b.frame(1, [p](rt::Clip& c) {
+    const std::string handler = p.event == rt::Pointer::Press ? "pressNow" : handlerFor(p.hitArea);
+    b.frame(1, [p, handler](rt::Clip& c) {
         c.stop();
-        arm(c, p.hitArea, rt::Pointer::Release, handlerFor(p.hitArea), [p](rt::Clip& self) {
+        arm(c, p.hitArea, p.event, handler, [p](rt::Clip& self) {
+            if (!guardLets(p.guard, self, 1)) return;
             rt::Clip& container = self.up(1);
             if (!p.returnLabel.empty()) {
                 if (p.playOnReturn)
@@ -24,6 +27,18 @@ rt::Behaviour closeupPanel(const CloseupPanel& p) {
             }
         });
     });
+    if (!p.check) return b;
+    const PanelCheck& k = *p.check;
+    if (!k.hitArea.empty())
+        b.frame(1, [k](rt::Clip& c) {
+            arm(c, k.hitArea, rt::Pointer::Release, handlerFor(k.hitArea), [k](rt::Clip& self) {
+                self.play();
+                if (k.pressLook) self.at(k.hitArea).play();
+                if (!k.sound.empty()) self.playSound(k.sound);
+            });
+        });
+    // Panels check from stage 16 on, whose stages all keep their flags on the scene container.
+    addCheck(b, kFlagsOnContainer, k.check, 1);
     return b;
 }
 
@@ -32,8 +47,12 @@ rt::Behaviour viewOpener(const ViewOpener& p) {
     reachesContainer(b, p.toContainer);
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow",
-            [p](rt::Clip& self) { self.up(p.toContainer).gotoAndStop(p.view); });
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
+            if (p.playOnOpen)
+                self.up(p.toContainer).gotoAndPlay(p.view);
+            else
+                self.up(p.toContainer).gotoAndStop(p.view);
+        });
     });
     addRun(b, p.run);
     return b;

@@ -1,7 +1,7 @@
 #pragma once
-// The stage classes that many stages place by the same symbol (the inventory flash, the tiny
-// monkeys' wave and jump, the plain tiny monkeys, the arrow to room 2, the shared item icons), bound
-// once for every stage.
+// The stage classes that many stages place by the same symbol, bound once for every stage: the
+// inventory flash, the tiny monkeys' waves and jump, and the shared tiny monkeys, arrows, item icons,
+// pickups, room pieces and code pads (assets/shared/). A stage unit binds only its own classes.
 #include "platform/behaviour.h"
 
 namespace game {

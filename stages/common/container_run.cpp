@@ -6,6 +6,11 @@
 
 namespace game {
 
+void drive(rt::Clip& self, const Drive& d) {
+    rt::Clip& from = self.up(d.steps);
+    (d.path.empty() ? from : from.at(d.path)).gotoAndStop(d.frame);
+}
+
 void addRun(rt::Behaviour& b, const Run& r) {
     for (int f : r.stops) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (const auto& [f, s] : r.sounds) b.frame(f, [s](rt::Clip& c) { c.playSound(s); });

@@ -20,6 +20,8 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
     auto take = [p, flags](rt::Clip& c) {
+        if (!p.counter.empty()) c.up(1).at(p.counter).play();
+        for (const Drive& d : p.drives) drive(c, d);
         StageReach{c, p.toContainer, flags}.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
     };
     rt::Behaviour b;
@@ -34,7 +36,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             }
             if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
             take(self);
-            self.gotoAndStop(p.successFrame);
+            if (!p.staysOnTest) self.gotoAndStop(p.successFrame);
         });
     });
     if (p.testAt != TestAt::Click) {
@@ -42,7 +44,10 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
                 take(c);
-                c.gotoAndPlay(p.successLabel);
+                if (p.staysOnTest)
+                    c.stop();
+                else
+                    c.gotoAndPlay(p.successLabel);
             }
             if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
         });

@@ -2,9 +2,10 @@
 // An item target: frame 1 waits; a release plays it into its test frame, which tests the held-item flag
 // where the stage keeps it. With the item it takes it (icon emptied, inventory closed) and plays from
 // its success label; otherwise it plays on through its failure run, whose last frame goes back to
-// frame 1 (a `back` step of its run).
+// frame 1 (a `back` step of its run). A take may first step a counter beside it or send clips to frames.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
@@ -35,6 +36,10 @@ struct ItemTarget {
     bool clearFlag = false;            // also set the flag false itself
     std::string successLabel = "open";  // go there and play
     int successFrame = 0;              // TestAt::Click: go there and stop
+    bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
+                                       // drives carry the success on
+    std::string counter{};             // a sibling (a step counter) played one frame on by the take
+    std::vector<Drive> drives{};       // clips (children of the target: steps 0) sent to frames by the take
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop
     std::optional<Guard> guard{};      // the stage's room guard unless given

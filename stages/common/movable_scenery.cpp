@@ -19,7 +19,8 @@ rt::Behaviour movableScenery(const StageConventions& s, const MovableScenery& p)
         });
     });
     b.frame(2, [p](rt::Clip& c) { c.playSound(p.sound); });
-    b.frame(p.stopFrame, [](rt::Clip& c) { c.stop(); });
+    if (p.stopFrame > 0) b.frame(p.stopFrame, [](rt::Clip& c) { c.stop(); });
+    if (p.backFrame > 0) b.frame(p.backFrame, [](rt::Clip& c) { c.gotoAndStop(1); });
     return b;
 }
 

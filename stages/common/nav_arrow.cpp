@@ -5,6 +5,14 @@
 
 namespace game {
 
+namespace {
+
+void setOff(rt::Clip& container, const ArrowRide& ride) {
+    if (!ride.clip.empty()) container.at(ride.clip).gotoAndPlay(ride.frame);
+}
+
+}  // namespace
+
 rt::Behaviour navArrow(const StageConventions& s, const NavArrow& p) {
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
@@ -13,10 +21,16 @@ rt::Behaviour navArrow(const StageConventions& s, const NavArrow& p) {
         if (p.soundOnShow && !p.stepSound.empty()) c.playSound(p.stepSound);
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard](rt::Clip& self) {
             if (!guardLets(guard, self, p.toContainer)) return;
+            if (p.soundFirst && !p.stepSound.empty()) self.playSound(p.stepSound);
             rt::Clip& container = self.up(p.toContainer);
-            container.gotoAndStop(p.target);
+            if (p.ride.beforeMove) setOff(container, p.ride);
+            if (p.targetLabel.empty())
+                container.gotoAndStop(p.target);
+            else
+                container.gotoAndStop(p.targetLabel);
+            if (!p.ride.beforeMove) setOff(container, p.ride);
             // The arrow may have left with the room it stood in; the container stays.
-            if (!p.stepSound.empty()) container.playSound(p.stepSound);
+            if (!p.soundFirst && !p.stepSound.empty()) container.playSound(p.stepSound);
         });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "kit/arm.h"
 #include "stages/common/chain_steps.h"
+#include "stages/common/stage_reach.h"
 
 namespace game {
 
@@ -9,14 +10,14 @@ rt::Behaviour stepControl(const StepControl& p) {
     rt::Behaviour b;
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", p.event, p.event == rt::Pointer::Press ? "pressNow" : "playNow",
+        arm(c, p.hitArea, p.event, p.event == rt::Pointer::Press ? "pressNow" : handlerFor(p.hitArea),
             [p](rt::Clip& self) {
                 if (p.form == StepForm::Parent)
                     self.up(1).play();
                 else
                     self.play();
                 if (!p.sound.empty()) self.playSound(p.sound);
-                if (p.startsHitArea) self.at("playnowbutton").play();
+                if (p.startsHitArea) self.at(p.hitArea).play();
             });
     });
     if (p.form == StepForm::Sibling)

@@ -15,6 +15,7 @@ struct StepControl {
     std::string sibling{};                 // the clip it turns, by name in its parent
     std::string sound = "screwwav";      // created on frame 1, played on each click; empty for none
     rt::Pointer event = rt::Pointer::Release;
+    std::string hitArea = "playnowbutton";
     bool startsHitArea = true;           // the click also plays the hit area clip (its press look)
 };
 

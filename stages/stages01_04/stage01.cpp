@@ -46,8 +46,6 @@ void registerStage01(rt::Registry& r) {
                                              .roomSounds = {{1, {"footstep", "scaryfadeout"}},
                                                             {2, {"footstep"}},
                                                             {3, {"footstep"}}}}));
-    r.bind("arrowdirection_1014", navArrow(s, {.target = 2}));
-    r.bind("arrowdirection2_924", navArrow(s, {.target = 3, .toContainer = 3}));
     r.bind("arrowdirectionback1_s1", navArrow(s, {.target = 1}));
     r.bind("arrowdirectionback2_s1", navArrow(s, {.target = 2}));
 
@@ -62,7 +60,6 @@ void registerStage01(rt::Registry& r) {
 
     r.bind("floorkeypcikup_979", pickup(s, {.icon = "objectfloorkey", .show = ShowIcon::Play}));
     r.bind("handlefly_935", pickup(s, {.toContainer = 3, .icon = "objecthandle", .show = ShowIcon::Play}));
-    r.bind("leverpickup_978", pickup(s, {.icon = "objectlever", .show = ShowIcon::Play}));
     r.bind("roundkeypickup_970", pickup(s, {.toContainer = 3, .icon = "objectroundkey", .show = ShowIcon::Play}));
     r.bind("antenapickup_944", pickup(s, {.toContainer = 3, .icon = "objectantenna"}));
 

@@ -38,8 +38,6 @@ void registerStage02(rt::Registry& r) {
                              "square03"});
     r.bind("scene2_1034",
            sceneContainer(s, {.frames = 3, .roomSounds = {{1, {"scaryfadeout"}}, {3, {"scaryfadeout"}}}}));
-    r.bind("arrowdirectiondraculadownstairs_1125", navArrow(s, {.target = 2, .stepSound = "footstep"}));
-    r.bind("arrowdirectionupstairsdracula_1052", navArrow(s, {.target = 3, .toContainer = 3, .stepSound = "footstep"}));
     r.bind("arrowdirectionback1_s2", navArrow(s, {.target = 1, .stepSound = "footstep"}));
     r.bind("arrowdirectionback2_s2", navArrow(s, {.target = 2, .stepSound = "footstep"}));
 
@@ -53,7 +51,6 @@ void registerStage02(rt::Registry& r) {
 
     r.bind("pendulumpickup_1086", pickup(s, {.guard = Guard::None, .toContainer = 3, .icon = "objectpendulum"}));
     r.bind("torckpickup_1049", pickup(s, {.icon = "objecttorch", .clickSound = "screw"}));
-    r.bind("keypickup_1057", pickup(s, {.guard = Guard::None, .toContainer = 3, .icon = "objectkey"}));
     r.bind("garllicpickup_1045", pickup(s, {.toContainer = 3, .hitArea = "playnowbutton2", .icon = "objectgarlic"}));
 
     r.bind("brickout_1084", movableScenery(s, {.sound = "rubbingrock", .stopFrame = 17, .clickSound = "screw"}));

@@ -46,7 +46,6 @@ void registerStage03(rt::Registry& r) {
     r.bind("scene3_1128",
            sceneContainer(
                s, {.frames = 3, .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}}, {3, {"gravel"}}}}));
-    r.bind("arrowdirectiontorhino3_1197", navArrow(s, {.target = 3, .guard = Guard::GameRoot}));
     r.bind("arrowdirectionjungle2_s3", navArrow(s, {.target = 2, .guard = Guard::GameRoot}));
     r.bind("arrowdirectionjungle1_s3", navArrow(s, {.target = 1, .guard = Guard::GameRoot}));
 
@@ -75,9 +74,6 @@ void registerStage03(rt::Registry& r) {
     r.bind("bonepickup3_1192", countedPickup({.counter = "objectbone", .toContainer = 2}));
     r.bind("bonepickupcopy_1195", countedPickup({.counter = "objectbone", .toContainer = 3}));
     r.bind("dudesceneall_1139", dude());
-
-    r.bind("tinymonkeyallscene_4_1158",
-           tinyMonkey(s, {.voice = "mm04", .step = CounterStep::NextFrame, .toContainer = 4}));
 }
 
 }  // namespace game

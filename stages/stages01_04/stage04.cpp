@@ -71,8 +71,6 @@ void registerStage04(rt::Registry& r) {
     r.bind("scene4_1231", sceneContainer(s, {.frames = 4,
                                              .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}},
                                                             {3, {"gravel"}}, {4, {"gravel"}}}}));
-    r.bind("arrowdirection2caveman_1381", navArrow(s, {.target = 3}));
-    r.bind("arrowdirection4caveman_1382", navArrow(s, {.target = 4}));
     r.bind("arrowdirection1caveman_s4", navArrow(s, {.target = 1}));
 
     r.bind("inventorycopy3_1383",
@@ -129,17 +127,6 @@ void registerStage04(rt::Registry& r) {
     r.bind("backcavedoor_1346", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 18}));
     r.bind("bonepickup2_1348", pickup(s, {.toContainer = 3, .icon = "objectbone", .show = ShowIcon::Play}));
     r.bind("scene1all_1257", goalClip());
-
-    r.bind("tinymonkeyallscene_2copy_1237",
-           tinyMonkey(s, {.voice = "mm07", .step = CounterStep::PlayOn, .toContainer = 3}));
-    r.bind("tinymonkeyallscene_2copy2_1301",
-           tinyMonkey(s, {.voice = "mm02", .step = CounterStep::PlayOn, .toContainer = 3}));
-    r.bind("tinymonkeyallscene_2copy3_1332",
-           tinyMonkey(s, {.voice = "mm01", .step = CounterStep::NextFrame, .toContainer = 3}));
-    r.bind("tinymonkeyallscene_2copy4_1350", tinyMonkey(s, {.voice = "mm01", .step = CounterStep::NextFrame,
-                                                            .guard = Guard::GameRoot, .toContainer = 3}));
-    r.bind("tinymonkeyallscene_3_1367", tinyMonkey(s, {.voice = "mm03", .step = CounterStep::PlayOn,
-                                                       .guard = Guard::GameRoot, .toContainer = 3}));
 }
 
 }  // namespace game

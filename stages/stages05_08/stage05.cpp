@@ -2,15 +2,12 @@
 // until the toddler gets the teddy.
 #include "kit/arm.h"
 #include "platform/clip.h"
-#include "stages/common/check_button.h"
 #include "stages/common/closeup_view.h"
 #include "stages/common/conventions.h"
-#include "stages/common/cycling_piece.h"
 #include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
-#include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/scene_container.h"
 #include "stages/common/stage_reach.h"
@@ -24,12 +21,6 @@ namespace {
 // The container keeps the stage's flags and its guard, which only the inventory's close and the icons test.
 constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
 
-// A dial of the box's lock: ten positions, its flag true on the wanted one only.
-rt::Behaviour dial(int wanted, const std::string& flag) {
-    return cyclingPiece(kStage, {.positions = 10, .marks = wantedFrame(wanted, flag), .wrap = 11, .sound = "screwwav",
-                                 .press = "butt"});
-}
-
 // The ball falls by itself whenever it comes back to frame 1 with no key selected, and a click on
 // the fallen ball rolls it back. It takes no key: the door is the only key target.
 rt::Behaviour ball() {
@@ -42,7 +33,8 @@ rt::Behaviour ball() {
     return b;
 }
 
-// Nested in the box, the cabinet, the door and the bed; each runs to its picked frame first.
+// Nested in the box, the door and the bed; each runs to its picked frame first. The key in the
+// cabinet is a shared pickup of this kind.
 rt::Behaviour nestedPickup(const std::string& icon, int pickedFrame, std::map<int, std::string> sounds = {}) {
     return pickup(kStage, {.toContainer = 3, .icon = icon, .flash = Flash::PlayOn, .pickedFrame = pickedFrame,
                            .sounds = std::move(sounds)});
@@ -55,28 +47,14 @@ void registerStage05(rt::Registry& r) {
     r.bind("scene05_1421", sceneContainer(s, {.frames = 4,
                                               .flagsFalse = {"square1", "square2", "square3", "teddyup"},
                                               .roomSounds = {{3, {"scaryfadeout"}}}}));
-    r.bind("arrowdirection2_1495", navArrow(s, {.target = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
     r.bind("inventorycopy4_1498", stageInventory(s, {.heldFlags = {"keyup", "nailfileup", "coathangerup", "teddyup"}}));
     r.bind("objectnailfile_1502", itemIcon(s, {.flag = "nailfileup"}));
-    r.bind("objectkey_1507", itemIcon(s, {.flag = "keyup"}));
     r.bind("objectcoathanger_1508", itemIcon(s, {.flag = "coathangerup"}));
     r.bind("objectteddy_1510", itemIcon(s, {.flag = "teddyup"}));
     r.bind("objectminimonkeycopy3_1511", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave5",
                                                         .tailFrame = 17, .tailEnd = 14}));
-    r.bind("tinymonkeyallwavecopy7_1443", waveStep(51));
-    r.bind("tinymonkeyallscene2_1472", tinyMonkey(s, {.voice = "mm12"}));
 
-    // The close-up view of the box's dial lock.
-    r.bind("puzzleall_1519", closeupPanel({.returnFrame = 3}));
-    r.bind("buttonallstars_1524", dial(8, "square1"));
-    r.bind("buttonallstars2_1526", dial(7, "square2"));
-    r.bind("buttonallstars3_1527", dial(5, "square3"));
-    r.bind("buttonallspacebar_1528",
-           checkButton(s, {.clickSound = "screwwav",
-                           .press = "butt",
-                           .check = {.lock = {.flags = {"square1", "square2", "square3"}},
-                                     .opens = {.from = From::Container, .path = "scene1.box", .containerFrame = 3}},
-                           .run = {.back = {{11, 1}}}}));
+    // The box opens from its close-up view, the shared code pad `puzzleall_1519`.
     r.bind("box_1477", viewOpener({.view = "puzzle", .run = {.stops = {18}, .sounds = {{2, "unlock"}}}}));
 
     // The chain of places, each opened by the item found in the one before.
@@ -100,7 +78,6 @@ void registerStage05(rt::Registry& r) {
     r.bind("kttlemove_1468", movableScenery(s, {.sound = "screwwav", .stopFrame = 14}));
 
     r.bind("Nailfile_1479", nestedPickup("objectnailfile", 9));
-    r.bind("keypickup_1462", nestedPickup("objectkey", 9));
     r.bind("coatpiikcup_1428", nestedPickup("objectcoathanger", 6));
     r.bind("tedyypickup_1450", nestedPickup("objectteddy", 11, {{2, "fallin"}}));
 

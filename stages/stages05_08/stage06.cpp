@@ -10,7 +10,6 @@
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
-#include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/scene_container.h"
 #include "stages/common/tiny_monkey.h"
@@ -38,15 +37,12 @@ void registerStage06(rt::Registry& r) {
                                              "bsquare03", "bsquare04", "applesdone"}}));
     r.bind("inventorycopy5_1621",
            stageInventory(s, {.heldFlags = {"keyup", "boardup", "appleup", "crownup", "leverup"}}));
-    r.bind("objectlever_1632", itemIcon(s, {.flag = "leverup"}));
     r.bind("objectboard_1625", itemIcon(s, {.flag = "boardup"}));
     r.bind("objectcrown_1631", itemIcon(s, {.flag = "crownup"}));
     r.bind("objectapples_1634",
            counterIcon(s, {.flag = "appleup", .doneFlag = "applesdone", .pieces = 12, .extraStops = {14}}));
     r.bind("objectminimonkeycopy4_1635", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave6",
                                                         .tailFrame = 17, .tailEnd = 14}));
-    r.bind("arrowdirection1_1644", navArrow(s, {.target = 2, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
-    r.bind("arrowdirection3_1582", navArrow(s, {.target = 4, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
 
     r.bind("bushall_1537", movableScenery(s, {.sound = "branchwav", .stopFrame = 15}));
     r.bind("hilldoorall_1558", itemTarget(s, {.flag = "keyup",
@@ -95,7 +91,6 @@ void registerStage06(rt::Registry& r) {
                         .run = {.sounds = {{2, "LEVERfadeoutwav"}}},
                         .toContainer = 3}));
 
-    r.bind("leverpickup_1560", pickup(s, {.toContainer = 3, .icon = "objectlever", .pickedFrame = 7}));
     r.bind("crownpicku_1606", pickup(s, {.toContainer = 3, .icon = "objectcrown", .pickedFrame = 7}));
     r.bind("boardpickup_1578", pickup(s, {.toContainer = 3, .icon = "objectboard"}));
 

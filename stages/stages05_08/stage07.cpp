@@ -49,7 +49,6 @@ void registerStage07(rt::Registry& r) {
     r.bind("objectleaves_1748", counterIcon(s, {.flag = "leavesup", .doneFlag = "leavesdone", .pieces = 15}));
     r.bind("objectminimonkeycopy5_1749", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave7",
                                                         .tailFrame = 17, .tailEnd = 14}));
-    r.bind("tinymonkeyallscene3copy2_1732", tinyMonkey(s, {.voice = "mm02"}));
 
     r.bind("lefpickup2__1706", countedPickup({.counter = "objectleaves"}));
     r.bind("treedudeall_1686", wantingCharacter(s, {.flag = "leavesup",
@@ -72,7 +71,6 @@ void registerStage07(rt::Registry& r) {
     r.bind("symbolsquare2_1701", squareWith(3, "square02"));
     r.bind("symbolsquare3_1708", squareWith(8, "square03"));
     r.bind("symbolsquare4_1707", squareWith(2, "square04"));
-    r.bind("buttg_1702", pressAnimation("screw"));
     r.bind("leverplacecopy_1682",
            fittedLever(
                s, {.fit = {.flag = "windwaneup", .icon = "objectwindwane", .label = "on", .testSound = "rattlewav"},

@@ -50,12 +50,10 @@ void registerStage08(rt::Registry& r) {
     r.bind("objectshell_1892", itemIcon(s, {.flag = "shellup"}));
     r.bind("objectminimonkeycopy7_1896", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave8",
                                                         .tailFrame = 17, .tailEnd = 14}));
-    r.bind("arrowdirection3copy2_1882", navArrow(s, {.target = 4, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
     r.bind("arrowsanddoor08", navArrow(s, {.target = 5, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
 
     r.bind("helmetpickup_1869", pickupTo("objecthelmet", 2));
     r.bind("tryeironpickup_1836", pickupTo("objecttyreiron", 3));
-    r.bind("keyp_icku_1868", pickupTo("objectkey", 3));
     r.bind("shellpcikup_1802", pickupTo("objectshell", 3));
     r.bind("rockmove_1808", movableScenery(s, {.sound = "GRAVELFOOTSTEPGOODwav", .stopFrame = 15}));
 

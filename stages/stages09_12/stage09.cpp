@@ -9,8 +9,6 @@
 #include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/keyhole.h"
-#include "stages/common/locked_door.h"
-#include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/scene_container.h"
 #include "stages/common/tiny_monkey.h"
@@ -44,11 +42,6 @@ void registerStage09(rt::Registry& r) {
     r.bind("objectminimonkeycopy8_2019", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave9",
                                                         .tailFrame = 17, .tailEnd = 14}));
 
-    r.bind("arrowdirection1copy3_2028", navArrow(s, {.target = 2, .stepSound = "footstep"}));
-    r.bind("arrowdirection2copy4_2001", navArrow(s, {.target = 3, .stepSound = "footstep"}));
-    r.bind("arrowdirection3copy3_2029", navArrow(s, {.target = 4, .stepSound = "footstep"}));
-
-    r.bind("leverpicukkup_1915", pickup(s, {.icon = "objectlever", .pickedFrame = 7}));
     r.bind("roundkeypickup_1994", pickup(s, {.toContainer = 3, .icon = "objectroundkey", .pickedFrame = 7}));
     r.bind("squarekeypickup_1943", pickup(s, {.toContainer = 3, .icon = "objectsquarekey", .pickedFrame = 5}));
     r.bind("trianglekeypickup_1939", pickup(s, {.toContainer = 3, .icon = "objecttrianglekey", .pickedFrame = 5}));
@@ -77,7 +70,6 @@ void registerStage09(rt::Registry& r) {
     r.bind("keyhole1_1911", keyhole(s, {.flag = "trianglekeyup", .icon = "objecttrianglekey", .door = "triangledoor"}));
     r.bind("keyhole2_1914", keyhole(s, {.flag = "squarekeyup", .icon = "objectsquarekey", .door = "squaredoor"}));
     r.bind("keyhole3_1987", keyhole(s, {.flag = "roundkeyup", .icon = "objectroundkey", .door = "rounddoor"}));
-    r.bind("walldoor_1917", lockedDoor({.rattleEnd = 12, .opening = {.stops = {30}, .sounds = {{19, "unlock"}}}}));
 
     // Without the teapot the reptile goes back to waiting, so the teapot can be brought later.
     r.bind("reptileg_1967", wantingCharacter(s, {.flag = "teapotup",
@@ -99,8 +91,6 @@ void registerStage09(rt::Registry& r) {
     rt::Behaviour dragon = runClip({.stops = {1}});
     addFinale(dragon, {.frame = 124, .finale = {.pose = 9, .save = "save9"}});
     r.bind("dragon_1947", dragon);
-
-    r.bind("tinymonkeyallscene2copy4_1996", tinyMonkey(s, {.voice = "mm01"}));
 }
 
 }  // namespace game

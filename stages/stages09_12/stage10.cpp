@@ -110,15 +110,9 @@ void registerStage10(rt::Registry& r) {
     r.bind("stoneplace2_2038", socket(s, stonePlace));
     r.bind("doorcopy2_2040", stoneDoor());
 
-    r.bind("arrowdirection2b_2132",
-           navArrow(s, {.target = 3, .stepSound = "GRAVELFOOTSTEPGOODwav", .soundOnShow = true}));
-    r.bind("arrowdirection2copy5_2063",
-           navArrow(s, {.target = 3, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
     // The tied log's way on to the eagle's room.
     r.bind("arrowdirection4logcopy_s10",
            navArrow(s, {.target = 4, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
-
-    r.bind("tinymonkeyallscene_2copy12_2042", tinyMonkey(s, {.voice = "mm12", .toContainer = 3}));
 }
 
 }  // namespace game

@@ -115,7 +115,6 @@ void registerStage11(rt::Registry& r) {
     r.bind("objectstar2_2232", itemIcon(s, {.flag = "star2up"}));
     r.bind("objectminimonkeycopy10_2235", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave11",
                                                          .tailFrame = 17, .tailEnd = 14}));
-    r.bind("arrowdirection4copy_2220", navArrow(s, {.target = 5, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
     // The open cave door's way on to the statue.
     r.bind("arrowdirectioncave_s11",
            navArrow(s, {.target = 5, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));

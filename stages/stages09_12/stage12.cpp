@@ -3,18 +3,14 @@
 // then breaks the house door open and puts the fire out.
 #include "kit/arm.h"
 #include "platform/clip.h"
-#include "stages/common/check_button.h"
-#include "stages/common/closeup_view.h"
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
-#include "stages/common/cycling_piece.h"
 #include "stages/common/finale.h"
 #include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
-#include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/scene_container.h"
@@ -28,11 +24,6 @@ namespace {
 
 // The container keeps the stage's flags, and no guard.
 constexpr const StageConventions& kStage = kFlagsOnContainer;
-
-// A dial of the code pad in the close-up view: ten positions.
-rt::Behaviour codeDial(const std::string& flag, int wanted) {
-    return cyclingPiece(kStage, {.positions = 10, .marks = wantedFrame(wanted, flag), .wrap = 11, .sound = "screwwav"});
-}
 
 // The garage door opens the code pad from its frame 2 and runs back behind the view.
 rt::Behaviour garageDoor() {
@@ -95,19 +86,8 @@ void registerStage12(rt::Registry& r) {
     r.bind("keypickupcopy3_2327", pickup(s, {.icon = "objectcarkey", .flash = Flash::PlayOn, .pickedFrame = 8}));
     r.bind("branchpickup_2326", pickup(s, {.icon = "objectbranch", .pickedFrame = 10, .sounds = {{2, "branchwav"}}}));
 
+    // The garage door opens from its close-up view, the shared code pad `puzzleallcopy2_2359`.
     r.bind("garagedoor_2250", garageDoor());
-    r.bind("puzzleallcopy2_2359", closeupPanel({.returnFrame = 3, .playOnReturn = true}));
-    r.bind("buttonallstars01_2364", codeDial("square1", 4));
-    r.bind("buttonallstars02_2368", codeDial("square2", 3));
-    r.bind("buttonallstars03_2369", codeDial("square3", 9));
-    r.bind("buttonallstars04_2370", codeDial("square4", 7));
-    r.bind("buttonallspacebarcopy2_2366",
-           checkButton(s, {.clickSound = "screwwav",
-                           .press = "playnowbutton",
-                           .check = {.lock = {.flags = {"square1", "square2", "square3", "square4"}},
-                                     .opens = {.from = From::Container, .path = "scene1.garagedoor", .label = "unlock",
-                                               .containerFrame = 3}},
-                           .run = {.back = {{11, 1}}}}));
 
     r.bind("carall_2311", itemTarget(s, {.flag = "carkeyup",
                                          .icon = "objectcarkey",
@@ -120,10 +100,6 @@ void registerStage12(rt::Registry& r) {
                                         .testSound = "rattlewav",
                                         .soundAfterTest = true,
                                         .run = {.stops = {44}, .sounds = {{26, "fallin"}}, .back = {{9, 1}}}}));
-    r.bind("arrowdirection1copy7_2323", navArrow(s, {.target = 5,
-                                                     .toContainer = 3,
-                                                     .stepSound = "GRAVELFOOTSTEPGOODwav",
-                                                     .soundOnShow = true}));
     r.bind("treebushmove_2315", movableScenery(s, {.sound = "branchwav", .stopFrame = 9}));
 
     r.bind("firemanallstand_2275", fireman());

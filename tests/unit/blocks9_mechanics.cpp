@@ -16,7 +16,7 @@
 #include "stages/common/keyhole.h"
 #include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
-#include "test_game.h"
+#include "container_stage.h"
 
 namespace {
 
@@ -114,17 +114,12 @@ void bindStage(rt::Registry& r) {
 }
 
 // The fixture stage; paths are under the scene container, pointer events under its room.
-struct Stage : testing_game::TestGame {
-    Stage() : TestGame(kStage, bindStage) {}
+struct Stage : testing_game::ContainerStage {
+    Stage() : ContainerStage(kStage, bindStage) {}
     void start() {
-        TestGame::start();
-        root().gotoAndStop(2);
-        ticks(2);
+        ContainerStage::start();
         for (const char* icon : {"objecta", "objectb", "objectc"}) at("inventoryg.objects." + std::string(icon)).gotoAndStop(2);
     }
-    rt::Clip& ctr() { return root().at("scene"); }
-    rt::Clip& at(const std::string& path) { return ctr().at(path); }
-    int frame(const std::string& path) { return at(path).frame(); }
     void release(const std::string& path) { TestGame::release("scene.scene1." + path); }
     void press(const std::string& path) { TestGame::press("scene.scene1." + path); }
     // Selects items as their icons do: the flag true, the inventory on its item-held frame.

@@ -14,7 +14,7 @@
 #include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/scene_container.h"
-#include "test_game.h"
+#include "container_stage.h"
 
 namespace {
 
@@ -109,17 +109,12 @@ void bindStage(rt::Registry& r) {
 }
 
 // The fixture stage; paths are under the scene container, pointer events under its room holder.
-struct Stage : testing_game::TestGame {
-    Stage() : TestGame(kStage, bindStage) {}
+struct Stage : testing_game::ContainerStage {
+    Stage() : ContainerStage(kStage, bindStage) {}
     void start() {
-        TestGame::start();
-        root().gotoAndStop(2);
-        ticks(2);
+        ContainerStage::start();
         for (const char* icon : {"objectkey", "objectmachette", "objectcup"}) at("inventoryg.objects." + std::string(icon)).gotoAndStop(2);
     }
-    rt::Clip& ctr() { return root().at("scene"); }
-    rt::Clip& at(const std::string& path) { return ctr().at(path); }
-    int frame(const std::string& path) { return at(path).frame(); }
     void release(const std::string& path) { TestGame::release("scene.scene1." + path); }
     // A click on a piece or a door, and the frames it runs.
     void tap(const std::string& clip, int frames = 0) {

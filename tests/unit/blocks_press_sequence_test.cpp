@@ -12,7 +12,7 @@
 #include "stages/common/press_sequence.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/scene_container.h"
-#include "test_game.h"
+#include "container_stage.h"
 
 namespace {
 
@@ -68,15 +68,8 @@ void bindStage(rt::Registry& r) {
 }
 
 // The fixture stage, standing in its room; paths are under the scene container.
-struct Stage : testing_game::TestGame {
-    Stage() : TestGame(kStage, bindStage) {}
-    void start() {
-        TestGame::start();
-        root().gotoAndStop(2);
-        ticks(2);
-    }
-    rt::Clip& ctr() { return root().at("scene"); }
-    rt::Clip& at(const std::string& path) { return ctr().at(path); }
+struct Stage : testing_game::ContainerStage {
+    Stage() : ContainerStage(kStage, bindStage) {}
     int logic() { return at("puzzle.logic").frame(); }
     bool inView() { return ctr().currentLabel() == "xmas1puzzle"; }
     void open() { release("scene.scene1.letterbox.playnowbutton"); }

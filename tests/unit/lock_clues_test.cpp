@@ -1,6 +1,6 @@
 // Every code a player must find is given in its stage: for every lock of every built stage, the words of
-// its code (the states its pieces show on their wanted frames, in the order the check names them) are
-// written on a clue that the stage's walkthrough passes in sight before the player has set the code.
+// its code (the states its pieces show on their wanted frames, the pieces in the order of their names)
+// are written on a clue that the stage's walkthrough passes in sight before the player has set the code.
 //
 // The locks come from the bindings: a check declares the code it tests (rt::CodeTest) and a piece the
 // members its frames set (rt::MemberMark), so a lock added later with the stage blocks is found here.
@@ -12,6 +12,7 @@
 #include <cctype>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <sstream>
 #include <string>
@@ -74,16 +75,100 @@ bool contains(const std::vector<std::string>& text, const std::vector<std::strin
     return !part.empty() && std::search(text.begin(), text.end(), part.begin(), part.end()) != text.end();
 }
 
+// A piece of a lock: where it stands, what it is called and the state it is wanted on.
+struct Piece {
+    std::string path, name;  // its path below GameRoot and its instance name
+    std::string caption;
+    std::vector<std::string> state;
+};
+
+// "tile10" after "tile9": names compared with their numbers as numbers.
+bool before(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+            size_t i2 = i, j2 = j;
+            while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
+            while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
+            const long x = std::stol(a.substr(i, i2 - i)), y = std::stol(b.substr(j, j2 - j));
+            if (x != y) return x < y;
+            i = i2, j = j2;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i, ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+std::optional<long> numberIn(const std::string& caption) {
+    for (const auto& w : tokens(caption))
+        if (!w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+            return std::stol(w);
+    return std::nullopt;
+}
+
+// Whether the words of a clue give the code of `pieces` (in the order of their names):
+// - the states in order ("colour code: blue, yellow, green"), a word they all begin with said once
+//   ("chains pulled 1, 2, 3, 4");
+// - where every piece wants one state, that state for all of them ("every arm up");
+// - for pieces of two states, the numbers of the pieces wanted in one of them, and that state ("circles
+//   2, 5, 6 on").
+bool gives(const std::vector<std::string>& clue, const std::vector<Piece>& pieces) {
+    std::vector<std::string> all;
+    for (const Piece& p : pieces) all.insert(all.end(), p.state.begin(), p.state.end());
+    if (contains(clue, all)) return true;
+    // A first word that every state shares, said once before the rest.
+    std::vector<std::string> shared = pieces.front().state, rest;
+    for (const Piece& p : pieces) {
+        size_t n = 0;
+        while (n < shared.size() && n + 1 < p.state.size() && shared[n] == p.state[n]) ++n;
+        shared.resize(n);
+    }
+    if (!shared.empty()) {
+        rest = shared;
+        for (const Piece& p : pieces) rest.insert(rest.end(), p.state.begin() + static_cast<long>(shared.size()), p.state.end());
+        if (contains(clue, rest)) return true;
+    }
+    std::map<std::vector<std::string>, std::set<long>> byState;
+    for (const Piece& p : pieces) {
+        auto& numbers = byState[p.state];
+        if (auto n = numberIn(p.caption)) numbers.insert(*n);
+    }
+    const bool every = contains(clue, {"every"}) || contains(clue, {"all"}) || contains(clue, {"each"});
+    if (byState.size() == 1) return every && contains(clue, pieces.front().state);
+    if (byState.size() != 2) return false;
+    std::set<long> said;
+    for (const auto& w : clue)
+        if (auto n = numberIn(w)) said.insert(*n);
+    for (const auto& [state, numbers] : byState)
+        if (contains(clue, state) && numbers.size() == static_cast<size_t>(std::count_if(
+                                                            pieces.begin(), pieces.end(),
+                                                            [&](const Piece& p) { return p.state == state; })) &&
+            said == numbers)
+            return true;
+    return false;
+}
+
 struct Lock {
     std::string check;   // the path of the clip that tests it
     std::string holder;  // where its members live
     std::vector<std::string> wantTrue, wantFalse;
-    std::vector<std::string> words;  // the code, as its pieces show it
-    int setAt = 0;                   // the walkthrough line after which the code first stood right
-    int seenAt = 0;                  // ... after which a clue with its words was first in sight
+    std::vector<Piece> pieces;  // in the order of their names
+    int setAt = 0;              // the walkthrough line after which the code first stood right
+    int seenAt = 0;             // ... after which a clue with its words was first in sight
+    std::string code() const {
+        std::string c;
+        for (const Piece& p : pieces) c += (c.empty() ? "" : ", ") + p.name + " " + [&] {
+            std::string w;
+            for (const auto& t : p.state) w += (w.empty() ? "" : " ") + t;
+            return w;
+        }();
+        return c;
+    }
 };
 
-// The locks of a stage, with the words of their codes; what cannot be read goes to `faults`.
+// The locks of a stage, with the pieces of their codes; what cannot be read goes to `faults`.
 std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Registry& registry, const Stage& stage,
                           std::vector<std::string>& faults) {
     std::vector<Node> nodes;
@@ -103,24 +188,28 @@ std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Registry& re
             Lock lock{joined(n.names, n.names.size()), holderOf(n, t.steps).value_or("?"), t.wantTrue, t.wantFalse, {}};
             auto already = [&](const Lock& l) { return l.holder == lock.holder && l.wantTrue == lock.wantTrue && l.wantFalse == lock.wantFalse; };
             if (std::any_of(locks.begin(), locks.end(), already)) continue;
-            auto wordsOf = [&](const std::string& member, bool value) {
+            auto pieceOf = [&](const std::string& member, bool value) {
                 const auto it = marks.find({lock.holder, member, value});
                 if (it == marks.end() || it->second.size() != 1) {
                     faults.push_back(lock.check + ": no one piece sets " + member + (value ? " true" : " false"));
                     return;
                 }
                 const auto& [piece, frame] = it->second.front();
-                const std::string* state = assets.find(piece->classes.back())->stateAt(frame);
+                const rt::ClassDef* cls = assets.find(piece->classes.back());
+                const std::string path = joined(piece->names, piece->names.size());
+                const std::string* state = cls->stateAt(frame);
                 if (!state) {
-                    faults.push_back(lock.check + ": the piece " + joined(piece->names, piece->names.size()) +
-                                     " shows no state on frame " + std::to_string(frame));
+                    faults.push_back(lock.check + ": the piece " + path + " shows no state on frame " + std::to_string(frame));
                     return;
                 }
-                for (const auto& w : tokens(*state)) lock.words.push_back(w);
+                lock.pieces.push_back({path, piece->names.back(), cls->caption, tokens(*state)});
             };
-            for (const auto& m : t.wantTrue) wordsOf(m, true);
-            for (const auto& m : t.wantFalse) wordsOf(m, false);
-            locks.push_back(std::move(lock));
+            for (const auto& m : t.wantTrue) pieceOf(m, true);
+            for (const auto& m : t.wantFalse) pieceOf(m, false);
+            std::sort(lock.pieces.begin(), lock.pieces.end(), [](const Piece& x, const Piece& y) {
+                return x.name != y.name ? before(x.name, y.name) : before(x.path, y.path);
+            });
+            if (!lock.pieces.empty()) locks.push_back(std::move(lock));
         }
     }
     return locks;
@@ -179,7 +268,7 @@ TEST_P(LockClues, EveryCodeIsOnAClueInSightBeforeThePlayerSetsIt) {
                 continue;
             const std::vector<std::string> said = tokens(b.look.caption);
             for (Lock& lock : locks)
-                if (!lock.seenAt && contains(said, lock.words)) lock.seenAt = line;
+                if (!lock.seenAt && gives(said, lock.pieces)) lock.seenAt = line;
         }
         for (Lock& lock : locks) {
             rt::Clip* holder = clipAt(runtime, lock.holder);
@@ -190,9 +279,7 @@ TEST_P(LockClues, EveryCodeIsOnAClueInSightBeforeThePlayerSetsIt) {
     ASSERT_EQ(app::runScript(assets, registry, walkthrough, stage.name(), opt, out, err), 0) << err.str();
 
     for (const Lock& lock : locks) {
-        std::string code;
-        for (const auto& w : lock.words) code += (code.empty() ? "" : " ") + w;
-        SCOPED_TRACE(lock.check + ", code \"" + code + "\"");
+        SCOPED_TRACE(lock.check + ", code: " + lock.code());
         EXPECT_GT(lock.setAt, 0) << "the walkthrough never sets the code";
         EXPECT_GT(lock.seenAt, 0) << "no clue in the stage gives the code";
         if (lock.setAt && lock.seenAt) {

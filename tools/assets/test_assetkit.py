@@ -117,6 +117,32 @@ clue("clue_s1", "code: red, blue")
         with self.assertRaisesRegex(AssetSourceError, "frame 3 has two states"):
             run({"stages/stage01.py": STAGE1 + "clip('twice_s1', 4, states={(1, 3): 'a', 3: 'b'})\n"})
 
+    def test_a_keypads_overlays_lie_over_their_keys(self):
+        out = run({"shared/pad.py": """
+            from assetkit import *
+            clip("look_x")
+            keypad_key("key_x", "look_x")
+            key_overlay("good_x")
+            keypad_display("display_x", 4, {2: [("good_x", 6)]})
+            keypad_panel("panel_x", "display_x", "key_x", close="crossbutton")
+            """})
+        classes = json.loads((out / "shared/pad.json").read_text())["classes"]
+        panel = {c["name"]: c for c in classes["panel_x"]["children"]}
+        self.assertEqual(classes["panel_x"]["labels"], {"error": 3})
+        self.assertEqual((panel["crossbutton"]["frames"], panel["numbers"]["frames"]), ([1, 33], [1, 33]))
+        [good] = classes["display_x"]["children"]
+        dx, dy = panel["numbers"]["rect"][:2]
+        x, y, w, h = good["rect"]
+        self.assertEqual((good["name"], good["frame"]), ("button06", 2))
+        self.assertEqual([dx + x, dy + y, w, h], panel["button06"]["rect"])
+        with self.assertRaisesRegex(AssetSourceError, "display_y: two overlays over one key on frame 1"):
+            run({"shared/pad.py": """
+                from assetkit import *
+                key_overlay("good_x")
+                key_overlay("good_y")
+                keypad_display("display_y", 4, {1: [("good_x", 6), ("good_y", 6)]})
+                """})
+
     def test_files_of_a_removed_source_go_and_nothing_else(self):
         src = make_tree({"stages/stage01.py": STAGE1})
         out = src / "out"

@@ -85,7 +85,7 @@ def tiny_monkeys(cls, spots):
     return [in_room(r, place("tinymonkey%d" % (k + 1), cls, (x, y))) for k, (r, x, y) in enumerate(spots)]
 
 
-def arrow(symbol, caption="way on"):
+def arrow(symbol, *, caption="way on"):
     """A navigation arrow: a click moves the scene container to another room. `caption`: where it leads,
     in a word or two ("way back", "upstairs")."""
     st = style().arrow
@@ -154,3 +154,57 @@ def clue(symbol, text, size=(240, 50)):
     blue, green"). It has no hit area and no behaviour; place it in a room the player passes before the
     lock."""
     return clip(symbol, 1, size, box=ALL, caption=text)
+
+
+# ---- The keypad with display ----
+# The display `numbers` lies above the panel's nine keys, and each right-key overlay, a child of the
+# display, lies exactly over its key: both are placed from one grid, given in the display's own space.
+
+KEY_SIZE = (90, 90)
+DISPLAY_SIZE = (300, 70)
+DISPLAY_AT = (330, 40)  # in the panel
+
+
+def key_spot(key):
+    """Where key `key` (1 to 9) lies in the display's space: rows of three under it, 1 2 3 on top."""
+    row, col = divmod(key - 1, 3)
+    return (col * 105, 100 + row * 105, KEY_SIZE[0], KEY_SIZE[1])
+
+
+def keypad_key(symbol, look):
+    """A keypad key: its press look `button` (class `look`) under its hit area."""
+    return clip(symbol, 1, KEY_SIZE, [place("button", look, (0, 0) + KEY_SIZE), hit()], box=ALL)
+
+
+def key_overlay(symbol):
+    """A right-key overlay: only a hit area, the size of a key, so that it looks like the key it covers."""
+    return clip(symbol, 1, KEY_SIZE, [hit()])
+
+
+def keypad_display(symbol, places, overlays):
+    """A keypad display `numbers` of twelve frames resting on frames 1 to `places`. `overlays`:
+    {place: [(overlay class, key)]}, the right-key overlays that the place's frame carries (one per
+    keypad that uses the display), each over its key and named after it."""
+    kids = []
+    for frame, pairs in sorted(overlays.items()):
+        if not 1 <= frame <= places:
+            raise AssetSourceError("%s: place %d of %d" % (symbol, frame, places))
+        keys = [key for _, key in pairs]
+        if len(set(keys)) != len(keys):
+            raise AssetSourceError("%s: two overlays over one key on frame %d" % (symbol, frame))
+        kids += [place("button%02d" % key, cls, key_spot(key), frames=frame) for cls, key in pairs]
+    states = {1: "no digit", 2: "1 digit"}
+    states.update({f: "%d digits" % (f - 1) for f in range(3, places + 2)})
+    states[9] = "entered"
+    return clip(symbol, 12, DISPLAY_SIZE, kids, box=ALL, caption="keypad display", states=states)
+
+
+def keypad_panel(symbol, display, key, *, close="playnowbutton", close_at=(860, 20, 80, 80), frames=33, error=3):
+    """A keypad panel: the nine keys `button01`..`button09` of class `key`, the display `numbers`
+    (class `display`) over them and the close hit area `close`, on all its frames; "error" on `error`."""
+    x, y = DISPLAY_AT
+    keys = [place("button%02d" % k, key, (x + s[0], y + s[1]) + KEY_SIZE, frames=(1, frames))
+            for k, s in ((k, key_spot(k)) for k in range(1, 10))]
+    kids = keys + [place("numbers", display, DISPLAY_AT + DISPLAY_SIZE, frames=(1, frames)),
+                   place(close, CLOSE_CLASS, close_at, frames=(1, frames))]
+    return clip(symbol, frames, (960, 540), kids, labels={"error": error}, box=ALL, caption="keypad")
