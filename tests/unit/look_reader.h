@@ -79,15 +79,24 @@ inline bool within(const rt::Clip* c, const rt::Clip* ancestor) {
     return false;
 }
 
+// Whether `c`, or a clip holding it below `scope`, is playing through its frames.
+inline bool moving(const rt::Clip& c, const rt::Clip* scope) {
+    for (const rt::Clip* p = &c; p && p != scope; p = p->parent())
+        if (p->playing()) return true;
+    return false;
+}
+
 // Whether a box drawn after box `i` covers the point (x, y): of those below `scope`, if given; the parts
-// of its clip that stand for it (its hit area) aside; tap areas only if `tapAreasCover`.
+// of its clip that stand for it (its hit area) aside; tap areas only if `tapAreasCover`; boxes that are
+// moving on (a door running open) only if `movingCovers`.
 inline bool coveredAt(const std::vector<app::DrawnBox>& boxes, size_t i, double x, double y, const rt::Clip* scope,
-                      bool tapAreasCover) {
+                      bool tapAreasCover, bool movingCovers = true) {
     for (size_t j = i + 1; j < boxes.size(); ++j) {
         const rt::Clip& c = *boxes[j].clip;
         if (!boxes[j].rect.contains(x, y) || (scope && !within(&c, scope))) continue;
         if (within(&c, boxes[i].clip) && &app::subjectOf(c) == boxes[i].clip) continue;
         if (!tapAreasCover && app::isHitArea(c)) continue;
+        if (!movingCovers && moving(c, scope)) continue;
         return true;
     }
     return false;
@@ -98,7 +107,7 @@ inline bool coveredAt(const std::vector<app::DrawnBox>& boxes, size_t i, double 
 inline std::optional<std::pair<double, double>> visiblePoint(const std::vector<app::DrawnBox>& boxes, size_t i,
                                                              const rt::Runtime& runtime,
                                                              const rt::Clip* scope = nullptr,
-                                                             bool tapAreasCover = true) {
+                                                             bool tapAreasCover = true, bool movingCovers = true) {
     const rt::Rect& r = boxes[i].rect;
     std::vector<std::pair<double, double>> tries;
     auto [fx, fy] = look_probe::fillPoint(boxes[i]);
@@ -107,7 +116,7 @@ inline std::optional<std::pair<double, double>> visiblePoint(const std::vector<a
         for (int gx = 1; gx <= 7; ++gx) tries.emplace_back(r.x + r.w * gx / 8, r.y + r.h * gy / 8);
     for (const auto& [x, y] : tries) {
         if (x < 0 || y < 0 || x >= runtime.assets().screenWidth || y >= runtime.assets().screenHeight) continue;
-        if (!coveredAt(boxes, i, x, y, scope, tapAreasCover)) return std::make_pair(x, y);
+        if (!coveredAt(boxes, i, x, y, scope, tapAreasCover, movingCovers)) return std::make_pair(x, y);
     }
     return std::nullopt;
 }
@@ -127,9 +136,11 @@ inline void checkScreen(Reader& reader, rt::Runtime& runtime, const std::string&
         // others (an overlay, a close-up view) it waits beneath them. A find hidden under something the
         // player moves (a tiny monkey under a rock) is covered by a tap area, and found by tapping that.
         const rt::Clip* scope = b.clip->parent() ? b.clip->parent() : b.clip;
+        // Under a box that is moving on (a door running open or shut), it waits for the run to end.
         const auto seen = visiblePoint(boxes, i, runtime, scope, stating);
         if (!seen) {
-            if (tappable || stating) out.add(what + " lies under other boxes of " + scope->describe(), where);
+            if ((tappable || stating) && !visiblePoint(boxes, i, runtime, scope, stating, false))
+                out.add(what + " lies under other boxes of " + scope->describe(), where);
             continue;
         }
         // The state shows where it is drawn: the badge with its word, or the fill.
