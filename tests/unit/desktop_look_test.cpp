@@ -213,9 +213,9 @@ TEST(LookScreen, NamesFrameNumbersAndGameRootsLabelShowOnlyInTheDebugLook) {
         {"door", "round door", "door 1"},
         {"sign", "", "sign 1"},  // a class without words shows none
         {"objects.objectkey.playnowbutton", "floor key", "objectkey 1"},
-        // A hit area of its own kind, such as a view's close button, says what it is.
+        // A hit area of its own kind, such as a view's close button, says what it is and stands for itself.
         {"lock.playnowbutton", "code lock", "lock 1"},
-        {"lock.crossbutton", "close", "lock 1"},
+        {"lock.crossbutton", "close", "crossbutton 1"},
     };
     app::Shot plain = g.shot(), debug = g.shot({.debug = true});
     for (const Case& c : cases) {
