@@ -8,7 +8,11 @@ namespace game {
 
 void drive(rt::Clip& self, const Drive& d) {
     rt::Clip& from = self.up(d.steps);
-    (d.path.empty() ? from : from.at(d.path)).gotoAndStop(d.frame);
+    rt::Clip& driven = d.path.empty() ? from : from.at(d.path);
+    if (d.plays)
+        driven.play();
+    else
+        driven.gotoAndStop(d.frame);
 }
 
 void addRun(rt::Behaviour& b, const Run& r) {

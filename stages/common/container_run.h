@@ -25,11 +25,13 @@ struct Run {
     std::map<int, std::string> backLabel{};     // frame -> go to that label and stop
 };
 
-// Sends the clip `steps` up (0: the clip itself), then `path` below it, to `frame` and stops it there.
+// Sends the clip `steps` up (0: the clip itself), then `path` below it, to `frame` and stops it there,
+// or plays it on from where it stands (a train's doors played to open, a well stepped by a button).
 struct Drive {
     int steps = 1;
     std::string path{};
     int frame = 0;
+    bool plays = false;
 };
 
 // Runs `d` from `self`.

@@ -1,5 +1,7 @@
 #include "stages/common/fitted_piece.h"
 
+#include <stdexcept>
+
 #include "kit/arm.h"
 #include "stages/common/stage_reach.h"
 
@@ -25,6 +27,16 @@ rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p) {
     const int steps = stepsToFlags(flags, p.toContainer);
     b.declares(rt::MemberMark{.frame = p.right, .steps = steps, .member = p.flag, .value = true});
     b.declares(rt::MemberMark{.frame = p.right + 1, .steps = steps, .member = p.flag, .value = false});
+    return b;
+}
+
+rt::Behaviour socketDial(const StageConventions& s, const SocketDial& p) {
+    // Played on from its last symbol, it would wrap into the empty socket.
+    if (p.turns.wrap == 0) throw std::logic_error("a socket dial names its frame that turns it back to frame 2");
+    CyclingPiece turns = p.turns;
+    turns.wrapTo = 2;
+    rt::Behaviour b = cyclingPiece(s, turns);
+    b.frame(1, handlerItemStep(s.flags, p.fit, turns.toContainer));
     return b;
 }
 
