@@ -27,6 +27,9 @@ struct Give {
     std::string icon{};
 };
 
+// Adds the frame of `g` to `b`, for a clip `toContainer` steps below the scene container.
+void addGive(rt::Behaviour& b, const Give& g, int toContainer);
+
 struct ItemTarget {
     std::string flag{};                // held-item flag
     std::string doneFlag{};            // counted items: must be true with `flag`
@@ -38,7 +41,9 @@ struct ItemTarget {
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
     std::string successLabel = "open";  // go there and play
+    bool successStops = false;         // or go there and stop
     int successFrame = 0;              // TestAt::Click: go there and stop
+    bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
     bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
                                        // drives carry the success on
     std::string counter{};             // a sibling (a step counter) played one frame on by the take
