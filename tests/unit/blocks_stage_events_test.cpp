@@ -15,17 +15,12 @@
 
 #include "built_stages.h"
 #include "game_fixture.h"
+#include "stage_paths.h"
 
 namespace {
 
 using built_stages::Stage;
-
-std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
+using testing_game::pathBelow;
 
 // Every armed clip under `c` (the celebration clip aside, which the overlay's arms).
 void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {

@@ -8,6 +8,7 @@
 
 #include "game_fixture.h"
 #include "platform/clip.h"
+#include "stage_paths.h"
 
 namespace {
 
