@@ -59,10 +59,6 @@ for symbol, _, _ in links:
 clip("completionwelldonescreen_816", 2, (700, 150), box=2, caption="Well done: every stage finished!")
 clip("Symbol3copy26_836", 30)
 clip("menubackground", 60)
-# The indicator stands beside the tap area, so that what it says is in sight.
-clip("mutebuttonall_306", 1, (110, 40), [place("mutte", "muteindicator", (72, 0, 38, 40)), hit((0, 0, 70, 40), name="mutebutton")],
-     caption="sound on or off")
-clip("muteindicator", 2, (38, 40), box=ALL, caption="", states={1: "on", 2: "muted"})
 clip("resetquestion", 1, (400, 120), box=ALL, caption="Erase all the progress and start again?")
 look_button("menubuttonallquit_807", (90, 50), "quit")
 look_button("ResetButtonAlltql1_809", (110, 50), "erase progress")

@@ -8,11 +8,14 @@ namespace game {
 
 void drive(rt::Clip& self, const Drive& d) {
     rt::Clip& from = self.up(d.steps);
-    rt::Clip& driven = d.path.empty() ? from : from.at(d.path);
-    if (d.plays)
-        driven.play();
+    rt::Clip* to = d.path.empty() ? &from : d.ifShown ? from.find(d.path) : &from.at(d.path);
+    if (!to) return;
+    if (!d.plays)
+        to->gotoAndStop(d.frame);
+    else if (d.frame > 0)
+        to->gotoAndPlay(d.frame);
     else
-        driven.gotoAndStop(d.frame);
+        to->play();
 }
 
 void addRun(rt::Behaviour& b, const Run& r) {

@@ -26,12 +26,13 @@ struct Run {
 };
 
 // Sends the clip `steps` up (0: the clip itself), then `path` below it, to `frame` and stops it there,
-// or plays it on from where it stands (a train's doors played to open, a well stepped by a button).
+// or plays it on.
 struct Drive {
     int steps = 1;
     std::string path{};
     int frame = 0;
-    bool plays = false;
+    bool plays = false;   // plays it on from `frame` (0: from where it stands) instead of stopping it there
+    bool ifShown = false;  // a clip its holder shows on some frames only: skipped where it is not there
 };
 
 // Runs `d` from `self`.
