@@ -190,7 +190,13 @@ std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Registry& re
             if (std::any_of(locks.begin(), locks.end(), already)) continue;
             auto pieceOf = [&](const std::string& member, bool value) {
                 const auto it = marks.find({lock.holder, member, value});
-                if (it == marks.end() || it->second.size() != 1) {
+                // One piece, or one class of piece on one frame placed more than once (a panel that
+                // two views show).
+                const auto samePiece = [&](const std::pair<const Node*, int>& m) {
+                    return m.first->classes.back() == it->second.front().first->classes.back() &&
+                           m.second == it->second.front().second;
+                };
+                if (it == marks.end() || !std::all_of(it->second.begin(), it->second.end(), samePiece)) {
                     faults.push_back(lock.check + ": no one piece sets " + member + (value ? " true" : " false"));
                     return;
                 }
