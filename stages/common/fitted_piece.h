@@ -2,8 +2,10 @@
 // A fitted piece: a cycling piece that stays empty on frame 1 until another clip fits its item and
 // moves it to frame 2. From frame 2 on each turn plays it one frame on with its step sound; its right
 // frame sets its flag where the stage keeps its flags and the next frame clears it; the frame after
-// the last position goes back to frame 2, never to the empty frame 1.
+// the last position goes back to frame 2, never to the empty frame 1. Its step sound plays on each turn,
+// or on entering each of its sound frames.
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/clip.h"
@@ -20,6 +22,8 @@ struct FittedPiece {
     int last = 2;           // the last position; frame last + 1 goes back to frame 2
     rt::Pointer event = rt::Pointer::Press;
     std::string sound = "screwwav";
+    bool soundOnClick = true;       // played on each turn
+    std::vector<int> soundFrames{};  // also played on entering these frames
 };
 
 rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p);
