@@ -1,10 +1,8 @@
-// Stages 17 to 20 read through themselves: which pointer event each hit area acts on (the wall levers, the
-// chains and the pulls act on a press, everything else on a release), the three codes on the dungeon's
+// Stages 17 to 20 read through themselves: the fitted levers' pulls, the three codes on the dungeon's
 // one set of chains, the bazaar's tile flags that do not follow the tile numbers, and the grid door's
 // pattern of sixteen circles that fails with any one circle wrong.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -34,47 +32,9 @@ struct Stage : game_test::WholeGame {
     bool isTrue(const std::string& flag) const { return ctr->isTrue(flag); }
 };
 
-using testing_game::pathBelow;
-
-void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
-    if (c.hasHandlers()) out.push_back(&c);
-    for (const auto& child : c.children()) armed(*child, out);
-}
-
-struct StageOf {
-    const char* label;
-    const char* container;
-    std::set<std::string> pressed;  // hit areas below the container that act on a press when the stage starts
-};
-
-const StageOf kStages[] = {
-    {"scene17", "scene17_2844", {"scene1.lever1.playnowbutton", "scene1.lever2.playnowbutton"}},
-    {"scene18", "scene18_2940",
-     {"scene1.pullchain1.playnowbutton", "scene1.pullchain2.playnowbutton", "scene1.pullchain3.playnowbutton",
-      "scene1.pullchain4.playnowbutton", "scene1.lever2.playnowbutton"}},
-    {"scene19", "scene19_3098", {}},
-    {"scene20", "scene20_3232", {}},
-};
-
-TEST(StageHitAreas17to20, ActOnReleaseAtTheStartButTheWallLeversAndTheChains) {
-    for (const StageOf& k : kStages) {
-        SCOPED_TRACE(k.label);
-        Stage s(k.label, k.container);
-        ASSERT_NE(s.ctr, nullptr);
-        std::vector<const rt::Clip*> hits;
-        armed(*s.ctr, hits);
-        EXPECT_GE(hits.size(), 20u);
-        for (const rt::Clip* hit : hits) {
-            const std::string path = pathBelow(*hit, *s.ctr);
-            ASSERT_EQ(hit->handlers().size(), 1u) << path;
-            EXPECT_EQ(hit->handlers().front().event, k.pressed.count(path) ? rt::Pointer::Press : rt::Pointer::Release)
-                << path;
-            EXPECT_TRUE(hit->handCursor()) << path;
-        }
-    }
-}
-
-TEST(StageHitAreas17to20, ThePullsAndTheWinchHandleActOnAPressOnTheFittedFrame) {
+// Which event each hit area acts on is in the stages' data files (blocks_stage_events_test.cpp); here,
+// that a fitted lever and the winch lose their fitting click once fitted.
+TEST(StageHitAreas17to20, OnTheFittedFrameTheFittingClickIsGoneAndThePullIsArmed) {
     const struct {
         const char* label;
         const char* container;
@@ -96,9 +56,7 @@ TEST(StageHitAreas17to20, ThePullsAndTheWinchHandleActOnAPressOnTheFittedFrame) 
         EXPECT_EQ(owner.find("playnowbutton"), nullptr);  // the fitting click is gone once fitted
         rt::Clip* hit = owner.find(k.hitArea);
         ASSERT_NE(hit, nullptr);
-        ASSERT_EQ(hit->handlers().size(), 1u);
-        EXPECT_EQ(hit->handlers().front().event, rt::Pointer::Press);
-        EXPECT_TRUE(hit->handCursor());
+        EXPECT_EQ(hit->handlers().size(), 1u);
     }
 }
 
