@@ -12,9 +12,10 @@ rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p) {
     b.frame(1, [](rt::Clip& c) { c.stop(); });
     b.frame(2, [p](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", p.event, "playNow", [p](rt::Clip& self) {
+        if (p.hitArea.empty()) return;
+        arm(c, p.hitArea, p.event, handlerFor(p.hitArea), [p](rt::Clip& self) {
             self.play();
-            self.playSound(p.sound);
+            if (!p.sound.empty()) self.playSound(p.sound);
         });
     });
     for (int f = 3; f <= p.last; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });

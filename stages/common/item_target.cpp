@@ -20,7 +20,14 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
     auto take = [p, flags](rt::Clip& c) {
-        StageReach{c, p.toContainer, flags}.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+        StageReach reach{c, p.toContainer, flags};
+        if (p.keepsItem) {
+            reach.closeInventory();
+            if (p.clearFlag) reach.set(p.flag, false);
+        } else {
+            reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
+        }
+        if (p.flashes) reach.flashInventory();
     };
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
@@ -34,7 +41,10 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             }
             if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
             take(self);
-            self.gotoAndStop(p.successFrame);
+            if (p.successFrame > 0)
+                self.gotoAndStop(p.successFrame);
+            else
+                self.play();
         });
     });
     if (p.testAt != TestAt::Click) {
@@ -42,7 +52,10 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
                 take(c);
-                c.gotoAndPlay(p.successLabel);
+                if (p.parentFrame > 0)
+                    c.up(1).gotoAndStop(p.parentFrame);
+                else
+                    c.gotoAndPlay(p.successLabel);
             }
             if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
         });

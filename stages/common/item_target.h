@@ -1,8 +1,8 @@
 #pragma once
 // An item target: frame 1 waits; a release plays it into its test frame, which tests the held-item flag
-// where the stage keeps it. With the item it takes it (icon emptied, inventory closed) and plays from
-// its success label; otherwise it plays on through its failure run, whose last frame goes back to
-// frame 1 (a `back` step of its run).
+// where the stage keeps it. With the item it takes it (icon emptied, inventory closed; a tool it does
+// not use up stays shown) and plays from its success label, or frees the clip it holds fast; otherwise
+// it plays on through its failure run, whose last frame goes back to frame 1 (a `back` step of its run).
 #include <optional>
 #include <string>
 
@@ -33,8 +33,11 @@ struct ItemTarget {
     bool soundAfterTest = false;       // the test sound follows the test
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
+    bool keepsItem = false;            // a tool that stays: its icon stays shown, only the inventory closes
+    bool flashes = false;              // a success also flashes the inventory
     std::string successLabel = "open";  // go there and play
-    int successFrame = 0;              // TestAt::Click: go there and stop
+    int parentFrame = 0;               // instead a success frees the parent: it goes to this frame and stops
+    int successFrame = 0;              // TestAt::Click: go there and stop; 0: play on from frame 1
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop
     std::optional<Guard> guard{};      // the stage's room guard unless given

@@ -19,7 +19,13 @@ rt::Behaviour drivingClip(const DrivingClip& p) {
         if (p.stops) c.stop();
         for (const auto& d : p.drives) {
             rt::Clip& from = c.up(d.steps);
-            (d.path.empty() ? from : from.at(d.path)).gotoAndStop(d.frame);
+            rt::Clip& driven = d.path.empty() ? from : from.at(d.path);
+            if (!d.plays)
+                driven.gotoAndStop(d.frame);
+            else if (d.frame > 0)
+                driven.gotoAndPlay(d.frame);
+            else
+                driven.play();
         }
         if (p.playsParent) c.up(1).play();
         if (!p.sound.empty()) c.playSound(p.sound);

@@ -1,0 +1,183 @@
+// Targets that keep the tool they test, free the clip that holds them, or take on the click and play
+// on; a fitted piece that only a step control inside it turns; a drive that sets another clip going.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/clip.h"
+#include "stages/common/container_run.h"
+#include "stages/common/conventions.h"
+#include "stages/common/fitted_piece.h"
+#include "stages/common/inventory.h"
+#include "stages/common/item_icon.h"
+#include "stages/common/item_target.h"
+#include "stages/common/ride_clip.h"
+#include "stages/common/scene_container.h"
+#include "stages/common/step_control.h"
+#include "container_stage.h"
+
+namespace {
+
+using namespace game;
+
+// `crate` keeps the knife it opens with; `lever` is held fast by `tangle` on its frame 1 and turned by
+// `turn` from frame 2 on; `ice` takes the hot pot on the click; `jump` sets `car` going at its frame 3.
+const char* kStage = R"({
+ "sounds": {"gong": 1, "pop": 0.2, "ding2": 0.2, "rattlewav": 0.5, "unlock": 0.5},
+ "classes": {
+  "hit": {"size": [10, 10], "shape": [0, 0, 10, 10]},
+  "GameRoot": {"frames": 2, "children": [{"name": "scene", "class": "ctr", "frame": 2, "depth": 1}]},
+  "ctr": {"frames": 2, "children": [
+    {"name": "scene1", "class": "holder", "frames": [1, 2], "depth": 1},
+    {"name": "inventoryg", "class": "inv", "frames": [1, 2], "depth": 2}]},
+  "inv": {"frames": 3, "children": [
+    {"name": "objects", "class": "obj", "frames": [1, 3], "depth": 1},
+    {"name": "circleflash", "class": "flash", "frames": [1, 3], "depth": 2},
+    {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 3},
+    {"name": "playnowbutton2", "class": "hit", "frames": [2, 3], "depth": 4}]},
+  "flash": {"frames": 6},
+  "obj": {"children": [
+    {"name": "objecta", "class": "icon", "frame": 1, "depth": 1},
+    {"name": "objectb", "class": "icon", "frame": 1, "depth": 2}]},
+  "icon": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frame": 2, "depth": 1}]},
+  "holder": {"children": [
+    {"name": "crate", "class": "crate", "frame": 1, "depth": 1},
+    {"name": "lever", "class": "lever", "frame": 1, "depth": 2},
+    {"name": "ice", "class": "ice", "frame": 1, "depth": 3},
+    {"name": "jump", "class": "jump", "frame": 1, "depth": 4},
+    {"name": "car", "class": "car", "frame": 1, "depth": 5}]},
+  "crate": {"frames": 20, "labels": {"open": 12},
+            "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "lever": {"frames": 5, "children": [
+    {"name": "tangle", "class": "tangle", "frame": 1, "depth": 1},
+    {"name": "turn", "class": "turn", "frames": [2, 5], "depth": 2}]},
+  "tangle": {"frames": 10, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "turn": {"children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "ice": {"frames": 6, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
+  "jump": {"frames": 4},
+  "car": {"frames": 9}
+ }
+})";
+
+void bindStage(rt::Registry& r) {
+    const StageConventions& s = kFlagsOnContainer;
+    r.bind("GameRoot", testing_game::stopping());
+    r.bind("ctr", sceneContainer(s, {.frames = 2}));
+    r.bind("inv", stageInventory(s, {.heldFlags = {"aup", "bup"}}));
+    r.bind("flash", inventoryFlash());
+    r.bind("icon", itemIcon(s, {.flag = "unused"}));
+    r.bind("crate", itemTarget(s, {.flag = "aup",
+                                   .icon = "objecta",
+                                   .testSound = "rattlewav",
+                                   .keepsItem = true,
+                                   .flashes = true,
+                                   .run = {.stops = {20}, .back = {{9, 1}}}}));
+    r.bind("lever", fittedPiece(s, {.flag = "l", .toContainer = 2, .right = 3, .last = 4, .hitArea = "", .sound = ""}));
+    r.bind("tangle", itemTarget(s, {.flag = "bup",
+                                    .icon = "objectb",
+                                    .testSound = "rattlewav",
+                                    .parentFrame = 2,
+                                    .run = {.back = {{10, 1}}},
+                                    .toContainer = 3}));
+    r.bind("turn", stepControl({.form = StepForm::Parent, .sound = "", .startsHitArea = false}));
+    r.bind("ice", itemTarget(s, {.flag = "aup", .icon = "objecta", .testAt = TestAt::Click, .run = {.stops = {6}}}));
+    r.bind("jump", drivingClip({.frame = 3, .stops = true, .drives = {{.steps = 1, .path = "car", .plays = true}}}));
+    r.bind("car", runClip({.stops = {1, 9}}));
+}
+
+struct Stage : testing_game::ContainerStage {
+    Stage() : ContainerStage(kStage, bindStage) {}
+    void start() {
+        ContainerStage::start();
+        for (const char* icon : {"objecta", "objectb"}) at(std::string("inventoryg.objects.") + icon).gotoAndStop(2);
+    }
+    void release(const std::string& path) { TestGame::release("scene.scene1." + path); }
+    void select(const std::string& flag) {
+        ctr().set(flag, true);
+        at("inventoryg").gotoAndStop(3);
+    }
+};
+
+TEST(KeptTool, OpensWithTheToolLeftShownButDeselectedAndFlashesOrRattlesBack) {
+    for (bool held : {false, true}) {
+        Stage s;
+        s.start();
+        if (held) s.select("aup");
+        s.release("crate.playnowbutton");
+        s.ticks();
+        EXPECT_EQ(s.played("rattlewav"), 1) << held;
+        EXPECT_EQ(s.frame("inventoryg.objects.objecta"), 2) << held;  // the tool stays, held or not
+        EXPECT_TRUE(s.ctr().isFalse("aup")) << held;
+        EXPECT_EQ(s.frame("inventoryg.circleflash"), held ? 2 : 1) << held;
+        EXPECT_EQ(s.ctr().currentLabel(), "");
+        EXPECT_EQ(s.at("scene1.crate").currentLabel(), held ? "open" : "") << held;
+        s.ticks(10);
+        EXPECT_EQ(s.frame("scene1.crate"), held ? 20 : 1) << held;
+        EXPECT_FALSE(s.at("scene1.crate").playing()) << held;
+        EXPECT_TRUE(s.diagnostics.empty()) << s.diagnostics.front();
+    }
+}
+
+TEST(FreeingTarget, TheItemFreesTheHolderThatATurnCannotMoveWhileHeldFast) {
+    Stage s;
+    s.start();
+    // Held fast: nothing to turn, and the tangle without its item rattles back.
+    EXPECT_EQ(s.ctr().find("scene1.lever.turn"), nullptr);
+    s.release("lever.tangle.playnowbutton");
+    s.ticks(9);
+    EXPECT_EQ(s.frame("scene1.lever.tangle"), 1);
+    EXPECT_EQ(s.frame("scene1.lever"), 1);
+    EXPECT_EQ(s.played("rattlewav"), 1);
+
+    s.select("bup");
+    s.release("lever.tangle.playnowbutton");
+    s.ticks();
+    EXPECT_EQ(s.frame("scene1.lever"), 2);
+    EXPECT_FALSE(s.at("scene1.lever").playing());
+    EXPECT_EQ(s.ctr().find("scene1.lever.tangle"), nullptr);
+    EXPECT_EQ(s.frame("inventoryg.objects.objectb"), 1);
+    EXPECT_EQ(s.frame("inventoryg"), 1);
+
+    // Free, its step control turns it silently through 2, 3, 4 and back to 2, never to frame 1.
+    struct Step {
+        int frame;
+        const char* flag;
+    } steps[] = {{3, "true"}, {4, "false"}, {2, "false"}, {3, "true"}};
+    for (const auto& st : steps) {
+        s.release("lever.turn.playnowbutton");
+        s.ticks();
+        EXPECT_EQ(s.frame("scene1.lever"), st.frame);
+        EXPECT_EQ(s.ctr().isTrue("l"), std::string(st.flag) == "true") << st.frame;
+    }
+    EXPECT_EQ(s.played("rattlewav"), 2);
+    EXPECT_TRUE(s.diagnostics.empty()) << s.diagnostics.front();
+}
+
+TEST(ClickTestThatPlaysOn, TakesTheItemAndRunsOnOrDoesNothingAtAll) {
+    for (bool held : {false, true}) {
+        Stage s;
+        s.start();
+        if (held) s.select("aup");
+        s.release("ice.playnowbutton");
+        EXPECT_EQ(s.frame("inventoryg.objects.objecta"), held ? 1 : 2) << held;
+        s.ticks(8);
+        EXPECT_EQ(s.frame("scene1.ice"), held ? 6 : 1) << held;
+        EXPECT_EQ(s.played("rattlewav"), 0);
+    }
+}
+
+TEST(DrivingClipThatPlays, SetsTheOtherClipGoingFromWhereItStands) {
+    Stage s;
+    s.start();
+    // Shown with the room, the jump has run to its frame 3 and stopped there.
+    EXPECT_EQ(s.frame("scene1.jump"), 3);
+    EXPECT_EQ(s.frame("scene1.car"), 1);
+    EXPECT_FALSE(s.at("scene1.jump").playing());
+    EXPECT_TRUE(s.at("scene1.car").playing());
+    s.ticks(8);
+    EXPECT_EQ(s.frame("scene1.car"), 9);
+    EXPECT_FALSE(s.at("scene1.car").playing());
+}
+
+}  // namespace
