@@ -54,6 +54,8 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
                 take(c);
                 if (p.parentFrame > 0)
                     c.up(1).gotoAndStop(p.parentFrame);
+                else if (p.playsParent)
+                    c.up(1).play();
                 else
                     c.gotoAndPlay(p.successLabel);
             }

@@ -1,8 +1,9 @@
 #pragma once
 // An item target: frame 1 waits; a release plays it into its test frame, which tests the held-item flag
 // where the stage keeps it. With the item it takes it (icon emptied, inventory closed; a tool it does
-// not use up stays shown) and plays from its success label, or frees the clip it holds fast; otherwise
-// it plays on through its failure run, whose last frame goes back to frame 1 (a `back` step of its run).
+// not use up stays shown) and plays from its success label, or frees or plays on the clip it lies in;
+// otherwise it plays on through its failure run, whose last frame goes back to frame 1 (a `back` step of
+// its run).
 #include <optional>
 #include <string>
 
@@ -37,6 +38,7 @@ struct ItemTarget {
     bool flashes = false;              // a success also flashes the inventory
     std::string successLabel = "open";  // go there and play
     int parentFrame = 0;               // instead a success frees the parent: it goes to this frame and stops
+    bool playsParent = false;          // or plays the parent on, while the target runs on through its frames
     int successFrame = 0;              // TestAt::Click: go there and stop; 0: play on from frame 1
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop

@@ -1,4 +1,4 @@
-// Targets that keep the tool they test, free the clip that holds them, or take on the click and play
+// Targets that keep the tool they test, free or play on the clip they lie in, or take on the click and play
 // on; a fitted piece that only a step control inside it turns; a drive that sets another clip going.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace {
 
 using namespace game;
 
-// `crate` keeps the knife it opens with; `lever` is held fast by `tangle` on its frame 1 and turned by
+// `crate` keeps the knife it opens with; `slit` cuts `sack` open with it; `lever` is held fast by `tangle` on its frame 1 and turned by
 // `turn` from frame 2 on; `ice` takes the hot pot on the click; `jump` sets `car` going at its frame 3.
 const char* kStage = R"({
  "sounds": {"gong": 1, "pop": 0.2, "ding2": 0.2, "rattlewav": 0.5, "unlock": 0.5},
@@ -46,7 +46,8 @@ const char* kStage = R"({
     {"name": "lever", "class": "lever", "frame": 1, "depth": 2},
     {"name": "ice", "class": "ice", "frame": 1, "depth": 3},
     {"name": "jump", "class": "jump", "frame": 1, "depth": 4},
-    {"name": "car", "class": "car", "frame": 1, "depth": 5}]},
+    {"name": "car", "class": "car", "frame": 1, "depth": 5},
+    {"name": "sack", "class": "sack", "frame": 1, "depth": 6}]},
   "crate": {"frames": 20, "labels": {"open": 12},
             "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "lever": {"frames": 5, "children": [
@@ -56,7 +57,9 @@ const char* kStage = R"({
   "turn": {"children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "ice": {"frames": 6, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "jump": {"frames": 4},
-  "car": {"frames": 9}
+  "car": {"frames": 9},
+  "sack": {"frames": 4, "children": [{"name": "slit", "class": "slit", "frames": [1, 4], "depth": 1}]},
+  "slit": {"frames": 6, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]}
  }
 })";
 
@@ -84,6 +87,13 @@ void bindStage(rt::Registry& r) {
     r.bind("ice", itemTarget(s, {.flag = "aup", .icon = "objecta", .testAt = TestAt::Click, .run = {.stops = {6}}}));
     r.bind("jump", drivingClip({.frame = 3, .stops = true, .drives = {{.steps = 1, .path = "car", .plays = true}}}));
     r.bind("car", runClip({.stops = {1, 9}}));
+    r.bind("sack", runClip({.stops = {1, 4}}));
+    r.bind("slit", itemTarget(s, {.flag = "aup",
+                                  .icon = "objecta",
+                                  .testSound = "rattlewav",
+                                  .playsParent = true,
+                                  .run = {.back = {{6, 1}}},
+                                  .toContainer = 3}));
 }
 
 struct Stage : testing_game::ContainerStage {
@@ -152,6 +162,22 @@ TEST(FreeingTarget, TheItemFreesTheHolderThatATurnCannotMoveWhileHeldFast) {
     }
     EXPECT_EQ(s.played("rattlewav"), 2);
     EXPECT_TRUE(s.diagnostics.empty()) << s.diagnostics.front();
+}
+
+TEST(TargetThatPlaysItsHolder, UsesTheItemUpAndPlaysItsHolderOnRunningBackItselfEitherWay) {
+    for (bool held : {false, true}) {
+        Stage s;
+        s.start();
+        if (held) s.select("aup");
+        s.release("sack.slit.playnowbutton");
+        s.ticks();
+        EXPECT_EQ(s.frame("inventoryg.objects.objecta"), held ? 1 : 2) << held;
+        EXPECT_EQ(s.played("rattlewav"), 1) << held;
+        s.ticks(4);
+        EXPECT_EQ(s.frame("scene1.sack"), held ? 4 : 1) << held;
+        EXPECT_EQ(s.frame("scene1.sack.slit"), 1) << held;
+        EXPECT_FALSE(s.at("scene1.sack.slit").playing()) << held;
+    }
 }
 
 TEST(ClickTestThatPlaysOn, TakesTheItemAndRunsOnOrDoesNothingAtAll) {

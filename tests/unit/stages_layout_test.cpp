@@ -23,7 +23,7 @@ const StageCase kStages[] = {
     {1, "scene01_918"},  {2, "scene2_1034"},   {3, "scene3_1128"},   {4, "scene4_1231"},
     {5, "scene05_1421"}, {6, "scene06_1534"},  {7, "scene07_1647"},  {8, "scene08_1779"},
     {9, "scene09_1908"}, {10, "scene10_2032"}, {11, "scene11_2135"}, {12, "scene12_2247"},
-    {29, "scene29_4660"}, {30, "scene30_4815"}, {31, "scene31_4965"},
+    {29, "scene29_4660"}, {30, "scene30_4815"}, {31, "scene31_4965"}, {32, "scene32_5107"},
 };
 
 // The instance path from the scene container, for messages.
