@@ -19,7 +19,7 @@ looks(STAGES_09_12)
 for symbol in ["arrowdirection1copy3_2028", "arrowdirection2copy4_2001", "arrowdirection3copy3_2029",
                "arrowdirection4copy_2220", "arrowdirection2b_2132", "arrowdirection2copy5_2063",
                "arrowdirection1copy7_2323"]:
-    arrow(symbol)
+    arrow(symbol, caption="go this way")
 
 # Stages 13 on: the room-holder arrows of stages 18, 19, 21 and 22, each to one room frame.
 looks(DEFAULT)

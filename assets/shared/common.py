@@ -13,4 +13,5 @@ sounds({"pop": 0.3, "ding2": 0.8, "rattle": 0.6, "screw": 0.5, "unlock": 0.8, "l
         "scaryfadeout": 5.0, "yey1": 1.5},
        **{"mm%02d" % n: 1.0 for n in list(range(1, 13)) + [15]})
 sounds({"gong": 0.5, "GRAVELFOOTSTEPGOODwav": 0.5, "fallin": 0.5, "branchwav": 0.5, "splatsoftwav": 0.5,
-        "splat": 0.5, "LEVERfadeoutwav": 0.5, "platformmovingwav": 0.5, "rattlewav": 0.6, "screwwav": 0.5})
+        "splat": 0.5, "LEVERfadeoutwav": 0.5, "platformmovingwav": 0.5, "rattlewav": 0.6, "screwwav": 0.5,
+        "rubbingrocksoundveryshortwav": 0.5, "swordswingwav": 0.5})

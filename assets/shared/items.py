@@ -19,9 +19,10 @@ pickup("keyp_icku_1868", 7)
 # Stages 9 to 12.
 looks(STAGES_09_12)
 clip("iconbutt_s9", 1, (80, 80))
-for symbol in ["objectaxe_2117", "objectrope_2118", "objectstone1_2111", "objectstone2_2116", "objectstone3_2121",
-               "objectstick_2230", "objectbranch_2346", "objectcarkey_5753"]:
+for symbol in ["objectaxe_2117", "objectrope_2118", "objectstick_2230", "objectbranch_2346", "objectcarkey_5753"]:
     icon(symbol)
+for k, symbol in enumerate(["objectstone1_2111", "objectstone2_2116", "objectstone3_2121"]):
+    icon(symbol, caption="stone %d" % (k + 1))
 pickup("leverpicukkup_1915", 7, (90, 40))
 
 # Stages 13 on: the item icons that stages of other groups show.

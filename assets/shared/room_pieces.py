@@ -3,7 +3,8 @@ clip they sit in, press animations, and the water hotspot."""
 from assetkit import *
 
 # Stage 9's wall door: its own click rattles; another clip opens it from "unlock".
-clip("walldoor_1917", 30, (200, 260), [hit()], labels={"unlock": 13}, box=(1, 29))
+clip("walldoor_1917", 30, (200, 260), [hit()], labels={"unlock": 13}, box=(1, 29), caption="wall door",
+     states={1: "shut"})
 
 # Press animations: a piece's click plays one, and it runs back to its frame 1.
 clip("buttg_1702", 6, (20, 20))

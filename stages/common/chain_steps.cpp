@@ -15,7 +15,10 @@ rt::Script handlerItemStep(FlagsOn flags, HandlerItemStep step, int toContainer)
                 if (!reach.isTrue(step.flag)) return;
                 reach.take(step.icon);
                 if (!step.useSound.empty()) self.playSound(step.useSound);
-                self.play();
+                if (step.toFrame > 0)
+                    self.gotoAndStop(step.toFrame);
+                else
+                    self.play();
             });
     };
 }

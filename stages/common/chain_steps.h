@@ -15,10 +15,11 @@ struct HandlerItemStep {
     std::string icon{};                       // emptied when the item is used
     std::string enterSound{};                 // played on entering the waiting frame, if any
     std::string useSound{};                   // played when the item is taken, if any
+    int toFrame = 0;                          // the take sends the clip there and stops it; 0: plays it on
 };
 
 // Frame script of one HandlerItemStep: stop, sound, and the release handler that takes the item and
-// plays on, for a clip `toContainer` steps below the scene container.
+// plays on (or moves to `toFrame`), for a clip `toContainer` steps below the scene container.
 rt::Script handlerItemStep(FlagsOn flags, HandlerItemStep step, int toContainer);
 
 }  // namespace game

@@ -6,6 +6,17 @@
 
 namespace game {
 
+void drive(rt::Clip& self, const Drive& d) {
+    rt::Clip& from = self.up(d.steps);
+    rt::Clip& driven = d.path.empty() ? from : from.at(d.path);
+    if (!d.plays)
+        driven.gotoAndStop(d.frame);
+    else if (d.frame > 0)
+        driven.gotoAndPlay(d.frame);
+    else
+        driven.play();
+}
+
 void addRun(rt::Behaviour& b, const Run& r) {
     for (int f : r.stops) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (const auto& [f, s] : r.sounds) b.frame(f, [s](rt::Clip& c) { c.playSound(s); });

@@ -9,6 +9,8 @@ std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag) {
     return {{wanted, flag, true}, {wanted + 1, flag, false}};
 }
 
+std::vector<FlagMark> wantedLast(int last, const std::string& flag) { return {{1, flag, false}, {last, flag, true}}; }
+
 std::vector<FlagMark> onOff(const std::string& flag) { return {{1, flag, false}, {2, flag, true}}; }
 
 rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p) {
@@ -17,6 +19,7 @@ rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p) {
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
     for (int f = 1; f <= p.positions; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
+    for (int f : p.stops) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (const auto& m : p.marks)
         b.frame(m.frame, [m, on, to = p.toContainer](rt::Clip& c) { StageReach{c, to, on}.set(m.flag, m.value); });
     if (!p.sound.empty())

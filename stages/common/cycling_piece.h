@@ -22,6 +22,10 @@ struct FlagMark {
 // The marks of a piece with one wanted frame: its flag is set there and cleared on the next frame.
 std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag);
 
+// The marks of a piece whose wanted frame is its last: its flag is set there and cleared on frame 1, which
+// the click past the end brings it back to (and which it shows when first created).
+std::vector<FlagMark> wantedLast(int last, const std::string& flag);
+
 // The marks of a two-state piece of an on/off grid (frame 1 off, frame 2 on): its flag false on
 // frame 1, true on frame 2. With two positions a click on frame 2 plays on into frame 1, off again.
 std::vector<FlagMark> onOff(const std::string& flag);
@@ -30,6 +34,7 @@ std::vector<FlagMark> onOff(const std::string& flag);
 // the wrap.
 struct CyclingPiece {
     int positions = 0;                   // frames 1..positions stop; later frames pass in one click
+    std::vector<int> stops{};            // or these frames stop (a chain that runs between its positions)
     std::vector<FlagMark> marks{};
     std::optional<FlagsOn> on{};         // where the marks are kept; the stage's flags unless given
     int wrap = 0;                        // a frame that goes to frame 1 and stops; 0: the timeline wraps

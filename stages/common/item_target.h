@@ -3,9 +3,10 @@
 // where the stage keeps it. With the item it takes it (icon emptied, inventory closed; a tool it does
 // not use up stays shown) and plays from its success label, or frees or plays on the clip it lies in;
 // otherwise it plays on through its failure run, whose last frame goes back to frame 1 (a `back` step of
-// its run).
+// its run). A take may first step a counter beside it or send clips to frames.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
@@ -40,6 +41,10 @@ struct ItemTarget {
     int parentFrame = 0;               // instead a success frees the parent: it goes to this frame and stops
     bool playsParent = false;          // or plays the parent on, while the target runs on through its frames
     int successFrame = 0;              // TestAt::Click: go there and stop; 0: play on from frame 1
+    bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
+                                       // drives carry the success on
+    std::string counter{};             // a sibling (a step counter) played one frame on by the take
+    std::vector<Drive> drives{};       // clips (children of the target: steps 0) sent to frames by the take
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop
     std::optional<Guard> guard{};      // the stage's room guard unless given

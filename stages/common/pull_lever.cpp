@@ -12,6 +12,8 @@ rt::Behaviour pullLever(const StageConventions& s, const PullLever& p) {
     b.frame(p.take.frame, handlerItemStep(s.flags, p.take, p.toContainer));
     b.frame(p.fittedFrame, [p](rt::Clip& c) {
         c.stop();
+        if (!p.fittedSound.empty()) c.playSound(p.fittedSound);
+        if (p.pullHitArea.empty()) return;
         arm(c, p.pullHitArea, p.pullEvent, handlerFor(p.pullHitArea), [](rt::Clip& self) { self.play(); });
     });
     b.frame(p.pullSoundFrame, [p](rt::Clip& c) { c.playSound(p.pullSound); });

@@ -17,16 +17,7 @@ rt::Behaviour drivingClip(const DrivingClip& p) {
     rt::Behaviour b;
     b.frame(p.frame, [p](rt::Clip& c) {
         if (p.stops) c.stop();
-        for (const auto& d : p.drives) {
-            rt::Clip& from = c.up(d.steps);
-            rt::Clip& driven = d.path.empty() ? from : from.at(d.path);
-            if (!d.plays)
-                driven.gotoAndStop(d.frame);
-            else if (d.frame > 0)
-                driven.gotoAndPlay(d.frame);
-            else
-                driven.play();
-        }
+        for (const auto& d : p.drives) drive(c, d);
         if (p.playsParent) c.up(1).play();
         if (!p.sound.empty()) c.playSound(p.sound);
     });

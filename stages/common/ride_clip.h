@@ -20,14 +20,6 @@ struct RideClip {
 
 rt::Behaviour rideClip(const RideClip& p);
 
-// Sends the clip `steps` up, then `path` below it, to `frame` and stops it there, or plays it on.
-struct Drive {
-    int steps = 1;
-    std::string path{};
-    int frame = 0;
-    bool plays = false;  // plays it on from `frame` (0: from where it stands) instead of stopping it there
-};
-
 struct DrivingClip {
     int frame = 0;                     // the frame that acts
     bool stops = false;                // it stops itself there

@@ -25,7 +25,9 @@ rt::Behaviour wantingCharacter(const StageConventions& s, const WantingCharacter
             return;
         }
         reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
-        if (p.playsParent)
+        if (p.playsParent && p.parentFrame > 0)
+            c.up(1).gotoAndPlay(p.parentFrame);
+        else if (p.playsParent)
             c.up(1).play();
         else if (!p.successLabel.empty())
             p.successPlays ? c.gotoAndPlay(p.successLabel) : c.gotoAndStop(p.successLabel);

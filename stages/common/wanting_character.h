@@ -24,6 +24,7 @@ struct WantingCharacter {
     std::string successLabel{};
     bool successPlays = false;         // go there and play (else stop there)
     bool playsParent = false;          // a success plays the parent (a ride clip) on instead
+    int parentFrame = 0;               // with `playsParent`: the parent goes to this frame and plays
     // Without a refusal clip of its own the character goes back to its waiting frame after a
     // failed test, so the item can be brought later.
     bool backOnRefusal = false;

@@ -130,12 +130,12 @@ def stage_entry(cls, name="scene"):
     extend("GameRoot", [place(name, cls, (0, 0, SCREEN[0], SCREEN[1]), frames="scene%02d" % n, depth=100)])
 
 
-def closeup(symbol, size, children, *, close=None, frames=1, labels=None):
+def closeup(symbol, size, children, *, close=None, frames=1, labels=None, caption=None):
     """A close-up view or panel: its box on every frame, its pieces, and a close hit area at `close`."""
     kids = list(flatten(children))
     if close:
         kids.append(hit(close))
-    return clip(symbol, frames, size, kids, box=ALL, labels=labels)
+    return clip(symbol, frames, size, kids, box=ALL, labels=labels, caption=caption)
 
 
 # ---- The keypad with display ----
