@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "whole_stage.h"
 
 namespace {
+
+using game_test::armed;
+using game_test::pathBelow;
 
 struct StageOf {
     const char* label;
@@ -23,20 +26,6 @@ const StageOf kStages[] = {
 
 // Hit areas below the scene container that act on press when the stage starts.
 const std::set<std::string> kPressedAtStart = {"scene1.clockhand.playnowbutton", "scene1.lever.playnowbutton"};
-
-std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
-
-// Every armed clip under `c` (the celebration clip aside, which the overlay's Part arms).
-void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
-    if (c.name() == "celebration") return;
-    if (c.hasHandlers()) out.push_back(&c);
-    for (const auto& child : c.children()) armed(*child, out);
-}
 
 TEST(StageHitAreas, ActOnReleaseAtTheStartButTheWallLeverAndTheClockHand) {
     for (const StageOf& s : kStages) {

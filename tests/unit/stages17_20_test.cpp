@@ -8,21 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "whole_stage.h"
 #include "platform/clip.h"
 
 namespace {
 
-struct Stage : game_test::WholeGame {
-    rt::Clip* ctr = nullptr;
-    Stage(const std::string& label, const std::string& container) {
-        launch();
-        go(label);
-        tick(2);
-        ctr = childOfClass(container);
-    }
-    rt::Clip& at(const std::string& path) { return ctr->at(path); }
-    void fire(rt::Pointer e, const std::string& path) { runtime->fire(e, at(path)); }
+using game_test::armed;
+using game_test::pathBelow;
+
+struct Stage : game_test::WholeStage {
+    using WholeStage::WholeStage;
     // A piece clicked (or pressed) `n` times, each step run to its next stop.
     void turn(const std::string& piece, int n, rt::Pointer e = rt::Pointer::Release, int ticksEach = 1) {
         for (int i = 0; i < n; ++i) {
@@ -32,18 +27,6 @@ struct Stage : game_test::WholeGame {
     }
     bool isTrue(const std::string& flag) const { return ctr->isTrue(flag); }
 };
-
-std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
-
-void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
-    if (c.hasHandlers()) out.push_back(&c);
-    for (const auto& child : c.children()) armed(*child, out);
-}
 
 struct StageOf {
     const char* label;

@@ -8,37 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "whole_stage.h"
 #include "platform/clip.h"
 
 namespace {
 
-struct Stage : game_test::WholeGame {
-    rt::Clip* ctr = nullptr;
-    Stage(const std::string& label, const std::string& container) {
-        launch();
-        go(label);
-        tick(2);
-        ctr = childOfClass(container);
-    }
-    rt::Clip& at(const std::string& path) { return ctr->at(path); }
-    void fire(rt::Pointer e, const std::string& path) { runtime->fire(e, at(path)); }
-    void send(const std::string& path, int frame) {
-        runtime->perform([&](rt::Clip&) { at(path).gotoAndStop(frame); });
-    }
-};
-
-std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
-
-void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
-    if (c.hasHandlers()) out.push_back(&c);
-    for (const auto& child : c.children()) armed(*child, out);
-}
+using game_test::armed;
+using game_test::pathBelow;
+using Stage = game_test::WholeStage;
 
 struct StageOf {
     const char* label;

@@ -1,0 +1,43 @@
+#pragma once
+// A stage of the whole game, entered from its frame of GameRoot as a stage button sends it there, and
+// the hit areas armed below its scene container, read by the tables of the stage tests.
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "platform/clip.h"
+
+namespace game_test {
+
+struct WholeStage : WholeGame {
+    rt::Clip* ctr = nullptr;  // the scene container, found by its class
+    WholeStage(const std::string& label, const std::string& container) {
+        launch();
+        go(label);
+        tick(2);
+        ctr = childOfClass(container);
+    }
+    rt::Clip& at(const std::string& path) { return ctr->at(path); }
+    void fire(rt::Pointer e, const std::string& path) { runtime->fire(e, at(path)); }
+    // The clip at `path` to `frame`, as a script outside any tick would send it.
+    void send(const std::string& path, int frame) {
+        runtime->perform([&](rt::Clip&) { at(path).gotoAndStop(frame); });
+    }
+};
+
+// The instance path of `c` below `container` (`@symbol` for a clip without a name).
+inline std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
+    std::string path;
+    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
+        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
+    return path;
+}
+
+// Every armed clip under `c` (the celebration clip of stages 1 to 4 aside, which the overlay arms).
+inline void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
+    if (c.name() == "celebration") return;
+    if (c.hasHandlers()) out.push_back(&c);
+    for (const auto& child : c.children()) armed(*child, out);
+}
+
+}  // namespace game_test
