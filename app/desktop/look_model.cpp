@@ -112,10 +112,12 @@ BoxLook lookOf(const rt::Clip& box, bool debug) {
     const rt::Clip& subject = subjectOf(box);
     BoxLook look;
 
-    if (!debug && !subject.classDef().caption.empty()) {
-        look.caption = subject.classDef().caption;
-    } else if (!debug && !box.classDef().caption.empty()) {
+    // A hit area whose class has a caption of its own (a view's close or check button) says what it is;
+    // a plain one says what its holder is.
+    if (!debug && !box.classDef().caption.empty()) {
         look.caption = box.classDef().caption;
+    } else if (!debug && !subject.classDef().caption.empty()) {
+        look.caption = subject.classDef().caption;
     } else {
         // Named after the instance; a part of a clip that draws nothing of its own after that clip first.
         look.caption = nameOf(subject);

@@ -55,9 +55,9 @@ struct BoxLook {
     std::string badge() const;
 };
 
-// The look of the box of `box`. The caption is the class caption of what the box stands for, else its
-// own class caption, else its instance name (or class); the debug look shows instance names and frame
-// numbers instead.
+// The look of the box of `box`. The caption is its own class caption (a hit area with one, such as a
+// view's close button, says what it is), else the class caption of what it stands for, else the
+// instance name (or class); the debug look shows instance names and frame numbers instead.
 BoxLook lookOf(const rt::Clip& box, bool debug);
 
 }  // namespace app

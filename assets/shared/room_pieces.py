@@ -1,10 +1,15 @@
-"""Small room pieces that several stages place: a locked wall door, step controls that turn or pull the
-clip they sit in, press animations, and the water hotspot."""
+"""Small room pieces that several stages place: a locked wall door, a locked door that holds a key, step
+controls that turn or pull the clip they sit in, press animations, and the water hotspot."""
 from assetkit import *
 
 # Stage 9's wall door: its own click rattles; another clip opens it from "unlock".
 clip("walldoor_1917", 30, (200, 260), [hit()], labels={"unlock": 13}, box=(1, 29), caption="wall door",
      states={1: "shut"})
+
+# A locked door whose opening uncovers a key (stage 27's cliff door, stage 28's inner door): its own click
+# rattles; another clip opens it from "open".
+clip("keydoor_s27", 22, (200, 300), [hit(), place("key", "keypickupcopy12_4101", (70, 200), frames=22)],
+     labels={"open": 11}, box=ALL, caption="locked door", states={1: "locked", 22: "open"})
 
 # Press animations: a piece's click plays one, and it runs back to its frame 1.
 clip("buttg_1702", 6, (20, 20))

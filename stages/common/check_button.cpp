@@ -21,10 +21,11 @@ rt::Script checkClick(const StageConventions& s, const CheckButton& p) {
 rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p) {
     rt::Script armClick = checkClick(s, p);
     rt::Behaviour b;
-    b.frame(1, [armClick](rt::Clip& c) {
+    b.frame(p.waitFrame, [armClick](rt::Clip& c) {
         c.stop();
         armClick(c);
     });
+    if (p.waitFrame != 1) b.frame(1, [](rt::Clip& c) { c.stop(); });
     for (int f : p.armFrames) b.frame(f, armClick);
     addCheck(b, s, p.check, p.toContainer);
     addRun(b, p.run);

@@ -19,6 +19,8 @@ struct CheckButton {
     std::string press{};                       // child played on each click (the press look)
     std::vector<int> armFrames{};              // later frames whose hit area takes the same click (a lever
                                                // that stopped open is clicked on from there)
+    int waitFrame = 1;                         // where it stops and arms its click; from a later one (a lever
+                                               // that its socket arms) frame 1 only stops, without a click
     Check check{};
     Run run{};                                 // its sounds and the way back to frame 1 after a wrong code
     int openFrame = 0;                         // where a clip that opens itself ends its run: it stops there

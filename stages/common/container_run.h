@@ -1,6 +1,6 @@
 #pragma once
-// The plain frame steps that most room objects carry besides their logic: stops, sounds, and
-// frames that send the clip back and stop it there.
+// The plain frame steps that most room objects carry besides their logic: stops, sounds, frames that
+// set a sibling going, and frames that send the clip back and stop it there.
 #include <map>
 #include <string>
 #include <vector>
@@ -9,8 +9,17 @@
 
 namespace game {
 
+// A sibling that a frame of the run sets going: sent to its label or frame and played, or, with
+// neither, played on from where it stands.
+struct Cue {
+    std::string sibling{};  // by name in the clip's parent
+    std::string label{};
+    int frame = 0;
+};
+
 struct Run {
     std::vector<int> stops{};                   // frames that stop the clip
+    std::map<int, Cue> cues{};                  // frames that set a sibling going, before their sound
     std::map<int, std::string> sounds{};        // frames that create and play a sound once
     std::map<int, int> back{};                  // frame -> go to that frame and stop
     std::map<int, std::string> backLabel{};     // frame -> go to that label and stop

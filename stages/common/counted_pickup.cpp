@@ -16,7 +16,11 @@ rt::Behaviour countedPickup(const CountedPickup& p) {
         c.stop();
         StageReach reach{c, p.toContainer};
         reach.flashInventory();
-        reach.icon(p.counter).nextFrame();
+        rt::Clip& counter = reach.icon(p.counter);
+        if (p.playsCounter)
+            counter.play();
+        else
+            counter.nextFrame();
     });
     return b;
 }

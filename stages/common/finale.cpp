@@ -1,5 +1,11 @@
 #include "stages/common/finale.h"
 
+#include <optional>
+#include <string>
+
+#include "platform/assets.h"
+#include "platform/runtime.h"
+
 namespace game {
 
 void runFinale(rt::Clip& root, const Finale& f) {
@@ -19,6 +25,15 @@ void addFinale(rt::Behaviour& b, const GoalFinale& f) {
         if (f.stop) c.stop();
         if (!f.sound.empty()) c.playSound(f.sound);
         runFinale(c.up(f.toRoot), f.finale);
+    });
+    if (f.loopFrame <= 0) return;
+    b.at(f.loopLabel, [](rt::Clip&) {});  // nothing runs there; binding it makes loading check the label
+    b.frame(f.loopFrame, [f](rt::Clip& c) {
+        const std::optional<int> from = c.classDef().labelFrame(f.loopLabel);
+        if (from && *from <= f.frame)
+            c.runtime().report("the loop \"" + f.loopLabel + "\" of " + c.symbol() + " starts on frame " +
+                               std::to_string(*from) + ", before its finale on frame " + std::to_string(f.frame));
+        c.gotoAndPlay(f.loopLabel);
     });
 }
 

@@ -28,6 +28,11 @@ struct GoalFinale {
     int toRoot = 3;
     bool stop = true;       // a ride clip runs on through its finale
     std::string sound{};    // played first, where the goal clip has one
+    // A goal clip that goes on after its finale: entering `loopFrame` goes to `loopLabel` and plays, so
+    // the run repeats from there. The label lies after `frame`; one before it would run the finale (the
+    // save and the overlay) again on every pass, and is reported.
+    int loopFrame = 0;
+    std::string loopLabel{};
 };
 
 // Appends the finale to its frame of `b`: stop (unless it runs on), the sound, the finale.

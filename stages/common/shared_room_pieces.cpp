@@ -12,6 +12,8 @@ namespace game {
 void bindSharedRoomPieces(rt::Registry& r) {
     // A wall door that only rattles at a click and opens from "unlock", which another clip sends it to.
     r.bind("walldoor_1917", lockedDoor({.rattleEnd = 12, .opening = {.stops = {30}, .sounds = {{19, "unlock"}}}}));
+    // A door of the same kind opened from "open", with a key behind it.
+    r.bind("keydoor_s27", lockedDoor({.rattleEnd = 10, .opening = {.stops = {22}, .sounds = {{12, "unlock"}}}}));
 
     r.bind("buttg_1702", pressAnimation("screw"));
     r.bind("button01_3220", pressAnimation("screwwav"));

@@ -23,7 +23,8 @@ const char* kFixture = R"({
       {"name": "door", "class": "door_2", "frame": 1, "depth": 2, "rect": [300, 100, 160, 120]},
       {"name": "objects", "class": "objects_3", "frame": 1, "depth": 3, "rect": [0, 500, 960, 100]},
       {"name": "knob", "class": "knob_4", "frame": 1, "depth": 4, "rect": [940, 300, 16, 16]},
-      {"name": "sign", "class": "sign_5", "frame": 1, "depth": 5, "rect": [600, 100, 120, 60]}]},
+      {"name": "sign", "class": "sign_5", "frame": 1, "depth": 5, "rect": [600, 100, 120, 60]},
+      {"name": "lock", "class": "lock_7", "frame": 1, "depth": 6, "rect": [100, 260, 300, 150]}]},
     "piece_1": {"frames": 3, "size": [80, 80], "caption": "colour piece", "states": {"1": "red", "2": "blue"},
       "children": [{"name": "playnowbutton", "class": "hitarea", "frames": [1, 3], "depth": 1, "rect": [0, 0, 80, 80]}]},
     "door_2": {"frames": 2, "size": [160, 120], "shape": [0, 0, 160, 120], "caption": "round door",
@@ -35,6 +36,10 @@ const char* kFixture = R"({
     "knob_4": {"size": [16, 16], "caption": "the knob that opens the trapdoor",
       "children": [{"name": "playnowbutton", "class": "hitarea", "frame": 1, "depth": 1, "rect": [0, 0, 16, 16]}]},
     "sign_5": {"size": [120, 60], "shape": [0, 0, 120, 60]},
+    "lock_7": {"size": [300, 150], "shape": [0, 0, 300, 150], "caption": "code lock", "children": [
+      {"name": "playnowbutton", "class": "hitarea", "frame": 1, "depth": 1, "rect": [20, 80, 100, 50]},
+      {"name": "crossbutton", "class": "close_8", "frame": 1, "depth": 2, "rect": [240, 10, 50, 50]}]},
+    "close_8": {"size": [50, 50], "shape": [0, 0, 50, 50], "caption": "close"},
     "hitarea": {"shape": [0, 0, 100, 100]}
   }
 })";
@@ -43,7 +48,8 @@ struct Fixture : testing_game::TestGame {
     Fixture() : TestGame(kFixture) {
         registry.bind("GameRoot", rt::Behaviour{}.frame(1, [](rt::Clip& c) {
             c.stop();
-            for (const char* path : {"piece.playnowbutton", "objects.objectkey.playnowbutton", "knob.playnowbutton"})
+            for (const char* path : {"piece.playnowbutton", "objects.objectkey.playnowbutton", "knob.playnowbutton",
+                                     "lock.playnowbutton", "lock.crossbutton"})
                 c.at(path).setHandCursor(true);
         }));
         registry.bind("piece_1", testing_game::stopping(3));
@@ -207,6 +213,9 @@ TEST(LookScreen, NamesFrameNumbersAndGameRootsLabelShowOnlyInTheDebugLook) {
         {"door", "round door", "door 1"},
         {"sign", "sign", "sign 1"},  // no class caption: named after the instance
         {"objects.objectkey.playnowbutton", "floor key", "objectkey 1"},
+        // A hit area of its own kind, such as a view's close button, says what it is.
+        {"lock.playnowbutton", "code lock", "lock 1"},
+        {"lock.crossbutton", "close", "lock 1"},
     };
     app::Shot plain = g.shot(), debug = g.shot({.debug = true});
     for (const Case& c : cases) {

@@ -181,12 +181,15 @@ def keypad_display(symbol, places, overlays):
     return clip(symbol, 12, DISPLAY_SIZE, kids, box=ALL, caption="keypad display", states=states)
 
 
-def keypad_panel(symbol, display, key, *, close="playnowbutton", close_at=(860, 20, 80, 80), frames=33, error=3):
+def keypad_panel(symbol, display, key, *, close="playnowbutton", close_at=(860, 20, 80, 80), close_cls=None,
+                 frames=33, error=3):
     """A keypad panel: the nine keys `button01`..`button09` of class `key`, the display `numbers`
-    (class `display`) over them and the close hit area `close`, on all its frames; "error" on `error`."""
+    (class `display`) over them and the close hit area `close` (a plain hit area, or a button of class
+    `close_cls`), on all its frames; "error" on `error`."""
     x, y = DISPLAY_AT
     keys = [place("button%02d" % k, key, (x + s[0], y + s[1]) + KEY_SIZE, frames=(1, frames))
             for k, s in ((k, key_spot(k)) for k in range(1, 10))]
-    kids = keys + [place("numbers", display, DISPLAY_AT + DISPLAY_SIZE, frames=(1, frames)),
-                   hit(close_at, name=close, frames=(1, frames))]
+    shut = place(close, close_cls, close_at, frames=(1, frames)) if close_cls else hit(close_at, name=close,
+                                                                                          frames=(1, frames))
+    kids = keys + [place("numbers", display, DISPLAY_AT + DISPLAY_SIZE, frames=(1, frames)), shut]
     return clip(symbol, frames, (960, 540), kids, labels={"error": error}, box=ALL, caption="keypad")
