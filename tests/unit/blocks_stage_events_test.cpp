@@ -13,9 +13,6 @@
 
 namespace {
 
-using game_test::armed;
-using game_test::pathBelow;
-
 struct StageOf {
     const char* label;
     const char* container;  // the scene container's class
@@ -35,18 +32,9 @@ TEST(StageHitAreas, ActOnReleaseAtTheStartButTheWallLeverAndTheClockHand) {
         g.go(s.label);
         rt::Clip* container = g.childOfClass(s.container);
         ASSERT_NE(container, nullptr);
-        std::vector<const rt::Clip*> hits;
-        armed(*container, hits);
-        EXPECT_GE(hits.size(), 10u);
-        for (const rt::Clip* hit : hits) {
-            const std::string path = pathBelow(*hit, *container);
-            const rt::Pointer want = std::string(s.label) == "scene02" && kPressedAtStart.count(path)
-                                         ? rt::Pointer::Press
-                                         : rt::Pointer::Release;
-            ASSERT_EQ(hit->handlers().size(), 1u) << path;
-            EXPECT_EQ(hit->handlers().front().event, want) << path;
-            EXPECT_TRUE(hit->handCursor()) << path;
-        }
+        game_test::expectArmedEvents(*container, std::string(s.label) == "scene02" ? kPressedAtStart
+                                                                                 : std::set<std::string>{},
+                                     10);
     }
 }
 

@@ -35,16 +35,7 @@ TEST(StageHitAreas29to32, ActOnReleaseAtTheStartButTheTwoLevers) {
         SCOPED_TRACE(k.label);
         Stage s(k.label, k.container);
         ASSERT_NE(s.ctr, nullptr);
-        std::vector<const rt::Clip*> hits;
-        armed(*s.ctr, hits);
-        EXPECT_GE(hits.size(), 20u);
-        for (const rt::Clip* hit : hits) {
-            const std::string path = pathBelow(*hit, *s.ctr);
-            ASSERT_EQ(hit->handlers().size(), 1u) << path;
-            EXPECT_EQ(hit->handlers().front().event, k.pressed.count(path) ? rt::Pointer::Press : rt::Pointer::Release)
-                << path;
-            EXPECT_TRUE(hit->handCursor()) << path;
-        }
+        game_test::expectArmedEvents(*s.ctr, k.pressed, 20);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // A stage of the whole game, entered from its frame of GameRoot as a stage button sends it there, and
 // the hit areas armed below its scene container, read by the tables of the stage tests.
+#include <gtest/gtest.h>
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,21 @@ inline void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
     if (c.name() == "celebration") return;
     if (c.hasHandlers()) out.push_back(&c);
     for (const auto& child : c.children()) armed(*child, out);
+}
+
+// Every hit area armed below `container` has the hand cursor and one handler, on a press for the paths in
+// `pressed` and on a release for all others; there are at least `atLeast` of them.
+inline void expectArmedEvents(const rt::Clip& container, const std::set<std::string>& pressed, size_t atLeast) {
+    std::vector<const rt::Clip*> hits;
+    armed(container, hits);
+    EXPECT_GE(hits.size(), atLeast);
+    for (const rt::Clip* hit : hits) {
+        const std::string path = pathBelow(*hit, container);
+        ASSERT_EQ(hit->handlers().size(), 1u) << path;
+        EXPECT_EQ(hit->handlers().front().event, pressed.count(path) ? rt::Pointer::Press : rt::Pointer::Release)
+            << path;
+        EXPECT_TRUE(hit->handCursor()) << path;
+    }
 }
 
 }  // namespace game_test
