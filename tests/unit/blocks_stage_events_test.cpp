@@ -7,7 +7,6 @@
 #include <cctype>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "whole_stage.h"
 

@@ -6,7 +6,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "whole_stage.h"
 #include "platform/clip.h"
