@@ -25,13 +25,14 @@ struct Run {
     std::map<int, std::string> backLabel{};     // frame -> go to that label and stop
 };
 
-// Sends the clip `steps` up (0: the clip itself), then `path` below it, to `frame` and stops it there,
-// or plays it on.
+// Sends the clip `steps` up (0: the clip itself), then `path` below it, to `label` or `frame` and stops it
+// there, or plays it on.
 struct Drive {
     int steps = 1;
     std::string path{};
     int frame = 0;
     bool plays = false;  // plays it on from `frame` (0: from where it stands) instead of stopping it there
+    std::string label{};  // in place of `frame`
 };
 
 // Runs `d` from `self`.
