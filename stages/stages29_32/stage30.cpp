@@ -68,16 +68,14 @@ rt::Behaviour wallDoor() {
 
 // The barrier opens with the tab; its opening sends the taxi man running.
 rt::Behaviour barrier() {
-    rt::Behaviour b = itemTarget(kStage, {.flag = "tabup",
-                                          .icon = "objecttab",
-                                          .testSound = "rattlewav",
-                                          .soundAfterTest = true,
-                                          .run = {.stops = {29}, .back = {{10, 1}}}});
-    b.frame(13, [](rt::Clip& c) {
-        c.up(1).at("taxidude").gotoAndPlay(3);
-        c.playSound("unlock");
-    });
-    return b;
+    return itemTarget(kStage, {.flag = "tabup",
+                               .icon = "objecttab",
+                               .testSound = "rattlewav",
+                               .soundAfterTest = true,
+                               .run = {.stops = {29},
+                                       .cues = {{13, {.sibling = "taxidude", .frame = 3}}},
+                                       .sounds = {{13, "unlock"}},
+                                       .back = {{10, 1}}}});
 }
 
 // The taxi man takes nothing: a click leaves him waiting on frame 2, where he has no hit area, until
