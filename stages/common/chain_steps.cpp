@@ -9,7 +9,7 @@ rt::Script handlerItemStep(FlagsOn flags, HandlerItemStep step, int toContainer)
     return [flags, step, toContainer](rt::Clip& c) {
         c.stop();
         if (!step.enterSound.empty()) c.playSound(step.enterSound);
-        arm(c, step.hitArea, rt::Pointer::Release, handlerFor(step.hitArea),
+        arm(c, step.hitArea, step.event, step.event == rt::Pointer::Press ? "pressNow" : handlerFor(step.hitArea),
             [flags, step, toContainer](rt::Clip& self) {
                 StageReach reach{self, toContainer, flags};
                 if (!reach.isTrue(step.flag)) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "platform/clip.h"
 #include "stages/common/conventions.h"
 
 namespace game {
@@ -16,10 +17,11 @@ struct HandlerItemStep {
     std::string enterSound{};                 // played on entering the waiting frame, if any
     std::string useSound{};                   // played when the item is taken, if any
     int toFrame = 0;                          // the take sends the clip there and stops it; 0: plays it on
+    rt::Pointer event = rt::Pointer::Release; // what of a click takes it (the statue's gaff: the press)
 };
 
-// Frame script of one HandlerItemStep: stop, sound, and the release handler that takes the item and
-// plays on (or moves to `toFrame`), for a clip `toContainer` steps below the scene container.
+// Frame script of one HandlerItemStep: stop, sound, and the handler (on its event) that takes the item
+// and plays on (or moves to `toFrame`), for a clip `toContainer` steps below the scene container.
 rt::Script handlerItemStep(FlagsOn flags, HandlerItemStep step, int toContainer);
 
 }  // namespace game

@@ -26,7 +26,7 @@ struct Run {
 };
 
 // Sends the clip `steps` up (0: the clip itself), then `path` below it, to `label` or `frame` and stops it
-// there, or plays it on.
+// there, or plays it on (a train's doors played to open, a well stepped by a button, a taxi driven off).
 struct Drive {
     int steps = 1;
     std::string path{};

@@ -9,6 +9,15 @@ std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag) {
     return {{wanted, flag, true}, {wanted + 1, flag, false}};
 }
 
+std::vector<FlagMark> oneHot(const std::vector<std::string>& flags, int blank) {
+    std::vector<FlagMark> marks;
+    for (const std::string& flag : flags) marks.push_back({blank, flag, false});
+    for (size_t k = 0; k < flags.size(); ++k)
+        for (size_t other = 0; other < flags.size(); ++other)
+            marks.push_back({blank + 1 + static_cast<int>(k), flags[other], other == k});
+    return marks;
+}
+
 std::vector<FlagMark> wantedLast(int last, const std::string& flag) { return {{1, flag, false}, {last, flag, true}}; }
 
 std::vector<FlagMark> onOff(const std::string& flag) { return {{1, flag, false}, {2, flag, true}}; }
@@ -33,7 +42,7 @@ rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p) {
                 if (p.soundOnClick && !p.sound.empty()) self.playSound(p.sound);
             });
         });
-    if (p.wrap > 0) b.frame(p.wrap, [](rt::Clip& c) { c.gotoAndStop(1); });
+    if (p.wrap > 0) b.frame(p.wrap, [to = p.wrapTo](rt::Clip& c) { c.gotoAndStop(to); });
     return b;
 }
 

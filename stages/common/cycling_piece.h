@@ -22,6 +22,10 @@ struct FlagMark {
 // The marks of a piece with one wanted frame: its flag is set there and cleared on the next frame.
 std::vector<FlagMark> wantedFrame(int wanted, const std::string& flag);
 
+// The marks of a one-hot piece: on frame `blank` every flag is false; on frame blank + k flag k (from 1)
+// is true and the others false, so at most one of them holds at a time.
+std::vector<FlagMark> oneHot(const std::vector<std::string>& flags, int blank = 1);
+
 // The marks of a piece whose wanted frame is its last: its flag is set there and cleared on frame 1, which
 // the click past the end brings it back to (and which it shows when first created).
 std::vector<FlagMark> wantedLast(int last, const std::string& flag);
@@ -37,7 +41,8 @@ struct CyclingPiece {
     std::vector<int> stops{};            // or these frames stop (a chain that runs between its positions)
     std::vector<FlagMark> marks{};
     std::optional<FlagsOn> on{};         // where the marks are kept; the stage's flags unless given
-    int wrap = 0;                        // a frame that goes to frame 1 and stops; 0: the timeline wraps
+    int wrap = 0;                        // a frame that goes to `wrapTo` and stops; 0: the timeline wraps
+    int wrapTo = 1;
     bool clickable = true;               // false: turned only by a step control
     rt::Pointer input = rt::Pointer::Release;
     std::optional<Guard> guard{};        // the stage's room guard unless given

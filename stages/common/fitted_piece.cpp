@@ -1,5 +1,7 @@
 #include "stages/common/fitted_piece.h"
 
+#include <stdexcept>
+
 #include "kit/arm.h"
 #include "stages/common/stage_reach.h"
 
@@ -23,6 +25,16 @@ rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p) {
     b.frame(p.right, [p, flags](rt::Clip& c) { StageReach{c, p.toContainer, flags}.set(p.flag, true); });
     b.frame(p.right + 1, [p, flags](rt::Clip& c) { StageReach{c, p.toContainer, flags}.set(p.flag, false); });
     b.frame(p.last + 1, [](rt::Clip& c) { c.gotoAndStop(2); });
+    return b;
+}
+
+rt::Behaviour socketDial(const StageConventions& s, const SocketDial& p) {
+    // Played on from its last symbol, it would wrap into the empty socket.
+    if (p.turns.wrap == 0) throw std::logic_error("a socket dial names its frame that turns it back to frame 2");
+    CyclingPiece turns = p.turns;
+    turns.wrapTo = 2;
+    rt::Behaviour b = cyclingPiece(s, turns);
+    b.frame(1, handlerItemStep(s.flags, p.fit, turns.toContainer));
     return b;
 }
 

@@ -8,7 +8,9 @@
 
 #include "platform/behaviour.h"
 #include "platform/clip.h"
+#include "stages/common/chain_steps.h"
 #include "stages/common/conventions.h"
+#include "stages/common/cycling_piece.h"
 
 namespace game {
 
@@ -23,5 +25,16 @@ struct FittedPiece {
 };
 
 rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p);
+
+// A socket dial: a fitted piece that takes its item itself. Frame 1 is the empty socket, whose click
+// fits the held item and plays on (without it the click does nothing); from frame 2 on it is the
+// cycling piece `turns`, turned by a step control inside it, whose wrap frame goes back to frame 2,
+// never to the empty socket.
+struct SocketDial {
+    HandlerItemStep fit{};
+    CyclingPiece turns{};  // its positions count from frame 1, the empty socket
+};
+
+rt::Behaviour socketDial(const StageConventions& s, const SocketDial& p);
 
 }  // namespace game

@@ -19,11 +19,17 @@ void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toCont
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
+    auto has = [p, flags](rt::Clip& c) {
+        StageReach reach{c, p.toContainer, flags};
+        return reach.isTrue(p.flag) && (p.doneFlag.empty() || reach.isTrue(p.doneFlag));
+    };
     auto take = [p, flags](rt::Clip& c) {
         if (!p.counter.empty()) c.up(1).at(p.counter).play();
         for (const Drive& d : p.drives) drive(c, d);
         StageReach reach{c, p.toContainer, flags};
-        if (p.keepsItem) {
+        if (p.keepsTool) {
+            // The closed inventory still clears the tool's flag: it is selected again for its next use.
+            reach.showIcon(p.icon);
             reach.closeInventory();
             if (p.clearFlag) reach.set(p.flag, false);
         } else {
@@ -33,15 +39,15 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     };
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, [p, guard, flags, take](rt::Clip& c) {
+    b.frame(1, [p, guard, has, take](rt::Clip& c) {
         if (p.testAt != TestAt::Frame1) c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, flags, take](rt::Clip& self) {
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard, has, take](rt::Clip& self) {
             if (!guardLets(guard, self, p.toContainer)) return;
             if (p.testAt != TestAt::Click) {
                 self.play();
                 return;
             }
-            if (!StageReach{self, p.toContainer, flags}.isTrue(p.flag)) return;
+            if (!has(self)) return;
             take(self);
             if (p.staysOnTest) return;
             if (p.successFrame > 0)
@@ -51,9 +57,9 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
         });
     });
     if (p.testAt != TestAt::Click) {
-        b.frame(p.testAt == TestAt::Frame1 ? 1 : 2, [p, flags, take](rt::Clip& c) {
+        b.frame(p.testAt == TestAt::Frame1 ? 1 : 2, [p, has, take](rt::Clip& c) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
-            if (StageReach{c, p.toContainer, flags}.isTrue(p.flag)) {
+            if (has(c)) {
                 take(c);
                 if (p.staysOnTest)
                     c.stop();

@@ -1,9 +1,9 @@
 #pragma once
 // An item target: frame 1 waits; a release plays it into its test frame, which tests the held-item flag
-// where the stage keeps it. With the item it takes it (icon emptied, inventory closed; a tool it does
-// not use up stays shown) and plays from its success label, or frees or plays on the clip it lies in;
-// otherwise it plays on through its failure run, whose last frame goes back to frame 1 (a `back` step of
-// its run). A take may first step a counter beside it or send clips to frames.
+// where the stage keeps it (with a done flag, for counted items). With the item it takes it (icon emptied,
+// inventory closed; a tool it does not use up stays shown) and plays from its success label, or frees or
+// plays on the clip it lies in; otherwise it plays on through its failure run, whose last frame goes back
+// to frame 1 (a `back` step of its run). A take may first step a counter beside it or send clips to frames.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,13 +29,15 @@ struct Give {
 
 struct ItemTarget {
     std::string flag{};                // held-item flag
+    std::string doneFlag{};            // counted items: must be true with `flag`
     std::string icon{};                // emptied when the item is taken
+    bool keepsTool = false;            // the item is a tool that stays: its icon is shown again, not emptied;
+                                       // only the inventory closes
     TestAt testAt = TestAt::Frame2;
     std::string testSound{};           // played on the test frame, with the item or without
     bool soundAfterTest = false;       // the test sound follows the test
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
-    bool keepsItem = false;            // a tool that stays: its icon stays shown, only the inventory closes
     bool flashes = false;              // a success also flashes the inventory
     std::string successLabel = "open";  // go there and play
     int parentFrame = 0;               // instead a success frees the parent: it goes to this frame and stops
@@ -44,7 +46,8 @@ struct ItemTarget {
     bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
                                        // drives carry the success on
     std::string counter{};             // a sibling (a step counter) played one frame on by the take
-    std::vector<Drive> drives{};       // clips (children of the target: steps 0) sent to frames by the take
+    std::vector<Drive> drives{};       // clips sent to frames by the take (its children: steps 0; a sibling,
+                                       // the man a door lets out: steps 1)
     Give give{};
     Run run{};                         // the failure run's way back, the success run's sounds and stop
     std::optional<Guard> guard{};      // the stage's room guard unless given

@@ -14,6 +14,10 @@ namespace {
 // names for that place is shown and takes clicks.
 const char* const kShowRightKey = "showRightKey";
 
+// Whether a key has been pressed since the display was last cleared (the press may step it only at the
+// next tick).
+bool entryBegun(const rt::Clip& display) { return display.frame() != 1 || display.playing(); }
+
 }  // namespace
 
 std::string keyName(int key) {
@@ -29,10 +33,9 @@ rt::Behaviour keypadPanel(const KeypadPanel& p) {
     reachesContainer(b, 1);
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
-        c.up(1).set("numberscorrect", true);
-        // Cleared here as well as on frame 33: a key pressed in between would otherwise stand as the
-        // first place of the next entry, wrong, while the flag set true just now no longer says so.
-        c.at("numbers").gotoAndStop(1);
+        // Back from the error run with an entry begun since frame 33 cleared the display, the entry goes
+        // on and keeps its flag: setting it true again would forgive a wrong key pressed there.
+        if (!entryBegun(c.at("numbers"))) c.up(1).set("numberscorrect", true);
         arm(c, p.close, rt::Pointer::Release, handlerFor(p.close),
             [room = p.room](rt::Clip& self) { self.up(1).gotoAndStop(room); });
     });
@@ -51,7 +54,11 @@ rt::Behaviour keypadPanel(const KeypadPanel& p) {
         c.play();
         c.playSound("error");
     });
-    b.frame(33, [](rt::Clip& c) { c.at("numbers").gotoAndStop(1); });
+    // The cleared display is ready for a new entry at once, so the flag starts afresh with it.
+    b.frame(33, [](rt::Clip& c) {
+        c.at("numbers").gotoAndStop(1);
+        c.up(1).set("numberscorrect", true);
+    });
     b.method(kShowRightKey, [code = p.code](rt::Clip& panel) {
         rt::Clip& display = panel.at("numbers");
         const size_t place = static_cast<size_t>(display.frame());
@@ -76,8 +83,14 @@ rt::Behaviour keypadDisplay(int places) {
             c.stop();
             c.up(1).call(kShowRightKey);
         });
+    // The last place's press has the panel judge the entry: from its resting frame 1 it plays on to
+    // frame 2; an entry typed after the error run cleared the display is judged at once.
     b.frame(places + 1, [](rt::Clip& c) {
-        c.up(1).play();
+        rt::Clip& panel = c.up(1);
+        if (panel.frame() == 1)
+            panel.play();
+        else
+            panel.gotoAndPlay(2);
         c.play();
     });
     b.frame(12, [](rt::Clip& c) { c.gotoAndStop(9); });

@@ -28,7 +28,8 @@ struct KeypadPanel {
 };
 
 // Frame 1 sets `numberscorrect` true, frame 2 judges, "error" .. 11 plays `error`, 33 clears the
-// display; the panel runs on past its last frame back to frame 1.
+// display and sets the flag true for the next entry, which the player may begin at once: the panel runs
+// on past its last frame back to frame 1, where an entry begun meanwhile goes on as it stands.
 rt::Behaviour keypadPanel(const KeypadPanel& p);
 
 // The display: frames 1 to `places` rest, the next one plays the panel on, frame 12 rests on frame 9.

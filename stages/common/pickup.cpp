@@ -34,6 +34,7 @@ rt::Behaviour pickup(const StageConventions& s, const Pickup& p) {
             icon.play();
         else
             icon.gotoAndStop(2);
+        for (const std::string& other : p.empties) container.at("inventoryg.objects." + other).gotoAndStop(1);
     });
     return b;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "stages/common/conventions.h"
@@ -30,6 +31,8 @@ struct Pickup {
     std::string clickSound{};             // played on the click itself, if any
     int pickedFrame = 2;                  // later than 2 where a pick animation runs first
     std::map<int, std::string> sounds{};  // sounds of the pick animation, by frame
+    std::vector<std::string> empties{};   // icons sent to their empty frame as the item shows (the ball
+                                          // takes the bat's slot), whether or not they were shown
 };
 
 rt::Behaviour pickup(const StageConventions& s, const Pickup& p);

@@ -58,6 +58,12 @@ rt::Behaviour socket(const StageConventions& conventions, const Socket& s) {
 rt::Behaviour stepCounter(const StepCounter& s) {
     rt::Behaviour b;
     for (int f = 1; f <= s.waiting; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
+    if (s.doneFlag.empty()) return b;
+    reachesContainer(b, s.toContainer);
+    b.frame(s.waiting + 1, [s](rt::Clip& c) {
+        c.stop();
+        StageReach{c, s.toContainer}.set(s.doneFlag, true);
+    });
     return b;
 }
 

@@ -38,9 +38,12 @@ rt::Behaviour socket(const StageConventions& conventions, const Socket& s);
 
 // A step counter: a clip without a hit area whose frames 1..`waiting` stop, one per item taken so
 // far; each socket plays it one frame on, and the play from the last waiting frame runs on into
-// the frames that act (the stage's own scripts on those frames).
+// the frames that act (the stage's own scripts on those frames), or into frame waiting + 1, which
+// stops and sets `doneFlag` true on the scene container.
 struct StepCounter {
     int waiting = 1;
+    std::string doneFlag{};
+    int toContainer = 2;
 };
 
 rt::Behaviour stepCounter(const StepCounter& s);

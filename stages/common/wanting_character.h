@@ -19,6 +19,7 @@ struct WantingCharacter {
     std::string icon{};                // emptied when the item is taken
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set `flag` false itself
+    std::string setsFlag{};            // a stage flag set true on success, before the item is taken
     std::string testSound{};           // played on frame 2 before the test, if any
     int successFrame = 3;              // where a success goes (or `successLabel`)
     std::string successLabel{};

@@ -148,9 +148,9 @@ void registerStage30(rt::Registry& r) {
     // The bonnet opens with the key, which stays in the inventory, and flashes it.
     r.bind("bonet_4845", itemTarget(s, {.flag = "keyup",
                                         .icon = "objectkey",
+                                        .keepsTool = true,
                                         .testSound = "rattlewav",
                                         .soundAfterTest = true,
-                                        .keepsItem = true,
                                         .flashes = true,
                                         .run = {.stops = {21}, .sounds = {{13, "unlock"}}, .back = {{10, 1}}},
                                         .toContainer = 3}));

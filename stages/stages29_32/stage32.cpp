@@ -124,9 +124,9 @@ void registerStage32(rt::Registry& r) {
     // The crate opens with the knife, which stays in the inventory, deselected.
     r.bind("crateallcopy2_5167", itemTarget(s, {.flag = "knifeup",
                                                 .icon = "objectknife",
+                                                .keepsTool = true,
                                                 .testSound = "rattlewav",
                                                 .soundAfterTest = true,
-                                                .keepsItem = true,
                                                 .flashes = true,
                                                 .run = {.stops = {23}, .sounds = {{12, "crateopen"}}, .back = {{9, 1}}}}));
     r.bind("wolfallangry_5126", wolf());

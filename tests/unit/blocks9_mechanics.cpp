@@ -22,23 +22,8 @@ namespace {
 
 using namespace game;
 
-const char* kStage = R"({
- "sounds": {"gong": 1, "pop": 0.2, "screwwav": 0.3, "rattlewav": 0.5, "unlock": 0.5},
- "classes": {
-  "hit": {"size": [10, 10], "shape": [0, 0, 10, 10]},
-  "GameRoot": {"frames": 2, "children": [{"name": "scene", "class": "ctr", "frame": 2, "depth": 1}]},
-  "ctr": {"frames": 2, "children": [
-    {"name": "scene1", "class": "holder", "frames": [1, 2], "depth": 1},
-    {"name": "inventoryg", "class": "inv", "frames": [1, 2], "depth": 2}]},
-  "inv": {"frames": 3, "children": [
-    {"name": "objects", "class": "obj", "frames": [1, 3], "depth": 1},
-    {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 3},
-    {"name": "playnowbutton2", "class": "hit", "frames": [2, 3], "depth": 4}]},
-  "obj": {"children": [
-    {"name": "objecta", "class": "icon", "frame": 1, "depth": 1},
-    {"name": "objectb", "class": "icon", "frame": 1, "depth": 2},
-    {"name": "objectc", "class": "icon", "frame": 1, "depth": 3}]},
-  "icon": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frame": 2, "depth": 1}]},
+const std::string kStage = testing_game::containerStageJson(R"("screwwav": 0.3, "rattlewav": 0.5, "unlock": 0.5)",
+    {{"objecta", "icon"}, {"objectb", "icon"}, {"objectc", "icon"}}, R"(
   "holder": {"children": [
     {"name": "place", "class": "place", "frame": 1, "depth": 1},
     {"name": "place2", "class": "place", "frame": 1, "depth": 2},
@@ -62,9 +47,7 @@ const char* kStage = R"({
   "piece": {"frames": 5, "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 5], "depth": 1}]},
   "keyhole": {"frames": 13, "labels": {"unlock": 13},
               "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
-  "wall": {"frames": 20, "labels": {"unlock": 12}}
- }
-})";
+  "wall": {"frames": 20, "labels": {"unlock": 12}})");
 
 const std::vector<SocketItem> kItems = {{.flag = "aup", .icon = "objecta"},
                                         {.flag = "bup", .icon = "objectb"},

@@ -23,23 +23,9 @@ using namespace game;
 // The key door's hit area lies on every frame, so only the block keeps a tap on the open door idle; the
 // second key door's lies on the frames up to the fitted one only. Their key goes in from frame 8, two
 // frames before the fitted frame 10.
-const char* kStage = R"({
- "sounds": {"gong": 1, "pop": 0.2, "rattlewav": 0.5, "screwwav": 0.3, "unlock": 0.5, "buttonpressing": 0.3},
- "classes": {
-  "hit": {"size": [10, 10], "shape": [0, 0, 10, 10]},
-  "GameRoot": {"frames": 2, "children": [{"name": "scene", "class": "ctr", "frame": 2, "depth": 1}]},
-  "ctr": {"frames": 2, "children": [
-    {"name": "scene1", "class": "holder", "frames": [1, 2], "depth": 1},
-    {"name": "inventoryg", "class": "inv", "frames": [1, 2], "depth": 2}]},
-  "inv": {"frames": 3, "children": [
-    {"name": "objects", "class": "obj", "frames": [1, 3], "depth": 1},
-    {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 3},
-    {"name": "playnowbutton2", "class": "hit", "frames": [2, 3], "depth": 4}]},
-  "obj": {"children": [
-    {"name": "objectkey", "class": "icon", "frame": 1, "depth": 1},
-    {"name": "objectmachette", "class": "icon", "frame": 1, "depth": 2},
-    {"name": "objectcup", "class": "icon", "frame": 1, "depth": 3}]},
-  "icon": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frame": 2, "depth": 1}]},
+const std::string kStage = testing_game::containerStageJson(
+    R"("rattlewav": 0.5, "screwwav": 0.3, "unlock": 0.5, "buttonpressing": 0.3)",
+    {{"objectkey", "icon"}, {"objectmachette", "icon"}, {"objectcup", "icon"}}, R"(
   "holder": {"children": [
     {"name": "c1", "class": "circle1", "frame": 1, "depth": 1},
     {"name": "c2", "class": "circle2", "frame": 1, "depth": 2},
@@ -63,9 +49,7 @@ const char* kStage = R"({
   "griddoor2": {"frames": 27, "labels": {"in": 8, "unlock": 16},
                 "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 10], "depth": 1}]},
   "walldoor": {"frames": 30, "labels": {"unlock": 11},
-               "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 30], "depth": 1}]}
- }
-})";
+               "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 30], "depth": 1}]})");
 
 constexpr const StageConventions& kConventions = kFlagsOnContainer;
 

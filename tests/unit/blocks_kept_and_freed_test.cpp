@@ -72,8 +72,8 @@ void bindStage(rt::Registry& r) {
     r.bind("icon", itemIcon(s, {.flag = "unused"}));
     r.bind("crate", itemTarget(s, {.flag = "aup",
                                    .icon = "objecta",
+                                   .keepsTool = true,
                                    .testSound = "rattlewav",
-                                   .keepsItem = true,
                                    .flashes = true,
                                    .run = {.stops = {20}, .back = {{9, 1}}}}));
     r.bind("lever", fittedPiece(s, {.flag = "l", .toContainer = 2, .right = 3, .last = 4, .hitArea = "", .sound = ""}));

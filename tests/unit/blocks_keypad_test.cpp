@@ -158,6 +158,9 @@ TEST(Keypad, OnlyTheCodeInItsOrderOpensTheTargetAndReturnsToTheRoom) {
     } cases[] = {
         {{2, 5, 3, 1}, true},
         {{5, 2, 3, 1}, false},  // a key right for a later place counts as wrong when pressed earlier
+        {{9, 5, 3, 1}, false},  // one wrong key at each place
+        {{2, 9, 3, 1}, false},
+        {{2, 5, 9, 1}, false},
         {{2, 5, 3, 9}, false},
         {{7, 9, 3, 1}, false},  // the overlays of the other keypad on the same display take no taps here
         {{1, 3, 5, 2}, false},
@@ -208,27 +211,41 @@ TEST(Keypad, AWrongEntryShowsFourDigitsThenRunsItsErrorAndTheKeypadIsReadyAgain)
     EXPECT_EQ(s.played("error"), 1);
 }
 
-TEST(Keypad, AKeyPressedAfterTheDisplayClearsButBeforeThePanelIsBackCountsForNothing) {
-    // The panel rests three frames past frame 33 before it wraps; a wrong key there must not be
-    // forgiven by frame 1 setting `numberscorrect` true again.
-    Stage s;
-    s.start();
-    s.open("pad");
-    s.type({9, 9, 9, 9});
-    s.ticks(33 - s.frame("puzzle"));
-    ASSERT_EQ(s.frame("puzzle"), 34);  // `type` ticked once more after the last press
-    s.tapKey(9);
-    EXPECT_EQ(s.frame("puzzle.numbers"), 2);
-    s.ticks(3);
-    ASSERT_EQ(s.frame("puzzle"), 1);
-    EXPECT_EQ(s.frame("puzzle.numbers"), 1);
-    s.type({2, 5, 3});
-    s.ticks();
-    EXPECT_EQ(s.ctr().currentLabel(), "pad");
-    EXPECT_EQ(s.frame("puzzle.numbers"), 4);
-    s.tapKey(1);
-    s.ticks();
-    EXPECT_EQ(s.ctr().currentLabel(), "room");
+TEST(Keypad, AnEntryBegunOnceTheErrorRunHasClearedTheDisplayIsJudgedAsAWhole) {
+    // The panel rests three frames past frame 33, where the display clears, before it wraps to frame 1;
+    // an entry begun there goes on across the wrap. A wrong key in it is not forgiven by frame 1 setting
+    // `numberscorrect` true again, and its fourth press is judged wherever the panel stands.
+    struct Case {
+        int from;  // the panel frame of the first press: 33 and 34 judge on the fourth press after the
+                   // wrap, 36 steps the display at the wrap itself
+        std::vector<int> keys;
+        bool opens;
+    } cases[] = {
+        {33, {9, 5, 3, 1}, false}, {34, {9, 5, 3, 1}, false}, {36, {9, 5, 3, 1}, false},
+        {33, kCodeA, true},        {34, kCodeA, true},        {36, kCodeA, true},
+    };
+    for (const Case& c : cases) {
+        Stage s;
+        s.start();
+        s.open("pad");
+        s.type({9, 9, 9, 9});
+        for (int t = 0; t < 40 && s.frame("puzzle") != c.from; ++t) s.ticks();
+        ASSERT_EQ(s.frame("puzzle"), c.from);
+        ASSERT_EQ(s.frame("puzzle.numbers"), 1);
+        s.type(c.keys);
+        s.ticks();
+        const std::string at = "from frame " + std::to_string(c.from) + ", first key " + std::to_string(c.keys[0]);
+        EXPECT_EQ(s.ctr().currentLabel(), c.opens ? "room" : "pad") << at;
+        if (c.opens) continue;
+        EXPECT_GE(s.frame("puzzle"), 3) << at;  // judged wrong: the error run again
+        s.ticks(40);
+        EXPECT_EQ(s.played("error"), 2) << at;
+        ASSERT_EQ(s.frame("puzzle"), 1) << at;
+        EXPECT_EQ(s.frame("puzzle.numbers"), 1) << at;
+        s.type(kCodeA);
+        s.ticks();
+        EXPECT_EQ(s.ctr().currentLabel(), "room") << at;
+    }
 }
 
 TEST(Keypad, ClosingMidEntryForgetsItAndTheNextVisitStartsAfresh) {
@@ -302,3 +319,4 @@ TEST(KeypadParts, EveryOverlayOnASharedDisplayLiesOverTheKeyItPresses) {
 }
 
 }  // namespace
+
