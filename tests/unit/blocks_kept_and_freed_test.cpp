@@ -23,24 +23,8 @@ using namespace game;
 
 // `crate` keeps the knife it opens with; `slit` cuts `sack` open with it; `lever` is held fast by `tangle` on its frame 1 and turned by
 // `turn` from frame 2 on; `ice` takes the hot pot on the click; `jump` sets `car` going at its frame 3.
-const char* kStage = R"({
- "sounds": {"gong": 1, "pop": 0.2, "ding2": 0.2, "rattlewav": 0.5, "unlock": 0.5},
- "classes": {
-  "hit": {"size": [10, 10], "shape": [0, 0, 10, 10]},
-  "GameRoot": {"frames": 2, "children": [{"name": "scene", "class": "ctr", "frame": 2, "depth": 1}]},
-  "ctr": {"frames": 2, "children": [
-    {"name": "scene1", "class": "holder", "frames": [1, 2], "depth": 1},
-    {"name": "inventoryg", "class": "inv", "frames": [1, 2], "depth": 2}]},
-  "inv": {"frames": 3, "children": [
-    {"name": "objects", "class": "obj", "frames": [1, 3], "depth": 1},
-    {"name": "circleflash", "class": "flash", "frames": [1, 3], "depth": 2},
-    {"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 3},
-    {"name": "playnowbutton2", "class": "hit", "frames": [2, 3], "depth": 4}]},
-  "flash": {"frames": 6},
-  "obj": {"children": [
-    {"name": "objecta", "class": "icon", "frame": 1, "depth": 1},
-    {"name": "objectb", "class": "icon", "frame": 1, "depth": 2}]},
-  "icon": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frame": 2, "depth": 1}]},
+const std::string kStage = testing_game::containerStageJson(R"("ding2": 0.2, "rattlewav": 0.5, "unlock": 0.5)",
+    {{"objecta", "icon"}, {"objectb", "icon"}}, R"(
   "holder": {"children": [
     {"name": "crate", "class": "crate", "frame": 1, "depth": 1},
     {"name": "lever", "class": "lever", "frame": 1, "depth": 2},
@@ -59,9 +43,7 @@ const char* kStage = R"({
   "jump": {"frames": 4},
   "car": {"frames": 9},
   "sack": {"frames": 4, "children": [{"name": "slit", "class": "slit", "frames": [1, 4], "depth": 1}]},
-  "slit": {"frames": 6, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]}
- }
-})";
+  "slit": {"frames": 6, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]})");
 
 void bindStage(rt::Registry& r) {
     const StageConventions& s = kFlagsOnContainer;
