@@ -51,4 +51,9 @@ rt::Behaviour counterIcon(const StageConventions& s, const CounterIcon& p) {
     return b;
 }
 
+void bindIcons(rt::Registry& r, const StageConventions& s,
+               std::initializer_list<std::pair<const char*, const char*>> icons) {
+    for (const auto& [symbol, flag] : icons) r.bind(symbol, itemIcon(s, {.flag = flag}));
+}
+
 }  // namespace game

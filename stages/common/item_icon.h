@@ -4,7 +4,9 @@
 // puts the inventory (two steps up) on its item-held frame; it touches no other flag and none of the
 // icon's frames. What of that the stage's guard holds back is the stage's (conventions.h). The item
 // counts as held (for the look) while its flag is true where the stage keeps its flags.
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -17,6 +19,10 @@ struct ItemIcon {
 };
 
 rt::Behaviour itemIcon(const StageConventions& s, const ItemIcon& p);
+
+// A stage's item icons as a table of symbol and held-item flag.
+void bindIcons(rt::Registry& r, const StageConventions& s,
+               std::initializer_list<std::pair<const char*, const char*>> icons);
 
 // A counter icon: frame 1 empty, frames 2..pieces+1 hold one to all pieces (one hit area armed on
 // frame 2 selects it at any count), and frame pieces+1 sets the done flag true. Frames after it are

@@ -16,6 +16,16 @@ void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toCont
 
 }  // namespace
 
+void addGive(rt::Behaviour& b, const Give& g, int toContainer) {
+    if (g.frame <= 0) return;
+    b.frame(g.frame, [g, toContainer](rt::Clip& c) {
+        c.stop();
+        StageReach reach{c, toContainer};
+        reach.flashInventory();
+        reach.showIcon(g.icon);
+    });
+}
+
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
@@ -50,8 +60,10 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!has(self)) return;
             take(self);
             if (p.staysOnTest) return;
-            if (p.successFrame > 0)
+            if (!p.successPlays)
                 self.gotoAndStop(p.successFrame);
+            else if (p.successFrame > 0)
+                self.gotoAndPlay(p.successFrame);
             else
                 self.play();
         });
@@ -67,19 +79,15 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
                     c.up(1).gotoAndStop(p.parentFrame);
                 else if (p.playsParent)
                     c.up(1).play();
+                else if (p.successStops)
+                    c.gotoAndStop(p.successLabel);
                 else
                     c.gotoAndPlay(p.successLabel);
             }
             if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
         });
     }
-    if (p.give.frame > 0)
-        b.frame(p.give.frame, [p](rt::Clip& c) {
-            c.stop();
-            StageReach reach{c, p.toContainer};
-            reach.flashInventory();
-            reach.showIcon(p.give.icon);
-        });
+    addGive(b, p.give, p.toContainer);
     addRun(b, p.run);
     return b;
 }

@@ -27,6 +27,9 @@ struct Give {
     std::string icon{};
 };
 
+// Adds the frame of `g` to `b`, for a clip `toContainer` steps below the scene container.
+void addGive(rt::Behaviour& b, const Give& g, int toContainer);
+
 struct ItemTarget {
     std::string flag{};                // held-item flag
     std::string doneFlag{};            // counted items: must be true with `flag`
@@ -40,9 +43,11 @@ struct ItemTarget {
     bool clearFlag = false;            // also set the flag false itself
     bool flashes = false;              // a success also flashes the inventory
     std::string successLabel = "open";  // go there and play
+    bool successStops = false;         // or go there and stop
     int parentFrame = 0;               // instead a success frees the parent: it goes to this frame and stops
     bool playsParent = false;          // or plays the parent on, while the target runs on through its frames
-    int successFrame = 0;              // TestAt::Click: go there and stop; 0: play on from frame 1
+    int successFrame = 0;              // TestAt::Click: go there and stop
+    bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
     bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
                                        // drives carry the success on
     std::string counter{};             // a sibling (a step counter) played one frame on by the take

@@ -18,7 +18,7 @@ rt::Behaviour movableScenery(const StageConventions& s, const MovableScenery& p)
             if (!p.clickSound.empty()) self.playSound(p.clickSound);
         });
     });
-    b.frame(2, [p](rt::Clip& c) { c.playSound(p.sound); });
+    if (!p.sound.empty()) b.frame(2, [sound = p.sound](rt::Clip& c) { c.playSound(sound); });
     if (p.stopFrame > 0) b.frame(p.stopFrame, [](rt::Clip& c) { c.stop(); });
     if (p.backFrame > 0) b.frame(p.backFrame, [](rt::Clip& c) { c.gotoAndStop(1); });
     return b;

@@ -10,7 +10,7 @@
 namespace game {
 
 struct MovableScenery {
-    std::string sound{};        // played on frame 2, as the move starts
+    std::string sound{};        // played on frame 2, as the move starts; empty for a silent move
     int stopFrame = 0;        // the moved state, kept for the rest of the visit
     int backFrame = 0;        // or: goes back to frame 1 and stops here, ready for another click
     std::string clickSound{};   // played on the click itself, if any

@@ -35,4 +35,9 @@ rt::Behaviour navArrow(const StageConventions& s, const NavArrow& p) {
     });
 }
 
+void bindArrows(rt::Registry& r, const StageConventions& s, std::initializer_list<LabelArrow> arrows) {
+    for (const LabelArrow& a : arrows)
+        r.bind(a.symbol, navArrow(s, {.targetLabel = a.label, .toContainer = a.toContainer, .stepSound = a.stepSound}));
+}
+
 }  // namespace game

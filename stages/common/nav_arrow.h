@@ -2,6 +2,7 @@
 // A navigation arrow: a one-frame clip whose `playnowbutton` release sends the scene container to
 // a room frame, by number or by label, and stops it there, then plays the arrow's step sound, if it
 // has one. An arrow that rides a vehicle also sets that vehicle off.
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -30,5 +31,15 @@ struct NavArrow {
 };
 
 rt::Behaviour navArrow(const StageConventions& s, const NavArrow& p);
+
+// One of a stage's arrow classes that lead to a labelled room: a stage binds them as a table.
+struct LabelArrow {
+    const char* symbol;
+    const char* label;
+    const char* stepSound;
+    int toContainer = 2;  // 2 in the room holder, 3 inside a room object
+};
+
+void bindArrows(rt::Registry& r, const StageConventions& s, std::initializer_list<LabelArrow> arrows);
 
 }  // namespace game

@@ -39,4 +39,8 @@ rt::Behaviour pickup(const StageConventions& s, const Pickup& p) {
     return b;
 }
 
+void bindPickups(rt::Registry& r, const StageConventions& s, std::initializer_list<PlainPickup> pickups) {
+    for (const PlainPickup& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+}
+
 }  // namespace game

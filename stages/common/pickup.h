@@ -1,6 +1,7 @@
 #pragma once
 // A pickup: an item lying in a room. A release plays it on; on its picked frame it stops, flashes
 // the inventory and shows its icon in `inventoryg.objects`. It sets no flag.
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,5 +37,14 @@ struct Pickup {
 };
 
 rt::Behaviour pickup(const StageConventions& s, const Pickup& p);
+
+// One of a stage's plain pickups (picked on frame 2, its icon sent there): a stage binds them as a table.
+struct PlainPickup {
+    const char* symbol;
+    const char* icon;
+    int toContainer = 2;
+};
+
+void bindPickups(rt::Registry& r, const StageConventions& s, std::initializer_list<PlainPickup> pickups);
 
 }  // namespace game

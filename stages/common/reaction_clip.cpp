@@ -14,9 +14,12 @@ rt::Behaviour refusalClip(const RefusalClip& p) {
         if (f != p.endFrame) b.frame(f, [sound](rt::Clip& c) { c.playSound(sound); });
     std::string last;
     if (auto it = p.sounds.find(p.endFrame); it != p.sounds.end()) last = it->second;
-    b.frame(p.endFrame, [last, up = p.toCharacter](rt::Clip& c) {
+    b.frame(p.endFrame, [last, up = p.toCharacter, label = p.label](rt::Clip& c) {
         if (!last.empty()) c.playSound(last);
-        c.up(up).gotoAndStop(1);
+        if (label.empty())
+            c.up(up).gotoAndStop(1);
+        else
+            c.up(up).gotoAndStop(label);
     });
     return b;
 }

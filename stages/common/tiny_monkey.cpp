@@ -31,7 +31,7 @@ rt::Behaviour tinyMonkey(const StageConventions& s, const TinyMonkey& p) {
                    else
                        counter.play();
                    container.at("inventoryg.circleflash").gotoAndPlay(2);
-                   c.playSound(p.voice);
+                   if (!p.voice.empty()) c.playSound(p.voice);
                })
         .frame(3, [](rt::Clip& c) { c.stop(); });
 }

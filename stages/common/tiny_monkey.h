@@ -16,7 +16,7 @@ enum class CounterStep {
 };
 
 struct TinyMonkey {
-    std::string voice{};  // mm01..mm15
+    std::string voice{};  // mm01..mm15; empty for a tiny monkey that says nothing
     CounterStep step = CounterStep::NextFrame;
     std::optional<Guard> guard{};  // the stage's room guard unless given
     int toContainer = 2;  // parent steps to the scene container

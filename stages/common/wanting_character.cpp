@@ -36,6 +36,7 @@ rt::Behaviour wantingCharacter(const StageConventions& s, const WantingCharacter
             p.successPlays ? c.gotoAndPlay(p.successFrame) : c.gotoAndStop(p.successFrame);
     });
     addRun(b, p.run);
+    addGive(b, p.give, p.toContainer);
     GoalFinale finale = p.finale;
     finale.toRoot = p.toContainer + 1;
     addFinale(b, finale);

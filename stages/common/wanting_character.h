@@ -10,6 +10,7 @@
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
 #include "stages/common/finale.h"
+#include "stages/common/item_target.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ struct WantingCharacter {
     // failed test, so the item can be brought later.
     bool backOnRefusal = false;
     Run run{};                         // the success run's stops and sounds
+    Give give{};                       // an exchange: the success frame shows a new item
     GoalFinale finale{};               // GameRoot is one step above the container, whatever `toRoot` says
     std::optional<Guard> guard{};      // the stage's room guard unless given
     int toContainer = 2;

@@ -157,6 +157,7 @@ void registerStage32(rt::Registry& r) {
     r.bind("iceg_5112", itemTarget(s, {.flag = "hotwaterup",
                                        .icon = "objecthotpot",
                                        .testAt = TestAt::Click,
+                                       .successPlays = true,
                                        .run = {.stops = {14}}}));
     r.bind("splashgun_5117", drivenClip({.waitOnFrame1 = false, .sounds = {{2, "watersplashsoft"}}, .stopFrame = 11}));
     r.bind("dudehammer_5180", wantingCharacter(s, {.flag = "hammerup",

@@ -66,7 +66,8 @@ void bindStage(rt::Registry& r) {
                                     .run = {.back = {{10, 1}}},
                                     .toContainer = 3}));
     r.bind("turn", stepControl({.form = StepForm::Parent, .sound = "", .startsHitArea = false}));
-    r.bind("ice", itemTarget(s, {.flag = "aup", .icon = "objecta", .testAt = TestAt::Click, .run = {.stops = {6}}}));
+    r.bind("ice", itemTarget(s, {.flag = "aup", .icon = "objecta", .testAt = TestAt::Click, .successPlays = true,
+                                 .run = {.stops = {6}}}));
     r.bind("jump", drivingClip({.frame = 3, .stops = true, .drives = {{.steps = 1, .path = "car", .plays = true}}}));
     r.bind("car", runClip({.stops = {1, 9}}));
     r.bind("sack", runClip({.stops = {1, 4}}));

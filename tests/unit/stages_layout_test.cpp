@@ -27,6 +27,7 @@ const StageCase kStages[] = {
     {21, "scene21_3415"}, {22, "scene22_3574"}, {23, "scene23_3711"}, {24, "scene24_3855"},
     {25, "scene25_4043"}, {26, "scene26_4199"}, {27, "scene27_4355"}, {28, "scene28_4507"},
     {29, "scene29_4660"}, {30, "scene30_4815"}, {31, "scene31_4965"}, {32, "scene32_5107"},
+    {37, "scene37_5993"}, {38, "scene38_6204"}, {39, "scene39_6455"}, {40, "scene40_6664"},
 };
 
 // The instance path from the scene container, for messages.

@@ -33,11 +33,18 @@ def counter(symbol):
     return clip(symbol, st["frames"], st["size"], box=ALL if st["box"] else None)
 
 
-def objects(symbol, icons, counter_cls):
-    """The inventory's objects holder: the icons in their slots ({instance: class} in order), then the counter."""
+def narrow_slots(i):
+    """Slots a little narrower than a style's, so that ten of them stop short of the big monkey."""
+    return (62 * i, 16, 58, 58)
+
+
+def objects(symbol, icons, counter_cls, *, slot=None):
+    """The inventory's objects holder: the icons in their slots ({instance: class} in order), then the counter.
+    `slot(i)` places slot i where the style's slots would not hold them all beside the big monkey."""
     st = style().objects
-    children = [place(name, cls, st["slot"](i)) for i, (name, cls) in enumerate(dict(icons).items())]
-    at = st["counter"] or st["slot"](len(children))
+    slot = slot or st["slot"]
+    children = [place(name, cls, slot(i)) for i, (name, cls) in enumerate(dict(icons).items())]
+    at = st["counter"] or slot(len(children))
     children.append(place("objectminimonkey", counter_cls, at))
     return clip(symbol, 1, st["size"], children)
 
@@ -81,6 +88,16 @@ def arrow(symbol, *, caption=None):
     """A navigation arrow: a click moves the scene container to another room."""
     st = style().arrow
     return clip(symbol, 1, st["size"], [hit()], box=ALL if st["box"] else None, caption=caption)
+
+
+def arrows(captions):
+    """Navigation arrows: {symbol: caption}."""
+    return [arrow(symbol, caption=caption) for symbol, caption in captions.items()]
+
+
+def pickups(captions, frames=2):
+    """Pickups of one pick run: {symbol: caption}."""
+    return [pickup(symbol, frames, caption=caption) for symbol, caption in captions.items()]
 
 
 # ---- Rooms, the room holder and the scene container ----

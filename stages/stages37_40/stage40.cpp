@@ -1,0 +1,175 @@
+// Stage 40, the seaside and the lighthouse: the oar digs the key out of the sand hole, the key and a push
+// put the boat afloat; the mussel feeds the seagull; twenty shells buy the kid's chest key and the chest
+// gives the light bulb. Five turning circles open the lighthouse door, four peace dials the wall door with
+// the telescope, which sends the lighthouse man off the stairs; the bulb lights the lamp, the goal.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/clip.h"
+#include "stages/common/check.h"
+#include "stages/common/check_button.h"
+#include "stages/common/closeup_view.h"
+#include "stages/common/conventions.h"
+#include "stages/common/counted_pickup.h"
+#include "stages/common/cycling_piece.h"
+#include "stages/common/finale.h"
+#include "stages/common/inventory.h"
+#include "stages/common/item_icon.h"
+#include "stages/common/item_target.h"
+#include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
+#include "stages/common/reaction_clip.h"
+#include "stages/common/scene_container.h"
+#include "stages/common/tiny_monkey.h"
+#include "stages/common/wanting_character.h"
+
+namespace game {
+
+namespace {
+
+// The container keeps the stage's flags, and no guard.
+constexpr const StageConventions& kStage = kFlagsOnContainer;
+
+// A piece of the two lock views: four positions, turned on a press with its step sound. Its flag is
+// true on its wanted position only; one that wants position 4 clears it on frame 1, also on each visit.
+rt::Behaviour turning(int wanted, const std::string& flag) {
+    std::vector<FlagMark> marks;
+    if (wanted == 4)
+        marks = wantedLast(4, flag);
+    else if (wanted > 0)
+        marks = wantedFrame(wanted, flag);
+    return cyclingPiece(kStage, {.positions = 4, .marks = std::move(marks), .input = rt::Pointer::Press,
+                                 .sound = "screwwav"});
+}
+
+// A lock view's check: frame 2 sounds, frame 3 reads the pieces and, with the code, opens its door from
+// "unlock" and sends the container back to the door's room.
+rt::Behaviour check(const char* clickSound, const char* stem, const char* door, const char* room) {
+    std::vector<std::string> flags;
+    for (int k = 1; k <= 4; ++k) flags.push_back(stem + std::to_string(k));
+    return checkButton(kStage, {.clickSound = clickSound,
+                                .check = {.frame = 3,
+                                          .lock = {.flags = std::move(flags)},
+                                          .opens = {.from = From::Container,
+                                                    .path = std::string("scene1.") + door,
+                                                    .label = "unlock",
+                                                    .containerLabel = room}},
+                                .run = {.sounds = {{2, "screwwav"}}}});
+}
+
+}  // namespace
+
+void registerStage40(rt::Registry& r) {
+    const StageConventions& s = kStage;
+    r.bind("scene40_6664",
+           sceneContainer(s, {.frames = 9,
+                              .flagsFalse = {"pebblesdone", "circledone01", "circledone02", "circledone03",
+                                             "circledone04", "peacedone01", "peacedone02", "peacedone03",
+                                             "peacedone04"},
+                              .roomSounds = {{3, {"waterdripfadeout"}},
+                                             {6, {"scaryfadeout"}},
+                                             {7, {"scaryfadeout"}}}}));
+    r.bind("inventorycopy41_6797", stageInventory(s, {.heldFlags = {"oarup", "keyup", "chestkeyup", "telescopeup",
+                                                                    "musselup", "lightbulbup", "pebblesup"}}));
+    bindIcons(r, s, {{"objectoar_6799", "oarup"}, {"objectmussel_425", "musselup"},
+                     {"objectchestkey_428", "chestkeyup"}, {"objecttelescope_419", "telescopeup"},
+                     {"objectlightbulb2_6805", "lightbulbup"}});
+    // Twenty shells set the done flag; a twenty-first and twenty-second only show.
+    r.bind("objectpebbles_432",
+           counterIcon(s, {.flag = "pebblesup", .doneFlag = "pebblesdone", .pieces = 20, .extraStops = {22, 23}}));
+    r.bind("objectminimonkeycopy41_437",
+           monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave40", .tailFrame = 17, .tailEnd = 14}));
+    r.bind("tinymonkeyallscene2copy16_6768", tinyMonkey(s, {}));  // the stage's own, which says nothing
+
+    bindArrows(r, s, {{"arrowdirectionlight01_6715", "light01", "watersplashsoft"},
+                      {"arrowdirectionlight02b_6703", "light02", "watersplashsoft", 3},
+                      {"arrowdirectionlight02c_6718", "light02", "footstepsoftwav"},
+                      {"arrowdirectionlight03_6717", "light03", "footstepwood"},
+                      {"arrowdirectionlight03b_6721", "light04", "footstepsoftwav", 3},
+                      {"arrowdirectionlight04f_6731", "light04", "footstepwood"},
+                      {"arrowdirectionlight05_6730", "light05", "footstepwood"},
+                      {"arrowdirectionlight06_6732", "light06", "footstepsoftwav"}});
+    bindPickups(r, s, {{"oarpickup_6692", "objectoar"}, {"musselpickup_6750", "objectmussel"},
+                       {"keygpickup_6747", "objectchestkey", 3}, {"lightbulbpickup_6725", "objectlightbulb", 3},
+                       {"telescopepickup_6729", "objecttelescope", 3}});
+    // A shell in a room steps the pebbles icon; one inside a room object plays it on to its next frame.
+    r.bind("shellpickup_6669", countedPickup({.counter = "objectpebbles"}));
+    r.bind("shellpickup2_6688", countedPickup({.counter = "objectpebbles", .toContainer = 3, .playsCounter = true}));
+
+    // Item targets: each sounds on its test frame, with its item or without.
+    const struct {
+        const char* symbol;
+        const char* flag;
+        const char* icon;
+        const char* sound;
+        Run run;
+    } targets[] = {
+        {"sandhole_6707", "oarup", "objectoar", "snowthump",
+         {.stops = {45}, .sounds = {{12, "fallin"}, {32, "snowthump"}}, .back = {{9, 1}}}},
+        {"chesrscene_6722", "chestkeyup", "objectchestkey", "rattlewav",
+         {.stops = {21}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}},
+        // Unlocked, the boat stops on frame 19, where its hit area still takes a click: that one pushes it
+        // into the water on frame 20, and its into-water clip sets it afloat on "stop".
+        {"boatallscene_6694", "keyup", "objectkey", "rattlewav",
+         {.stops = {19, 20}, .sounds = {{12, "unlock"}, {20, "watersplashsoft"}}, .back = {{9, 1}}}},
+    };
+    for (const auto& t : targets)
+        r.bind(t.symbol, itemTarget(s, {.flag = t.flag, .icon = t.icon, .testSound = t.sound, .soundAfterTest = true,
+                                        .successLabel = "unlock", .run = t.run}));
+    r.bind("boatall2water_6706", refusalClip({.endFrame = 15, .label = "stop"}));
+    // The lamp goes to "unlock" and stops there: that frame is the stage finale.
+    rt::Behaviour lamp = itemTarget(s, {.flag = "lightbulbup",
+                                        .icon = "objectlightbulb",
+                                        .testSound = "rattlewav",
+                                        .soundAfterTest = true,
+                                        .successLabel = "unlock",
+                                        .successStops = true,
+                                        .run = {.back = {{10, 1}}}});
+    addFinale(lamp, {.frame = 13, .finale = {.pose = 13, .save = "save40"}, .sound = "screwwav"});
+    r.bind("lightg_6733", std::move(lamp));
+
+    // The characters. The kid and the lighthouse man have no refusal clip: refused, they wait again.
+    r.bind("seagullscsne_6783", wantingCharacter(s, {.flag = "musselup",
+                                                     .icon = "objectmussel",
+                                                     .successPlays = true,
+                                                     .run = {.stops = {56}, .sounds = {{3, "seagull"}}}}));
+    r.bind("seagullallscream_6791", refusalClip({.sounds = {{7, "seagull"}}, .endFrame = 28}));
+    r.bind("kidallscene_6736", wantingCharacter(s, {.flag = "pebblesup",
+                                                    .doneFlag = "pebblesdone",
+                                                    .icon = "objectpebbles",
+                                                    .successPlays = true,
+                                                    .backOnRefusal = true,
+                                                    .run = {.stops = {44}, .sounds = {{3, "splatsoftwav"}}}}));
+    r.bind("lighthousedudeshow_6671", wantingCharacter(s, {.flag = "telescopeup",
+                                                           .icon = "objecttelescope",
+                                                           .successPlays = true,
+                                                           .backOnRefusal = true,
+                                                           .run = {.stops = {29}, .sounds = {{4, "splatsoftwav"}}}}));
+
+    // The doors, opened from their views only.
+    r.bind("lightdoor_6719", viewOpener({.view = "light03puzzle", .run = {.stops = {23}, .sounds = {{12, "unlock"}}}}));
+    r.bind("walldoorcopy3_6727", viewOpener({.view = "light05puzzle",
+                                             .playOnOpen = true,
+                                             .run = {.stops = {18}, .sounds = {{12, "unlock"}}}}));
+    r.bind("puzzleondoor_6811",
+           closeupPanel({.returnLabel = "light03", .hitArea = "crossbutton", .event = rt::Pointer::Press}));
+    r.bind("puzzleondoor2_6828", closeupPanel({.returnLabel = "light05", .hitArea = "crossbutton"}));
+
+    const struct {
+        const char* symbol;
+        int wanted;  // 0: the piece counts for nothing
+        const char* flag;
+    } pieces[] = {
+        {"circleturn01_6819", 2, "circledone01"}, {"circleturn02_6824", 4, "circledone02"},
+        {"circleturn03_6825", 2, "circledone03"}, {"circleturn04_6826", 4, "circledone04"},
+        {"circleturn05_6827", 0, ""},             {"peaceturn01_6833", 3, "peacedone01"},
+        {"peaceturn02_6834", 2, "peacedone02"},   {"peaceturn03_6831", 4, "peacedone03"},
+        {"peaceturn04_6835", 2, "peacedone04"},
+    };
+    for (const auto& p : pieces) r.bind(p.symbol, turning(p.wanted, p.flag));
+    r.bind("squaredoor_6816", check("screwwav", "circledone0", "lightdoor", "light03"));
+    r.bind("squaredoorwall2_6829", check("", "peacedone0", "walldoor", "light05"));
+}
+
+}  // namespace game
