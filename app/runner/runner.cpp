@@ -1,7 +1,6 @@
 #include "app/runner/runner.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include <time.h>
+
 #include "platform/headless.h"
 
 namespace app {
@@ -18,6 +19,13 @@ namespace app {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Processor time of the calling thread: what a tick costs, whatever else the machine runs.
+double threadSeconds() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> w;
@@ -172,10 +180,9 @@ public:
             }
             for (int i = 0; i < n; ++i) {
                 if (opt_.tickSeconds) {
-                    auto t0 = std::chrono::steady_clock::now();
+                    double t0 = threadSeconds();
                     r.tick();
-                    opt_.tickSeconds->push_back(
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+                    opt_.tickSeconds->push_back(threadSeconds() - t0);
                 } else {
                     r.tick();
                 }

@@ -16,7 +16,7 @@ struct RunnerOptions {
     bool strict = false;     // every runtime diagnostic fails the script
     bool trace = false;      // print what happens, tick by tick
     std::string screenshot;  // PNG written after the script, through `shoot`
-    // When set, receives how long each tick took, in seconds (for benchmarks).
+    // When set, receives the processor time each tick took on the running thread, in seconds (for benchmarks).
     std::vector<double>* tickSeconds = nullptr;
 };
 

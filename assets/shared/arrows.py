@@ -13,7 +13,7 @@ for symbol in ["arrowdirectiontorhino3_1197", "arrowdirection2caveman_1381", "ar
 
 looks(STAGES_05_08)
 for symbol in ["arrowdirection2_1495", "arrowdirection1_1644", "arrowdirection3_1582", "arrowdirection3copy2_1882"]:
-    arrow(symbol)
+    arrow(symbol, caption="go this way")
 
 looks(STAGES_09_12)
 for symbol in ["arrowdirection1copy3_2028", "arrowdirection2copy4_2001", "arrowdirection3copy3_2029",

@@ -95,11 +95,16 @@ std::optional<SaveFailure> writeAtomically(const std::filesystem::path& file, co
     auto fault = [](const std::filesystem::path& where, int error) {
         return std::optional<SaveFailure>(SaveFailure{{}, where, systemReason(error)});
     };
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return fault(dir, ec.value());
-    std::string tmp = file.string() + ".tmp-XXXXXX";
+    const std::string pattern = file.string() + ".tmp-XXXXXX";
+    std::string tmp = pattern;
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);  // O_CREAT | O_EXCL: never an existing file or link
+    if (fd < 0 && errno == ENOENT) {  // the folder is made the first time it is missing, not looked up at each save
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) return fault(dir, ec.value());
+        tmp = pattern;
+        fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    }
     if (fd < 0) return fault(dir, errno);
     auto abandon = [&](int error) {
         ::close(fd);

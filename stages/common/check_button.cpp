@@ -33,4 +33,13 @@ rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p) {
     return b;
 }
 
+CheckButton enterKey(const std::vector<std::string>& code, const std::string& door, int room) {
+    return {.clickSound = "screwwav",
+            .press = "playnowbutton",
+            .check = {.lock = {.flags = code},
+                      .opens = {.from = From::Container, .path = "scene1." + door, .label = "unlock",
+                                .containerFrame = room}},
+            .run = {.back = {{11, 1}}}};
+}
+
 }  // namespace game

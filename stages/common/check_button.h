@@ -32,6 +32,11 @@ struct CheckButton {
 
 rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p);
 
+// The enter key of a code pad: a click plays it on with the screw sound and its hit area's press look;
+// with the code it opens `door` in the room holder from "unlock" and sends the container back to the
+// room frame `room`; a wrong code runs on to frame 11, which goes back to frame 1.
+CheckButton enterKey(const std::vector<std::string>& code, const std::string& door, int room);
+
 // The frame script that arms the button's click, for a block that arms it on frames of its own.
 rt::Script checkClick(const StageConventions& s, const CheckButton& p);
 

@@ -45,15 +45,22 @@ rt::Behaviour closeupPanel(const CloseupPanel& p) {
 rt::Behaviour viewOpener(const ViewOpener& p) {
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, [p](rt::Clip& c) {
+    auto open = [p](rt::Clip& self) {
+        if (p.playOnOpen)
+            self.up(p.toContainer).gotoAndPlay(p.view);
+        else
+            self.up(p.toContainer).gotoAndStop(p.view);
+    };
+    b.frame(1, [p, open](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-            if (p.playOnOpen)
-                self.up(p.toContainer).gotoAndPlay(p.view);
+        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, open](rt::Clip& self) {
+            if (p.openFrame > 0)
+                self.play();
             else
-                self.up(p.toContainer).gotoAndStop(p.view);
+                open(self);
         });
     });
+    if (p.openFrame > 0) b.frame(p.openFrame, open);
     addRun(b, p.run);
     return b;
 }

@@ -37,6 +37,8 @@ rt::Behaviour closeupPanel(const CloseupPanel& p);
 struct ViewOpener {
     std::string view{};        // label of the container's view frame
     bool playOnOpen = false;   // go to the view and play; the view frame's own stop holds it
+    int openFrame = 0;         // 0: the click opens the view; else the click plays the opener on and this
+                               // frame opens it, while the opener runs on (a rattle back to frame 1)
     int toContainer = 2;
     Run run{};                 // the opened run that the view's check starts
 };

@@ -12,10 +12,13 @@ rt::Behaviour countedPickup(const CountedPickup& p) {
         c.stop();
         armPlayOn(c);
     });
-    b.frame(2, [p](rt::Clip& c) {
+    b.frame(p.pickedFrame, [p](rt::Clip& c) {
         c.stop();
         StageReach reach{c, p.toContainer};
-        reach.flashInventory();
+        if (p.flash == Flash::PlayOn)
+            reach.container().at("inventoryg.circleflash").play();
+        else
+            reach.flashInventory();
         rt::Clip& counter = reach.icon(p.counter);
         if (p.playsCounter)
             counter.play();

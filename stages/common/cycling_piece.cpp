@@ -22,6 +22,10 @@ std::vector<FlagMark> wantedLast(int last, const std::string& flag) { return {{1
 
 std::vector<FlagMark> onOff(const std::string& flag) { return {{1, flag, false}, {2, flag, true}}; }
 
+CyclingPiece codeDial(int positions, int wanted, const std::string& flag) {
+    return {.positions = positions, .marks = wantedFrame(wanted, flag), .sound = "screwwav"};
+}
+
 rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p) {
     const FlagsOn on = p.on.value_or(s.flags);
     const Guard guard = p.guard.value_or(s.guard);

@@ -55,4 +55,8 @@ struct CyclingPiece {
 
 rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p);
 
+// A dial of a code pad: `positions` stopped frames, its flag true on `wanted` and false on the next frame,
+// each click with the screw sound; from its last position a click plays it round to frame 1.
+CyclingPiece codeDial(int positions, int wanted, const std::string& flag);
+
 }  // namespace game

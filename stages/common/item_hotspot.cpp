@@ -21,7 +21,9 @@ rt::Behaviour itemHotspot(const StageConventions& s, const ItemHotspot& h) {
                     holder.gotoAndStop(h.holderFrame);
                 else
                     holder.play();
+                return;
             }
+            if (!h.otherwise.empty()) reach.container().at(h.otherwise).play();
         });
     });
     return b;

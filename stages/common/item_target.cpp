@@ -72,7 +72,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
         b.frame(p.testAt == TestAt::Frame1 ? 1 : 2, [p, has, take](rt::Clip& c) {
             if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
             if (has(c)) {
-                take(c);
+                if (p.takeFrame == 0) take(c);
                 if (p.staysOnTest)
                     c.stop();
                 else if (p.parentFrame > 0)
@@ -87,9 +87,19 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
             if (!p.testSound.empty() && p.soundAfterTest) c.playSound(p.testSound);
         });
     }
+    if (p.takeFrame > 0) b.frame(p.takeFrame, take);
     addGive(b, p.give, p.toContainer);
     addRun(b, p.run);
     return b;
+}
+
+ItemTarget itemDoor(const ItemDoor& d) {
+    return {.flag = d.flag,
+            .icon = d.icon,
+            .testSound = "rattlewav",
+            .soundAfterTest = true,
+            .successLabel = "unlock",
+            .run = {.stops = {d.openFrame}, .sounds = {{d.unlockFrame, "unlock"}}, .back = {{d.back, 1}}}};
 }
 
 rt::Behaviour twoItemDoor(const StageConventions& s, const TwoItemDoor& p) {

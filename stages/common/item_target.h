@@ -46,6 +46,8 @@ struct ItemTarget {
     bool successStops = false;         // or go there and stop
     int parentFrame = 0;               // instead a success frees the parent: it goes to this frame and stops
     bool playsParent = false;          // or plays the parent on, while the target runs on through its frames
+    int takeFrame = 0;                 // a success run that uses the item up on its own frame, later: the
+                                       // item stays selected until then
     int successFrame = 0;              // TestAt::Click: go there and stop
     bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
     bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
@@ -60,6 +62,19 @@ struct ItemTarget {
 };
 
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p);
+
+// A door, plank or brick that its item opens: frame 2 takes the item and runs from "unlock", rattling
+// either way; without the item it rattles on and goes back to frame 1 on `back`. The opening plays
+// `unlock` on `unlockFrame` and stops open on `openFrame`.
+struct ItemDoor {
+    std::string flag{};
+    std::string icon{};
+    int back = 9;
+    int unlockFrame = 14;
+    int openFrame = 0;
+};
+
+ItemTarget itemDoor(const ItemDoor& d);
 
 // A target that takes two items in turn: the first as an item target that also clears its own flag
 // and goes to a label that swings it open, the second on the open frame's `playnowbutton2`, where a

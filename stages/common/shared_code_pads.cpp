@@ -35,7 +35,9 @@ void bindNurseryPad(rt::Registry& r) {
 void bindGaragePad(rt::Registry& r) {
     const StageConventions& s = kFlagsOnContainer;
     auto dial = [&s](const std::string& flag, int wanted) {
-        return cyclingPiece(s, {.positions = 10, .marks = wantedFrame(wanted, flag), .wrap = 11, .sound = "screwwav"});
+        CyclingPiece p = codeDial(10, wanted, flag);
+        p.wrap = 11;
+        return cyclingPiece(s, p);
     };
     r.bind("puzzleallcopy2_2359", closeupPanel({.returnFrame = 3, .playOnReturn = true}));
     r.bind("buttonallstars01_2364", dial("square1", 4));
@@ -43,12 +45,7 @@ void bindGaragePad(rt::Registry& r) {
     r.bind("buttonallstars03_2369", dial("square3", 9));
     r.bind("buttonallstars04_2370", dial("square4", 7));
     r.bind("buttonallspacebarcopy2_2366",
-           checkButton(s, {.clickSound = "screwwav",
-                           .press = "playnowbutton",
-                           .check = {.lock = {.flags = {"square1", "square2", "square3", "square4"}},
-                                     .opens = {.from = From::Container, .path = "scene1.garagedoor", .label = "unlock",
-                                               .containerFrame = 3}},
-                           .run = {.back = {{11, 1}}}}));
+           checkButton(s, enterKey({"square1", "square2", "square3", "square4"}, "garagedoor", 3)));
 }
 
 }  // namespace

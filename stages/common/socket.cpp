@@ -13,7 +13,12 @@ void takeItems(FlagsOn flags, const Socket& s, rt::Clip& self) {
     StageReach reach{self, s.toContainer, flags};
     for (const SocketItem& item : s.items) {
         if (!reach.isTrue(item.flag)) continue;
-        reach.emptyIcon(item.icon);
+        if (s.keepsItems) {
+            reach.flashInventory();
+            reach.showIcon(item.icon);
+        } else {
+            reach.emptyIcon(item.icon);
+        }
         reach.closeInventory();
         if (!item.done.empty()) reach.set(item.done, true);
         if (!item.shows.empty()) self.at(item.shows).gotoAndStop(2);

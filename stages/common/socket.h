@@ -1,7 +1,8 @@
 #pragma once
 // A socket taking N items: a target that takes its items one per click, in any order, and acts
-// once the last one is in. Each take empties the item's icon and closes the inventory, which clears
-// every held-item flag, so one click takes at most one item: the first selected one in test order.
+// once the last one is in. Each take empties the item's icon (or, for a tool that stays, shows it
+// again) and closes the inventory, which clears every held-item flag, so one click takes at most one
+// item: the first selected one in test order.
 // The count lives in a step counter beside the socket, in the socket's own stopped frames, or in one
 // done flag per item where the stage keeps its flags.
 #include <string>
@@ -24,6 +25,7 @@ struct Socket {
     std::vector<SocketItem> items{};  // in test order
     int toContainer = 2;
     rt::Pointer event = rt::Pointer::Release;  // on `playnowbutton`, armed on frame 1
+    bool keepsItems = false;  // a tool that stays: the take flashes the inventory and shows its icon again
     int testFrame = 0;  // 0: the click handler takes; otherwise the click plays on to this frame,
                         // which stops and takes
     // What a take does besides emptying the icon and closing the inventory:

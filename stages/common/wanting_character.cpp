@@ -30,6 +30,8 @@ rt::Behaviour wantingCharacter(const StageConventions& s, const WantingCharacter
             c.up(1).gotoAndPlay(p.parentFrame);
         else if (p.playsParent)
             c.up(1).play();
+        else if (p.playsOn)
+            c.play();
         else if (!p.successLabel.empty())
             p.successPlays ? c.gotoAndPlay(p.successLabel) : c.gotoAndStop(p.successLabel);
         else

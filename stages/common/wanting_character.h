@@ -25,6 +25,7 @@ struct WantingCharacter {
     int successFrame = 3;              // where a success goes (or `successLabel`)
     std::string successLabel{};
     bool successPlays = false;         // go there and play (else stop there)
+    bool playsOn = false;              // a success plays on from the test frame instead, into the next one
     bool playsParent = false;          // a success plays the parent (a ride clip) on instead
     int parentFrame = 0;               // with `playsParent`: the parent goes to this frame and plays
     // Without a refusal clip of its own the character goes back to its waiting frame after a

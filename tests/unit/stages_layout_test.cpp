@@ -11,6 +11,7 @@
 #include "app/runner/runner.h"
 #include "platform/clip.h"
 #include "app/game_units.h"
+#include "stage_paths.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const StageCase kStages[] = {
     {1, "scene01_918"},  {2, "scene2_1034"},   {3, "scene3_1128"},   {4, "scene4_1231"},
     {5, "scene05_1421"}, {6, "scene06_1534"},  {7, "scene07_1647"},  {8, "scene08_1779"},
     {9, "scene09_1908"}, {10, "scene10_2032"}, {11, "scene11_2135"}, {12, "scene12_2247"},
+    {13, "scene13_2375"}, {14, "scene14_2486"}, {15, "scene15_2600"}, {16, "scene16_2701"},
     {17, "scene17_2844"}, {18, "scene18_2940"}, {19, "scene19_3098"}, {20, "scene20_3232"},
     {21, "scene21_3415"}, {22, "scene22_3574"}, {23, "scene23_3711"}, {24, "scene24_3855"},
     {25, "scene25_4043"}, {26, "scene26_4199"}, {27, "scene27_4355"}, {28, "scene28_4507"},
@@ -30,21 +32,13 @@ const StageCase kStages[] = {
     {37, "scene37_5993"}, {38, "scene38_6204"}, {39, "scene39_6455"}, {40, "scene40_6664"},
 };
 
-// The instance path from the scene container, for messages.
-std::string pathOf(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
-
 // Clips a player can act on (pointer handlers or a hand cursor) whose shape's middle lies in `cover`.
 void hidden(const rt::Clip& c, const rt::Clip& container, const rt::Rect& cover, const std::string& where,
             std::vector<std::string>& out) {
     if (!c.visible() || !c.pointerEnabled()) return;
     if ((c.hasHandlers() || c.handCursor()) && c.shape()) {
         rt::Rect r = c.screenTransform().apply(*c.shape());
-        if (cover.contains(r.x + r.w / 2, r.y + r.h / 2)) out.push_back(where + ": " + pathOf(c, container));
+        if (cover.contains(r.x + r.w / 2, r.y + r.h / 2)) out.push_back(where + ": " + testing_game::pathBelow(c, container));
     }
     for (const auto& child : c.children()) hidden(*child, container, cover, where, out);
 }

@@ -53,6 +53,18 @@ TEST(Stores, SameNameSameStoreAndWritesReachTheDisk) {
     EXPECT_EQ(later.open("tql01").get("tql01done"), true);
 }
 
+// The folder is made at the first save that finds it missing, also when it goes away during the run.
+TEST(Stores, AMissingFolderIsMadeAtTheSave) {
+    Dir d;
+    rt::FileStores stores(d.path / "saves" / "deeper");
+    rt::Store& s = stores.open("tql03");
+    s.set("tql03done", true);
+    EXPECT_EQ(rt::readStoreField(stores.fileFor("tql03"), "tql03done"), true);
+    fs::remove_all(d.path / "saves");
+    s.set("tql03done", false);
+    EXPECT_EQ(rt::readStoreField(stores.fileFor("tql03"), "tql03done"), false);
+}
+
 TEST(Stores, AnInterruptedWriteLeavesTheOldValue) {
     Dir d;
     rt::FileStores stores(d.path);

@@ -9,6 +9,7 @@
 
 #include "game_fixture.h"
 #include "platform/clip.h"
+#include "stage_paths.h"
 
 namespace game_test {
 
@@ -28,13 +29,7 @@ struct WholeStage : WholeGame {
     }
 };
 
-// The instance path of `c` below `container` (`@symbol` for a clip without a name).
-inline std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
+using testing_game::pathBelow;
 
 // Every armed clip under `c` (the celebration clip of stages 1 to 4 aside, which the overlay arms).
 inline void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {

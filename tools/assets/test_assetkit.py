@@ -80,6 +80,11 @@ class AssetTool(unittest.TestCase):
         self.assertEqual(holder["children"][0]["rect"], [970, 20])
         scene = stage["classes"]["scene1_s1"]["children"][0]
         self.assertEqual((scene["frames"], scene["keys"]), ([1, 2], [[2, [-960, 0, 1920, 540]]]))
+        # What lies under the holder comes before it.
+        under = json.loads((run({"stages/stage01.py": STAGE1.replace(
+            'room_of={1: 1, 2: 2})', 'room_of={1: 1, 2: 2}, under=[place("way", "glow_s1", frames=2)])')})
+            / "stages/stage01.json").read_text())["classes"]["scene1_s1"]["children"]
+        self.assertEqual([(c["name"], c["depth"]) for c in under], [("way", 1), ("scene1", 2)])
         # The core places the container on the stage frame, whole; the manifest names it.
         core = json.loads((out / "stages.json").read_text())
         self.assertEqual(core["extend"]["GameRoot"]["children"][0],

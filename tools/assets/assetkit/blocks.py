@@ -115,10 +115,12 @@ def rooms(symbol, count, children):
 
 
 def container(symbol, frames, *, holder, room_of, holder_name="scene1", labels=None, children=(), inventory=None,
-              over=(), entry=None):
+              over=(), under=(), entry=None):
     """The scene container: its frames show the room holder moved so that room `room_of[frame]` fills the
     screen; then `children` (arrows, views), the inventory `inventoryg` over the frames the holder spans,
-    and `over`. The stage frame of GameRoot shows it (`entry`: its instance name there)."""
+    and `over`. `under` lies below the holder, so that what the room shows there covers it (an arrow
+    seen only through an open door). The stage frame of GameRoot shows it (`entry`: its instance name
+    there)."""
     st = style()
     first, last = min(room_of), max(room_of)
     gaps = [f for f in range(first, last + 1) if f not in room_of]
@@ -131,7 +133,8 @@ def container(symbol, frames, *, holder, room_of, holder_name="scene1", labels=N
     for f in range(first + 1, last + 1):
         if offset(f) != shown:
             keys[f] = shown = offset(f)
-    kids = [place(holder_name, holder, [0, 0, size[0], size[1]], frames=(first, last), keys=keys or None)]
+    kids = list(flatten([under]))
+    kids.append(place(holder_name, holder, [0, 0, size[0], size[1]], frames=(first, last), keys=keys or None))
     kids += list(flatten([children]))
     if inventory:
         kids.append(place("inventoryg", inventory, (0, 540, 960, 100), frames=(first, last)))
