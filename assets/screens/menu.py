@@ -49,8 +49,6 @@ for symbol, _, _ in links:
 clip("completionwelldonescreen_816", 2, (700, 150), box=2)
 clip("Symbol3copy26_836", 30)
 clip("menubackground", 60)
-clip("mutebuttonall_306", 1, (60, 50), [place("mutte", "muteindicator", (0, 0, 60, 50)), hit(name="mutebutton")])
-clip("muteindicator", 2, (60, 50), box=ALL)
 clip("resetquestion", 1, (400, 120), box=ALL)
 look_button("menubuttonallquit_807", (90, 50))
 look_button("ResetButtonAlltql1_809", (110, 50))

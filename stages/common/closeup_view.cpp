@@ -51,9 +51,11 @@ rt::Behaviour viewOpener(const ViewOpener& p) {
         else
             self.up(p.toContainer).gotoAndStop(p.view);
     };
-    b.frame(1, [p, open](rt::Clip& c) {
+    if (p.waitFrame != 1) b.frame(1, [](rt::Clip& c) { c.stop(); });
+    b.frame(p.waitFrame, [p, open](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, open](rt::Clip& self) {
+            if (!guardLets(p.guard, self, p.toContainer)) return;
             if (p.openFrame > 0)
                 self.play();
             else

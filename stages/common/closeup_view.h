@@ -37,6 +37,9 @@ rt::Behaviour closeupPanel(const CloseupPanel& p);
 struct ViewOpener {
     std::string view{};        // label of the container's view frame
     bool playOnOpen = false;   // go to the view and play; the view frame's own stop holds it
+    int waitFrame = 1;         // where it stops and opens the view on a click; frame 1 before it only stops
+                               // (a door that has to be cut free first)
+    Guard guard = Guard::None;  // the stage's click guard, where the click tests it
     int openFrame = 0;         // 0: the click opens the view; else the click plays the opener on and this
                                // frame opens it, while the opener runs on (a rattle back to frame 1)
     int toContainer = 2;

@@ -8,15 +8,16 @@ namespace game {
 
 void drive(rt::Clip& self, const Drive& d) {
     rt::Clip& from = self.up(d.steps);
-    rt::Clip& driven = d.path.empty() ? from : from.at(d.path);
+    rt::Clip* to = d.path.empty() ? &from : d.ifShown ? from.find(d.path) : &from.at(d.path);
+    if (!to) return;
     if (!d.label.empty())
-        d.plays ? driven.gotoAndPlay(d.label) : driven.gotoAndStop(d.label);
+        d.plays ? to->gotoAndPlay(d.label) : to->gotoAndStop(d.label);
     else if (!d.plays)
-        driven.gotoAndStop(d.frame);
+        to->gotoAndStop(d.frame);
     else if (d.frame > 0)
-        driven.gotoAndPlay(d.frame);
+        to->gotoAndPlay(d.frame);
     else
-        driven.play();
+        to->play();
 }
 
 void addRun(rt::Behaviour& b, const Run& r) {

@@ -31,8 +31,9 @@ struct Drive {
     int steps = 1;
     std::string path{};
     int frame = 0;
-    bool plays = false;  // plays it on from `frame` (0: from where it stands) instead of stopping it there
-    std::string label{};  // in place of `frame`
+    bool plays = false;    // plays it on from `frame` (0: from where it stands) instead of stopping it there
+    std::string label{};   // in place of `frame`
+    bool ifShown = false;  // a clip its holder shows on some frames only: skipped where it is not there
 };
 
 // Runs `d` from `self`.

@@ -72,4 +72,14 @@ inline constexpr StageConventions kFlagsOnGuardedContainer{
 // Stages 10 on: the scene container keeps the flags and no guard; no click tests one.
 inline constexpr StageConventions kFlagsOnContainer{};
 
+// Stage 42: the scene container keeps the flags and the guard, and every click of the stage tests it:
+// room objects, pieces, arrows, icons, and the inventory, which plays open and steps back to close.
+inline constexpr StageConventions kEveryClickGuarded{
+    .flags = FlagsOn::Container,
+    .keeper = Guard::Container,
+    .guard = Guard::Container,
+    .inventory = {.open = InventoryOpen::Play, .openGuarded = true, .closeGuarded = true},
+    .icons = IconGuard::Both,
+};
+
 }  // namespace game

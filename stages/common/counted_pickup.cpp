@@ -8,10 +8,18 @@ namespace game {
 rt::Behaviour countedPickup(const CountedPickup& p) {
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, [](rt::Clip& c) {
-        c.stop();
-        armPlayOn(c);
-    });
+    if (p.guard == Guard::None)
+        b.frame(1, [](rt::Clip& c) {
+            c.stop();
+            armPlayOn(c);
+        });
+    else
+        b.frame(1, [p](rt::Clip& c) {
+            c.stop();
+            arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
+                if (guardLets(p.guard, self, p.toContainer)) self.play();
+            });
+        });
     b.frame(p.pickedFrame, [p](rt::Clip& c) {
         c.stop();
         StageReach reach{c, p.toContainer};

@@ -17,6 +17,7 @@ struct CountedPickup {
     bool playsCounter = false;  // the counter plays on to its next stopped frame, a tick later, rather
                                 // than stepping at once; a second piece picked before that tick is
                                 // then not counted
+    Guard guard = Guard::None;  // the stage's click guard, where the click tests it
 };
 
 rt::Behaviour countedPickup(const CountedPickup& p);

@@ -37,6 +37,9 @@ struct ItemTarget {
     bool keepsTool = false;            // the item is a tool that stays: its icon is shown again, not emptied;
                                        // only the inventory closes
     TestAt testAt = TestAt::Frame2;
+    int testFrame = 2;                 // TestAt::Frame2: a later frame where it rattles first and tests after
+    int waitFrame = 1;                 // where it stops and takes its click; frame 1 before it only stops
+                                       // (a clip another one readies first)
     std::string testSound{};           // played on the test frame, with the item or without
     bool soundAfterTest = false;       // the test sound follows the test
     bool iconFirst = true;             // empty the icon before closing the inventory
@@ -50,6 +53,8 @@ struct ItemTarget {
                                        // item stays selected until then
     int successFrame = 0;              // TestAt::Click: go there and stop
     bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
+    std::string setsFlag{};            // a stage flag set true on success, before the item is taken
+    std::string roomLabel{};           // then the scene container goes to this labelled room and stops
     bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
                                        // drives carry the success on
     std::string counter{};             // a sibling (a step counter) played one frame on by the take
@@ -62,6 +67,10 @@ struct ItemTarget {
 };
 
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p);
+
+// The test frame of an item target on `frame`, for a clip that runs into its test another way (a step
+// control that plays it on): with the item held it takes it and plays from `p.successLabel`.
+void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p);
 
 // A door, plank or brick that its item opens: frame 2 takes the item and runs from "unlock", rattling
 // either way; without the item it rattles on and goes back to frame 1 on `back`. The opening plays

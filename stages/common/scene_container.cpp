@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/clip.h"
+#include "platform/runtime.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
@@ -17,6 +18,7 @@ rt::Behaviour sceneContainer(const StageConventions& s, const SceneContainer& p)
     if (init)
         b.frame(1, [p, guard = s.keeper == Guard::Container](rt::Clip& c) {
             c.stop();
+            if (p.showsPointer) c.runtime().setPointerShown(true);
             if (guard) {
                 c.set("busy", false);
                 c.set("objectup", false);
@@ -33,6 +35,14 @@ rt::Behaviour sceneContainer(const StageConventions& s, const SceneContainer& p)
             c.stop();
             for (const std::string& sound : sounds) c.playSound(sound);
         });
+        if (auto it = p.drives.find(f); it != p.drives.end())
+            b.frame(f, [drives = it->second](rt::Clip& c) {
+                for (const Drive& d : drives) drive(c, d);
+            });
+        if (auto it = p.redirects.find(f); it != p.redirects.end())
+            b.frame(f, [r = it->second](rt::Clip& c) {
+                if (c.isTrue(r.flag)) c.gotoAndStop(r.label);
+            });
     }
     return b;
 }

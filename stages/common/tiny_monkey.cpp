@@ -42,8 +42,9 @@ rt::Behaviour monkeyCounter(const MonkeyCounter& p) {
     for (int f = 1; f <= 10; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     b.frame(11, [p](rt::Clip& c) {
         c.stop();
+        if (p.saveFirst) c.up(kCounterToRoot).call(p.saveMethod);
         c.playSound(p.sound);
-        c.up(kCounterToRoot).call(p.saveMethod);
+        if (!p.saveFirst) c.up(kCounterToRoot).call(p.saveMethod);
     });
     b.frame(12, [](rt::Clip& c) { c.stop(); });
     // Going to the frame it stands on only stops it.

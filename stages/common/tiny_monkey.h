@@ -32,6 +32,7 @@ struct MonkeyCounter {
     std::string saveMethod{};  // monkeyfoundsave1..
     int tailFrame = 15;        // the tail's last frame: 15 in stages 1-4, 17 from stage 5 on
     int tailEnd = 15;          // where it goes (the tail's last frame itself: it just stops)
+    bool saveFirst = false;    // frame 11 saves before it plays the sound
 };
 
 rt::Behaviour monkeyCounter(const MonkeyCounter& p);

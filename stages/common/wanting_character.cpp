@@ -24,6 +24,7 @@ rt::Behaviour wantingCharacter(const StageConventions& s, const WantingCharacter
             if (p.backOnRefusal) c.gotoAndStop(1);
             return;
         }
+        for (const Drive& d : p.drives) drive(c, d);
         if (!p.setsFlag.empty()) reach.set(p.setsFlag, true);
         reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
         if (p.playsParent && p.parentFrame > 0)

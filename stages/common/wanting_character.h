@@ -5,6 +5,7 @@
 // there) plays and sends it back to frame 1, or, without a refusal clip, goes straight back.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
@@ -28,6 +29,7 @@ struct WantingCharacter {
     bool playsOn = false;              // a success plays on from the test frame instead, into the next one
     bool playsParent = false;          // a success plays the parent (a ride clip) on instead
     int parentFrame = 0;               // with `playsParent`: the parent goes to this frame and plays
+    std::vector<Drive> drives{};       // clips a success sends or sets going, first
     // Without a refusal clip of its own the character goes back to its waiting frame after a
     // failed test, so the item can be brought later.
     bool backOnRefusal = false;

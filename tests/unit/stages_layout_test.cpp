@@ -30,6 +30,7 @@ const StageCase kStages[] = {
     {25, "scene25_4043"}, {26, "scene26_4199"}, {27, "scene27_4355"}, {28, "scene28_4507"},
     {29, "scene29_4660"}, {30, "scene30_4815"}, {31, "scene31_4965"}, {32, "scene32_5107"},
     {37, "scene37_5993"}, {38, "scene38_6204"}, {39, "scene39_6455"}, {40, "scene40_6664"},
+    {41, "scene41_6839"}, {42, "scene42_7062"},
 };
 
 // Clips a player can act on (pointer handlers or a hand cursor) whose shape's middle lies in `cover`.
