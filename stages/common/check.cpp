@@ -1,5 +1,6 @@
 #include "stages/common/check.h"
 
+#include "stages/common/ride_clip.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
@@ -7,7 +8,9 @@ namespace game {
 void openTarget(rt::Clip& self, const Opens& o, int toContainer) {
     rt::Clip& start = o.from == From::Container ? self.up(toContainer) : o.from == From::Parent ? self.up(1) : self;
     rt::Clip& target = o.path.empty() ? start : start.at(o.path);
-    if (o.label.empty())
+    if (o.rideStart)
+        startRide(target);
+    else if (o.label.empty())
         target.play();
     else
         target.gotoAndPlay(o.label);
@@ -15,6 +18,13 @@ void openTarget(rt::Clip& self, const Opens& o, int toContainer) {
         self.up(toContainer).gotoAndStop(o.containerLabel);
     else if (o.containerFrame > 0)
         self.up(toContainer).gotoAndStop(o.containerFrame);
+}
+
+void addOpens(rt::Behaviour& b, int frame, std::vector<Opens> opens, int toContainer) {
+    reachesContainer(b, toContainer);
+    b.frame(frame, [opens = std::move(opens), toContainer](rt::Clip& self) {
+        for (const Opens& o : opens) openTarget(self, o, toContainer);
+    });
 }
 
 void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int toContainer) {
@@ -25,6 +35,7 @@ void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int t
         if (codeRight(StageReach{self, toContainer, on}.holder(), c.lock)) {
             if (c.opens.from != From::Self) self.stop();
             openTarget(self, c.opens, toContainer);
+            for (const Opens& o : c.alsoOpens) openTarget(self, o, toContainer);
         }
         if (!c.sound.empty() && c.soundAfterTest) self.playSound(c.sound);
     });

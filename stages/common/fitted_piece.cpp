@@ -17,9 +17,10 @@ rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p) {
         if (p.hitArea.empty()) return;
         arm(c, p.hitArea, p.event, handlerFor(p.hitArea), [p](rt::Clip& self) {
             self.play();
-            if (!p.sound.empty()) self.playSound(p.sound);
+            if (p.soundOnClick && !p.sound.empty()) self.playSound(p.sound);
         });
     });
+    for (int f : p.soundFrames) b.frame(f, [sound = p.sound](rt::Clip& c) { c.playSound(sound); });
     for (int f = 3; f <= p.last; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     b.frame(p.last + 1, [](rt::Clip&) {});
     b.frame(p.right, [p, flags](rt::Clip& c) { StageReach{c, p.toContainer, flags}.set(p.flag, true); });

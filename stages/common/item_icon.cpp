@@ -21,8 +21,9 @@ rt::Behaviour iconBase(const StageConventions& s, const std::string& flag) {
     return b;
 }
 
-void armSelect(const StageConventions& s, rt::Clip& c, const std::string& flag) {
-    arm(c, "playnowbutton", rt::Pointer::Release, "playNow",
+void armSelect(const StageConventions& s, rt::Clip& c, const std::string& flag,
+               const std::string& hitArea = "playnowbutton") {
+    arm(c, hitArea, rt::Pointer::Release, handlerFor(hitArea),
         [flags = s.flags, keeper = s.keeper, icons = s.icons, flag](rt::Clip& self) {
             const bool open = icons == IconGuard::None || guardLets(keeper, self, kIconToContainer);
             if (icons == IconGuard::Both && !open) return;
@@ -47,6 +48,8 @@ rt::Behaviour counterIcon(const StageConventions& s, const CounterIcon& p) {
     for (int f = 1; f <= p.pieces + 1; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (int f : p.extraStops) b.frame(f, [](rt::Clip& c) { c.stop(); });
     b.frame(2, [s, p](rt::Clip& c) { armSelect(s, c, p.flag); });
+    for (const auto& [f, hitArea] : p.moreHitAreas)
+        b.frame(f, [s, p, hitArea](rt::Clip& c) { armSelect(s, c, p.flag, hitArea); });
     b.frame(p.pieces + 1, [s, p](rt::Clip& c) { StageReach{c, kIconToContainer, s.flags}.set(p.doneFlag, true); });
     return b;
 }

@@ -5,6 +5,7 @@
 // icon's frames. What of that the stage's guard holds back is the stage's (conventions.h). The item
 // counts as held (for the look) while its flag is true where the stage keeps its flags.
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@ struct CounterIcon {
     std::string doneFlag{};       // set true when the last piece arrives
     int pieces = 10;
     std::vector<int> extraStops{};  // frames after the last piece that stop
+    std::map<int, std::string> moreHitAreas{};  // frame -> a further hit area armed there, selecting it too
 };
 
 rt::Behaviour counterIcon(const StageConventions& s, const CounterIcon& p);

@@ -53,11 +53,16 @@ void addGive(rt::Behaviour& b, const Give& g, int toContainer) {
         c.stop();
         StageReach reach{c, toContainer};
         reach.flashInventory();
-        reach.showIcon(g.icon);
+        if (g.playsIcon)
+            reach.icon(g.icon).play();
+        else
+            reach.showIcon(g.icon);
+        if (g.thenFrame > 0) c.gotoAndStop(g.thenFrame);
     });
 }
 
 void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p) {
+    reachesContainer(b, p.toContainer);
     b.frame(frame, [p, has = holdsOf(p, s.flags), take = takeOf(p, s.flags)](rt::Clip& c) {
         if (!p.testSound.empty() && !p.soundAfterTest) c.playSound(p.testSound);
         if (has(c)) {
@@ -94,7 +99,7 @@ rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p) {
                 return;
             }
             if (!has(self)) return;
-            take(self);
+            if (p.takeFrame == 0) take(self);
             if (p.staysOnTest) return;
             if (!p.successPlays)
                 self.gotoAndStop(p.successFrame);

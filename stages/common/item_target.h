@@ -25,6 +25,8 @@ enum class TestAt {
 struct Give {
     int frame = 0;  // stops here, flashes the inventory and shows `icon`
     std::string icon{};
+    bool playsIcon = false;  // the icon plays on from its empty frame into view, a tick later
+    int thenFrame = 0;       // then goes to this frame and stops: an exchange that serves again
 };
 
 // Adds the frame of `g` to `b`, for a clip `toContainer` steps below the scene container.
@@ -68,8 +70,8 @@ struct ItemTarget {
 
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p);
 
-// The test frame of an item target on `frame`, for a clip that runs into its test another way (a step
-// control that plays it on): with the item held it takes it and plays from `p.successLabel`.
+// The test frame of an item target on `frame`, for a clip that runs into its test another way (a pull
+// or a step control that plays it on): with the item held it takes it and plays from `p.successLabel`.
 void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p);
 
 // A door, plank or brick that its item opens: frame 2 takes the item and runs from "unlock", rattling

@@ -24,6 +24,7 @@ void takeItems(FlagsOn flags, const Socket& s, rt::Clip& self) {
         if (!item.shows.empty()) self.at(item.shows).gotoAndStop(2);
         if (!s.counter.empty()) self.up(1).at(s.counter).play();
         if (s.stepSelf) self.play();
+        if (!s.stepsChild.empty()) self.at(s.stepsChild).play();
         if (s.takenFrame > 0) self.gotoAndStop(s.takenFrame);
     }
     if (s.runFrame == 0) return;
@@ -56,6 +57,23 @@ rt::Behaviour socket(const StageConventions& conventions, const Socket& s) {
         b.frame(s.takenFrame, [s](rt::Clip& c) {
             c.stop();
             if (!s.takenSound.empty()) c.playSound(s.takenSound);
+        });
+    return b;
+}
+
+rt::Behaviour steppedSocket(const StageConventions& conventions, const SteppedSocket& s) {
+    rt::Behaviour b;
+    reachesContainer(b, s.toContainer);
+    for (int f : s.testFrames)
+        b.frame(f, [flags = conventions.flags, s, f](rt::Clip& c) {
+            c.stop();
+            StageReach reach{c, s.toContainer, flags};
+            if (reach.isTrue(s.flag)) {
+                reach.take(s.icon);
+                c.play();
+            } else if (s.backOnRefusal) {
+                c.gotoAndStop(f - 1);
+            }
         });
     return b;
 }

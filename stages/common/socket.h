@@ -31,12 +31,27 @@ struct Socket {
     // What a take does besides emptying the icon and closing the inventory:
     std::string counter{};     // step-counter form: the sibling played one frame on
     bool stepSelf = false;   // own-frames form: the socket plays itself on to its next stopped frame
+    std::string stepsChild{};  // and this child of it too, which shows and sounds each take
     int takenFrame = 0;      // the socket shows a take by going to this frame and stopping there
     std::string takenSound{};  // played on entering `takenFrame`
     int runFrame = 0;        // done-flag form: with every done flag true the socket plays from here
 };
 
 rt::Behaviour socket(const StageConventions& conventions, const Socket& s);
+
+// A socket moved by a step control: it has no hit area of its own, and the step control shown on its
+// waiting frames plays it on into a test frame. Each test frame stops and, with the item held, takes it
+// and plays on into the next step; without it the socket stands there, or, with `backOnRefusal`, goes
+// back to the waiting frame before it, where the step control shows again and the item can come later.
+struct SteppedSocket {
+    std::string flag{};             // held-item flag of the item it takes, once per test frame
+    std::string icon{};             // emptied at each take
+    std::vector<int> testFrames{};  // in order; the frame before each one waits
+    bool backOnRefusal = false;
+    int toContainer = 2;
+};
+
+rt::Behaviour steppedSocket(const StageConventions& conventions, const SteppedSocket& s);
 
 // A step counter: a clip without a hit area whose frames 1..`waiting` stop, one per item taken so
 // far; each socket plays it one frame on, and the play from the last waiting frame runs on into

@@ -9,6 +9,7 @@
 #include "platform/clip.h"
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
+#include "stages/common/counted_pickup.h"
 #include "stages/common/fitted_piece.h"
 #include "stages/common/inventory.h"
 #include "stages/common/item_hotspot.h"
@@ -23,7 +24,11 @@ namespace {
 using namespace game;
 
 const std::string kStage = testing_game::containerStageJson(R"("screwwav": 0.3, "rattlewav": 0.5, "unlock": 0.5)",
-    {{"objecta", "icon"}, {"objectb", "icon"}, {"objectc", "icon"}}, R"(
+    {{"objecta", "icon"}, {"objectb", "icon"}, {"objectc", "icon"}, {"objecttokens", "tokens", 0}}, R"(
+  "tokens": {"frames": 17, "children": [
+    {"name": "playnowbutton", "class": "hit", "frames": [2, 17], "depth": 1},
+    {"name": "playnowbutton2", "class": "hit", "frames": [6, 17], "depth": 2},
+    {"name": "playnowbutton3", "class": "hit", "frames": [10, 17], "depth": 3}]},
   "holder": {"children": [
     {"name": "place", "class": "place", "frame": 1, "depth": 1},
     {"name": "place2", "class": "place", "frame": 1, "depth": 2},
@@ -33,7 +38,16 @@ const std::string kStage = testing_game::containerStageJson(R"("screwwav": 0.3, 
     {"name": "lock", "class": "lock", "frame": 1, "depth": 6},
     {"name": "piece", "class": "piece", "frame": 1, "depth": 7},
     {"name": "keyhole", "class": "keyhole", "frame": 1, "depth": 8},
-    {"name": "wall", "class": "wall", "frame": 1, "depth": 9}]},
+    {"name": "wall", "class": "wall", "frame": 1, "depth": 9},
+    {"name": "pole", "class": "pole", "frame": 1, "depth": 10},
+    {"name": "chain", "class": "chain", "frame": 1, "depth": 11},
+    {"name": "token", "class": "token", "frame": 1, "depth": 12}]},
+  "pole": {"frames": 4, "children": [
+    {"name": "inner", "class": "inner", "frames": [1, 4], "depth": 1},
+    {"name": "playnowbutton", "class": "hit", "frames": [1, 3], "depth": 2}]},
+  "inner": {"frames": 4},
+  "chain": {"frames": 6, "children": [{"name": "playnowbutton", "class": "hit", "frames": [2, 6], "depth": 1}]},
+  "token": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frame": 1, "depth": 1}]},
   "place": {"frames": 2, "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 2], "depth": 1}]},
   "door": {"frames": 6},
   "pile": {"frames": 4, "children": [{"name": "playnowbutton", "class": "hit", "frames": [1, 4], "depth": 1}]},
@@ -94,6 +108,16 @@ void bindStage(rt::Registry& r) {
         addRun(b, {.stops = {1, 20}});
         return b;
     }());
+    rt::Behaviour pole = socket(s, {.items = kItems, .stepSelf = true, .stepsChild = "inner"});
+    addRun(pole, {.stops = {2, 3, 4}});
+    r.bind("pole", pole);
+    r.bind("inner", runClip({.stops = {1, 2, 3, 4}, .sounds = {{2, "screwwav"}, {3, "screwwav"}, {4, "screwwav"}}}));
+    r.bind("chain", fittedPiece(s, {.flag = "p3", .toContainer = 2, .right = 4, .last = 5, .soundOnClick = false,
+                                    .soundFrames = {2, 3, 4, 5, 6}}));
+    r.bind("tokens", counterIcon(s, {.flag = "tokensup", .doneFlag = "tokensdone", .pieces = 12,
+                                     .extraStops = {14, 15, 17},
+                                     .moreHitAreas = {{6, "playnowbutton2"}, {10, "playnowbutton3"}}}));
+    r.bind("token", countedPickup({.counter = "objecttokens", .playsCounter = true}));
 }
 
 // The fixture stage; paths are under the scene container, pointer events under its room.
@@ -246,6 +270,78 @@ TEST(FittedPiece, InertUntilFittedThenCyclesItsPositionsNeverBackToEmpty) {
         EXPECT_EQ(s.ctr().get("p1").text(), st.flag) << st.frame;
     }
     EXPECT_EQ(s.played("screwwav"), 5);
+}
+
+TEST(Socket, AnInnerChildShowsAndSoundsEachTake) {
+    Stage s;
+    s.start();
+    for (int k = 1; k <= 3; ++k) {
+        s.select(std::string(1, static_cast<char>('a' + k - 1)));
+        s.release("pole.playnowbutton");
+        s.ticks();
+        EXPECT_EQ(s.frame("scene1.pole"), k + 1);
+        EXPECT_EQ(s.frame("scene1.pole.inner"), k + 1);
+        EXPECT_EQ(s.played("screwwav"), k);
+    }
+    // Full, it takes no more: its hit area is gone.
+    EXPECT_EQ(s.ctr().find("scene1.pole.playnowbutton"), nullptr);
+}
+
+TEST(FittedPiece, OneWithSoundFramesSoundsOnEveryFrameItEntersNotOnThePress) {
+    Stage s;
+    s.start();
+    s.at("scene1.chain").gotoAndStop(2);  // fitted
+    EXPECT_EQ(s.played("screwwav"), 1);
+    for (int frame : {3, 4, 5}) {
+        s.press("chain.playnowbutton");
+        s.ticks();
+        EXPECT_EQ(s.frame("scene1.chain"), frame);
+    }
+    EXPECT_TRUE(s.ctr().isFalse("p3"));
+    EXPECT_EQ(s.played("screwwav"), 4);
+    // From the last position, through frame 6, back to frame 2: both sound.
+    s.press("chain.playnowbutton");
+    s.ticks();
+    EXPECT_EQ(s.frame("scene1.chain"), 2);
+    EXPECT_FALSE(s.at("scene1.chain").playing());
+    EXPECT_EQ(s.played("screwwav"), 6);
+    EXPECT_TRUE(s.diagnostics.empty());
+}
+
+// A counter icon with a further hit area shown from frame 6 and another from frame 10: each selects it.
+TEST(CounterIcon, EachHitAreaSelectsItFromTheFrameThatShowsIt) {
+    const struct {
+        int frame;
+        const char* hitArea;
+    } cases[] = {{2, "playnowbutton"}, {6, "playnowbutton2"}, {10, "playnowbutton3"}, {13, "playnowbutton3"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.frame) + " " + k.hitArea);
+        Stage s;
+        s.start();
+        rt::Clip& tokens = s.at("inventoryg.objects.objecttokens");
+        for (int f = 2; f <= k.frame; ++f) tokens.gotoAndStop(f);
+        ASSERT_NE(tokens.find(k.hitArea), nullptr);
+        s.TestGame::release("scene.inventoryg.objects.objecttokens." + std::string(k.hitArea));
+        EXPECT_TRUE(s.ctr().isTrue("tokensup"));
+        EXPECT_EQ(s.frame("inventoryg"), 3);
+        EXPECT_EQ(s.ctr().isTrue("tokensdone"), k.frame == 13);
+        EXPECT_TRUE(s.diagnostics.empty());
+    }
+}
+
+TEST(CountedPickup, OneThatPlaysItsCounterStepsItATickLater) {
+    Stage s;
+    s.start();
+    s.at("inventoryg.objects.objecttokens").gotoAndStop(5);
+    s.release("token.playnowbutton");
+    s.ticks();
+    EXPECT_EQ(s.frame("scene1.token"), 2);
+    EXPECT_EQ(s.frame("inventoryg.objects.objecttokens"), 5);
+    s.ticks();
+    EXPECT_EQ(s.frame("inventoryg.objects.objecttokens"), 6);
+    s.ticks(3);
+    EXPECT_EQ(s.frame("inventoryg.objects.objecttokens"), 6);
+    EXPECT_TRUE(s.diagnostics.empty());
 }
 
 TEST(Keyhole, OnlyItsOwnKeyTurnsAndOpensTheDoor) {

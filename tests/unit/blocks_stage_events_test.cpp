@@ -1,10 +1,12 @@
-// Which pointer event each hit area of stages 1 to 4 acts on. Almost everything acts on release; the
-// wall lever, the clock hand and the pulls of the lever socket, the clock and the tab slot act on
-// press. A pull bound to release would still pass a walkthrough that presses and releases, so the
-// handlers are read here, each on the frame that arms it.
+// Which pointer event each hit area of stages 1 to 4 and 33 to 36 acts on. Almost everything acts on
+// release; the wall lever, the clock hand, the cemetery's check button, the ghost train's chains and the
+// pulls of the lever socket, the clock, the tab slot and the pump act on press. A pull bound to release
+// would still pass a walkthrough that presses and releases, so the handlers are read here, each on the
+// frame that arms it.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 
@@ -18,10 +20,15 @@ struct StageOf {
 };
 
 const StageOf kStages[] = {
-    {"scene01", "scene01_918"}, {"scene02", "scene2_1034"}, {"scene03", "scene3_1128"}, {"scene04", "scene4_1231"}};
+    {"scene01", "scene01_918"},  {"scene02", "scene2_1034"},  {"scene03", "scene3_1128"},  {"scene04", "scene4_1231"},
+    {"scene33", "scene33_5268"}, {"scene34", "scene34_5452"}, {"scene35", "scene35_5598"}, {"scene36", "scene36_5786"}};
 
-// Hit areas below the scene container that act on press when the stage starts.
-const std::set<std::string> kPressedAtStart = {"scene1.clockhand.playnowbutton", "scene1.lever.playnowbutton"};
+// Hit areas below the scene container that act on press when the stage starts, by stage.
+const std::map<std::string, std::set<std::string>> kPressedAtStart = {
+    {"scene02", {"scene1.clockhand.playnowbutton", "scene1.lever.playnowbutton"}},
+    {"scene34", {"scene1.checkbutton.playnowbutton"}},
+    {"scene36", {"scene1.chain1.playnowbutton", "scene1.chain2.playnowbutton"}},
+};
 
 TEST(StageHitAreas, ActOnReleaseAtTheStartButTheWallLeverAndTheClockHand) {
     for (const StageOf& s : kStages) {
@@ -31,9 +38,9 @@ TEST(StageHitAreas, ActOnReleaseAtTheStartButTheWallLeverAndTheClockHand) {
         g.go(s.label);
         rt::Clip* container = g.childOfClass(s.container);
         ASSERT_NE(container, nullptr);
-        game_test::expectArmedEvents(*container, std::string(s.label) == "scene02" ? kPressedAtStart
-                                                                                 : std::set<std::string>{},
-                                     10);
+        const auto pressed = kPressedAtStart.find(s.label);
+        game_test::expectArmedEvents(
+            *container, pressed != kPressedAtStart.end() ? pressed->second : std::set<std::string>{}, 10);
     }
 }
 
@@ -58,6 +65,11 @@ const LaterHitArea kLater[] = {
     {"scene04", "scene1.hole", "2", "playnowbutton2", rt::Pointer::Release},
     {"scene04", "scene1.tabplace", "2", "playnowbutton2", rt::Pointer::Press},
     {"scene04", "scene1.goal", "3", "playnowbutton2", rt::Pointer::Release},
+    {"scene34", "scene1.pump", "2", "playnowbutton2", rt::Pointer::Press},
+    {"scene36", "scene1.chain3", "2", "playnowbutton", rt::Pointer::Press},
+    {"scene36", "scene1.leverbase", "lever", "playnowbutton", rt::Pointer::Release},
+    {"scene36", "inventoryg.objects.objecttokens", "6", "playnowbutton2", rt::Pointer::Release},
+    {"scene36", "inventoryg.objects.objecttokens", "10", "playnowbutton3", rt::Pointer::Release},
 };
 
 TEST(StageHitAreas, TheSecondHitAreasActOnTheirOwnEvent) {

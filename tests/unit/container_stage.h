@@ -13,7 +13,8 @@ namespace testing_game {
 // An icon of such a stage: its instance in the inventory's objects and its class.
 struct FixtureIcon {
     std::string name, cls;
-    int frames = 2;  // a counter icon has more, its hit area on all from frame 2
+    int frames = 2;  // a counter icon has more, its hit area on all from frame 2; 0: its class is among
+                     // the caller's `classes`
 };
 
 // The assets of such a stage: the container `ctr` (two frames) holds the room holder `holder` and the
@@ -28,7 +29,7 @@ inline std::string containerStageJson(const std::string& sounds, const std::vect
     for (const auto& [name, cls, frames] : icons) {
         objects += std::string(objects.empty() ? "" : ",\n") + R"(    {"name": ")" + name + R"(", "class": ")" + cls +
                    R"(", "frame": 1, "depth": )" + std::to_string(++depth) + "}";
-        if (std::find(defined.begin(), defined.end(), cls) != defined.end()) continue;
+        if (frames == 0 || std::find(defined.begin(), defined.end(), cls) != defined.end()) continue;
         defined.push_back(cls);
         iconClasses += "  \"" + cls + R"(": {"frames": )" + std::to_string(frames) +
                        R"(, "children": [{"name": "playnowbutton", "class": "hit", "frames": [2, )" +

@@ -49,12 +49,13 @@ def objects(symbol, icons, counter_cls, *, slot=None):
     return clip(symbol, 1, st["size"], children)
 
 
-def inventory(symbol, objects_cls, *, extra=()):
+def inventory(symbol, objects_cls, *, extra=(), flash_cls="circleflash_1007"):
     """The stage inventory `inventoryg`: closed on frame 1, open on 2 and 3, with its objects holder, the
-    flash `circleflash` and its open and close buttons."""
+    flash `circleflash` (of class `flash_cls`, where a stage has a flash class of its own) and its open and
+    close buttons."""
     st = style().inventory
     obj = place("objects", objects_cls, st["objects"], frames=(1, 3), keys=st["objects_keys"])
-    flash = place("circleflash", "circleflash_1007", st["flash"], frames=(1, 3))
+    flash = place("circleflash", flash_cls, st["flash"], frames=(1, 3))
     # Extra pieces lie between the flash and the objects.
     children = [flash, *extra, obj] if st["flash_under"] else [obj, flash, *extra]
     children += [hit(st["button"]), hit(st["button"], name="playnowbutton2", frames=(2, 3))]
