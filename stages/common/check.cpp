@@ -33,7 +33,7 @@ void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int t
     b.frame(c.frame, [c, on, toContainer](rt::Clip& self) {
         if (!c.sound.empty() && !c.soundAfterTest) self.playSound(c.sound);
         if (codeRight(StageReach{self, toContainer, on}.holder(), c.lock)) {
-            if (c.opens.from != From::Self) self.stop();
+            if (c.opens.from != From::Self && !c.runsOn) self.stop();
             openTarget(self, c.opens, toContainer);
             for (const Opens& o : c.alsoOpens) openTarget(self, o, toContainer);
         }

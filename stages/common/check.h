@@ -28,6 +28,7 @@ struct Check {
     DialLock lock{};               // the code tested there
     Opens opens{};                 // what the right code opens; the clip stops there first, unless it opens itself
     std::vector<Opens> alsoOpens{};  // further clips the right code sets going, in order, after `opens`
+    bool runsOn = false;           // the right code does not stop it: it runs on (a lever that springs back)
     std::string sound{};           // played on the check frame, with the right code or not
     bool soundAfterTest = false;
 };

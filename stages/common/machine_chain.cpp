@@ -10,13 +10,15 @@ rt::Behaviour anvil(const StageConventions& s, const Anvil& p) {
     const FlagsOn flags = s.flags;
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, handlerItemStep(flags, {.frame = 1, .flag = p.itemFlag, .icon = p.itemIcon}, p.toContainer));
+    const HandlerItemStep take{.frame = 1, .flag = p.itemFlag, .icon = p.itemIcon, .toFrame = p.takeStops ? 2 : 0};
+    b.frame(1, handlerItemStep(flags, take, p.toContainer));
     b.frame(2, [p, flags](rt::Clip& c) {
         c.stop();
         StageReach{c, p.toContainer, flags}.set(p.chainFlag, true);
         c.playSound(p.placedSound);
     });
-    b.frame(p.crackFrame, [p](rt::Clip& c) { c.playSound(p.crackSound); });
+    if (p.crackFrame > 0) b.frame(p.crackFrame, [p](rt::Clip& c) { c.playSound(p.crackSound); });
+    if (p.doneFrame <= 0) return b;
     b.frame(p.doneFrame, [p, flags](rt::Clip& c) {
         c.stop();
         StageReach{c, p.toContainer, flags}.set(p.chainFlag, false);

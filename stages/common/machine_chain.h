@@ -2,6 +2,7 @@
 // A machine chain: the anvil takes an item, raises a stage flag and waits on a stopped frame; the
 // striker, looping by itself, tests the flag at its blow and plays the anvil on by instance name;
 // the anvil clears the flag when its run ends, settles the striker's holder and gives a new item.
+// An anvil without a run (a gearbox that keeps its gear) raises the flag for good.
 #include <string>
 
 #include "platform/behaviour.h"
@@ -14,9 +15,10 @@ struct Anvil {
     std::string itemIcon{};             // emptied when the item is laid
     std::string chainFlag{};            // a stage flag: true while the item waits for the blow
     std::string placedSound{};          // frame 2, where it waits
-    int crackFrame = 3;
+    bool takeStops = false;             // the take sends it to frame 2 at once (else it plays on into it)
+    int crackFrame = 3;                 // 0: none
     std::string crackSound{};
-    int doneFrame = 0;                // stops; clears the flag; second hit area armed
+    int doneFrame = 0;                // stops; clears the flag; second hit area armed; 0: no run
     std::string striker{};              // sibling holding the striker, sent to `strikerDone`
     std::string strikerDone{};
     std::string giveIcon{};             // shown on the frame after `doneFrame`

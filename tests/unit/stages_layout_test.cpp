@@ -32,6 +32,7 @@ const StageCase kStages[] = {
     {33, "scene33_5268"}, {34, "scene34_5452"}, {35, "scene35_5598"}, {36, "scene36_5786"},
     {37, "scene37_5993"}, {38, "scene38_6204"}, {39, "scene39_6455"}, {40, "scene40_6664"},
     {41, "scene41_6839"}, {42, "scene42_7062"},
+    {43, "scene43_7396"}, {44, "scene44_7633"},
 };
 
 // Clips a player can act on (pointer handlers or a hand cursor) whose shape's middle lies in `cover`.
