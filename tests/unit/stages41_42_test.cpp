@@ -9,8 +9,11 @@
 
 #include "game_fixture.h"
 #include "platform/clip.h"
+#include "stage_paths.h"
 
 namespace {
+
+using testing_game::pathBelow;
 
 struct Stage : game_test::WholeGame {
     rt::Clip* ctr = nullptr;
@@ -21,13 +24,6 @@ struct Stage : game_test::WholeGame {
         ctr = childOfClass(container);
     }
 };
-
-std::string pathBelow(const rt::Clip& c, const rt::Clip& container) {
-    std::string path;
-    for (const rt::Clip* p = &c; p && p != &container; p = p->parent())
-        path = (p->name().empty() ? "@" + p->symbol() : p->name()) + (path.empty() ? "" : "." + path);
-    return path;
-}
 
 void armed(const rt::Clip& c, std::vector<rt::Clip*>& out) {
     if (c.hasHandlers()) out.push_back(const_cast<rt::Clip*>(&c));
