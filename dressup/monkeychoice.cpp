@@ -95,6 +95,11 @@ rt::Behaviour nextToHats() {
 
 void registerMonkeyChoice(rt::Registry& r) {
     r.bind("monkeychoicecirle_850", circle());
+    // Each kind button has a class of its own, named after its flag, and counts as chosen while the
+    // flag is true on GameRoot, two steps up through the circle.
+    for (const CircleFrame& f : kCircle)
+        r.bind(std::string(f.flag) + "button",
+               rt::Behaviour{}.reach(2, rt::kRootRole).selectedWhile({.steps = 2, .member = f.flag}));
     r.bind("Nextbuttonall2_846", nextToHats());
     r.bind("Nextbuttonall2look_847", restingLook(3));
     r.bind("Monkeychoicebutton_472", menuButtonTo("monkeychoice"));

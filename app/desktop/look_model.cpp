@@ -91,7 +91,8 @@ bool isHitArea(const rt::Clip& clip) { return clip.hasHandlers() || clip.handCur
 
 const rt::Clip& subjectOf(const rt::Clip& box) {
     const rt::Clip* p = box.parent();
-    return isHitArea(box) && p && p->parent() ? *p : box;
+    const bool ownWords = !box.classDef().caption.empty();
+    return isHitArea(box) && !ownWords && p && p->parent() ? *p : box;
 }
 
 bool isSelected(const rt::Clip& clip) {
@@ -112,12 +113,9 @@ BoxLook lookOf(const rt::Clip& box, bool debug) {
     const rt::Clip& subject = subjectOf(box);
     BoxLook look;
 
-    // A hit area whose class has a caption of its own (a view's close or check button) says what it is;
-    // a plain one says what its holder is.
-    if (!debug && !box.classDef().caption.empty()) {
-        look.caption = box.classDef().caption;
-    } else if (!debug && !subject.classDef().caption.empty()) {
-        look.caption = subject.classDef().caption;
+    if (!debug) {
+        // The asset tool gives every class words of its own unless its source says none.
+        look.caption = !subject.classDef().caption.empty() ? subject.classDef().caption : box.classDef().caption;
     } else {
         // Named after the instance; a part of a clip that draws nothing of its own after that clip first.
         look.caption = nameOf(subject);

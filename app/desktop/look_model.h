@@ -39,7 +39,8 @@ std::vector<std::string> statesLookingAlike(const rt::ClassDef& cls);
 bool isHitArea(const rt::Clip& clip);
 
 // The clip a box stands for: a hit area inside a clip stands for that clip (the button, the item, the
-// lever), since the gold frame already says "tap here"; any other box stands for itself.
+// lever), since the gold frame already says "tap here", unless its class has a caption of its own (one
+// choice among several of a clip); any other box stands for itself.
 const rt::Clip& subjectOf(const rt::Clip& box);
 
 // Whether the player has `clip` selected: its class says while which member is true (an item held,
@@ -47,7 +48,7 @@ const rt::Clip& subjectOf(const rt::Clip& box);
 bool isSelected(const rt::Clip& clip);
 
 struct BoxLook {
-    std::string caption;  // never empty
+    std::string caption;  // empty where the class says nothing (it shows only its state)
     StateLook state;      // of the box's clip and of the clip it stands for
     bool selected = false;
     bool held = false;  // selected, and an item the pointer carries
@@ -55,9 +56,8 @@ struct BoxLook {
     std::string badge() const;
 };
 
-// The look of the box of `box`. The caption is its own class caption (a hit area with one, such as a
-// view's close button, says what it is), else the class caption of what it stands for, else the
-// instance name (or class); the debug look shows instance names and frame numbers instead.
+// The look of the box of `box`. The caption is the class caption of what the box stands for, else its
+// own class caption, else nothing; the debug look shows instance names and frame numbers instead.
 BoxLook lookOf(const rt::Clip& box, bool debug);
 
 }  // namespace app

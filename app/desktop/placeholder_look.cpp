@@ -170,7 +170,8 @@ void PlaceholderLook::drawBox(const rt::Clip& clip, const rt::Rect& r) {
     d.clip = &clip;
     d.rect = r;
     d.look = lookOf(clip, options_.debug);
-    d.fill = d.look.state.fill ? *d.look.state.fill : classColour(clip.symbol());
+    // A tap area takes the colour of what it stands for, so neighbouring things look apart.
+    d.fill = d.look.state.fill ? *d.look.state.fill : classColour(subjectOf(clip).symbol());
     fill(r, d.fill);
 
     // Outline: a darker shade of the fill, or a thick gold frame for a hit area, with a frame of the

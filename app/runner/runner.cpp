@@ -192,6 +192,7 @@ public:
             need(2);
             rt::Clip& c = path(w[1]);
             auto [x, y] = aim(c, w[1]);
+            if (opt_.trace) out_ << "  at " << x << " " << y << "\n";  // where a tap would land, on the logical screen
             r.pointerMove(x, y);
             if (cmd == "click") {
                 r.pointerDown(x, y);
@@ -522,6 +523,7 @@ int runScript(const rt::AssetLibrary& assets, const rt::Registry& registry, cons
                 out << "\n";
             }
             interp.run(w);
+            if (opt.afterEach) opt.afterEach(session.runtime(), n);
         }
         out << name << ": " << interp.held << " expectations held\n";
     } catch (const Failure& f) {

@@ -18,6 +18,9 @@ struct RunnerOptions {
     std::string screenshot;  // PNG written after the script, through `shoot`
     // When set, receives the processor time each tick took on the running thread, in seconds (for benchmarks).
     std::vector<double>* tickSeconds = nullptr;
+    // When set, called after every command with the runtime and the command's line number (for tests that
+    // watch a whole play-through).
+    std::function<void(rt::Runtime&, int line)> afterEach;
 };
 
 using Screenshooter = std::function<bool(rt::Runtime&, const std::string& png)>;

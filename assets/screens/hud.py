@@ -7,29 +7,29 @@ FULL = (0, 0, 960, 640)
 STAGE_FRAMES = ("scene01", "scene%02d" % STAGES)
 
 
-def look_button(symbol, size, look="menulook"):
-    return clip(symbol, 1, size, [place("stagebutton", look, (0, 0) + tuple(size))])
+def look_button(symbol, size, caption, look="menulook"):
+    return clip(symbol, 1, size, [place("stagebutton", look, (0, 0) + tuple(size))], caption=caption)
 
 
-clip("QualityButtonWalkthrough_1020", 3, (80, 40), box=ALL)
-look_button("menubuttonall_1023", (80, 40))
+clip("QualityButtonWalkthrough_1020", 3, (80, 40), box=ALL, caption="")
+look_button("menubuttonall_1023", (80, 40), "leave the stage")
 clip("quitscreenall", 2, (960, 640), [place(None, "yesbuttonall1_1027", (320, 350, 140, 60), frames=2),
                                       place(None, "yesbuttonall2_1031", (500, 350, 140, 60), frames=2)],
-     shapes=[(2, (280, 200, 400, 240))])
-look_button("yesbuttonall1_1027", (140, 60))
-look_button("yesbuttonall2_1031", (140, 60))
+     shapes=[(2, (280, 200, 400, 240))], caption="Leave the stage?")
+look_button("yesbuttonall1_1027", (140, 60), "yes, back to the stage select")
+look_button("yesbuttonall2_1031", (140, 60), "no, stay in the stage")
 clip("celebrationTQLWORLDcopy_392", 2, (960, 640), [place(None, "Symbol23_395", (380, 420, 200, 70), frames=2),
                                                     place(None, "dingallcopy3_405", (440, 130, 80, 80), frames=2)],
-     shapes=[(2, (160, 100, 640, 440))])
-look_button("Symbol23_395", (200, 70))
-clip("dingallcopy3_405", 20, (80, 80), box=ALL)
+     shapes=[(2, (160, 100, 640, 440))], caption="Stage complete!")
+look_button("Symbol23_395", (200, 70), "back to the stage select")
+clip("dingallcopy3_405", 20, (80, 80), box=ALL, caption="ding")
 clip("monkeyroll_1015", 21)
 for symbol in ["backbutt_1011", "backbuttcopy7_2025", "backbuttcopy11_2357"]:
     clip(symbol, 4, (60, 30), box=ALL)
 for symbol in MUSIC_BUTTONS.values():
-    clip(symbol, 3, (50, 40), [hit(frames=(1, 2))], box=ALL)
-for symbol in HINT_BUTTONS:
-    look_button(symbol, (80, 40), look="QualityButtonWalkthrough_1020")
+    clip(symbol, 3, (50, 40), [hit(frames=(1, 2))], box=ALL, caption="music", states={1: "on", 2: "off"})
+for s, symbol in enumerate(HINT_BUTTONS, 1):
+    look_button(symbol, (80, 40), "walkthrough of stage %d" % s, look="QualityButtonWalkthrough_1020")
 
 extend("GameRoot", [
     place(None, "menubuttonall_1023", (10, 10, 80, 40), frames=STAGE_FRAMES, depth=950),

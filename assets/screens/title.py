@@ -4,9 +4,10 @@ from assetkit import *
 FULL = (0, 0, 960, 640)
 
 
-def look_button(symbol, size, frames=1, look="menulook", look_frames=None):
+def look_button(symbol, size, caption, frames=1, look="menulook", look_frames=None):
     """A button class whose whole box is its look clip `stagebutton`."""
-    return clip(symbol, frames, size, [place("stagebutton", look, (0, 0) + tuple(size), frames=look_frames or (1, frames))])
+    return clip(symbol, frames, size, [place("stagebutton", look, (0, 0) + tuple(size), frames=look_frames or (1, frames))],
+                caption=caption)
 
 
 clip("titleintro", 1, (960, 640), [
@@ -15,8 +16,9 @@ clip("titleintro", 1, (960, 640), [
     place("inventoryg", "inventorytutorial_415", FULL),
     place("backbutton", "MASTERbuttonbacklongcopy_463", (20, 20, 120, 44)),
 ])
-clip("logoall_407", 80, (300, 200), [hit()], labels={"unlock": 10}, box=ALL)
-clip("gopickup_412", 2, (100, 100), [hit()], box=1)
+clip("logoall_407", 80, (300, 200), [hit()], labels={"unlock": 10}, box=ALL, caption="the title",
+     states={(1, 9): "locked", (10, 80): "opening"})
+clip("gopickup_412", 2, (100, 100), [hit()], box=1, caption="the go item")
 # Closed, the bag sits in the corner and the item holder lies off screen; open, the panel shows it.
 clip("inventorytutorial_415", 3, (960, 640), [
     place("backpack", "backpackall", (640, 500, 100, 40), frames=(1, 3)),
@@ -25,18 +27,20 @@ clip("inventorytutorial_415", 3, (960, 640), [
     place("circleflash", "circleflash_1007", (640, 430, 100, 60), frames=(1, 3)),
     hit((640, 540, 100, 90)),
     hit((640, 540, 100, 90), name="playnowbutton2", frames=(2, 3)),
-], shapes=[((2, 3), (160, 500, 470, 130))])
+], shapes=[((2, 3), (160, 500, 470, 130))], caption="bag", states={1: "closed", (2, 3): "open"})
 clip("introobjects", 1, (960, 640), [place("objectgo", "objectgo_427", (300, 520, 90, 90))])
-clip("objectgo_427", 2, (90, 90), [place("butt", "plainbutton", (5, 60, 80, 25), frames=2), hit(frames=2)], box=2)
-clip("backpackall", 12, (100, 40), box=ALL)
-clip("plainbutton", 1, (60, 30), box=ALL)
-clip("MASTERbuttonbacklongcopy_463", 1, (120, 44), [hit()], box=ALL)
-clip("logoani_470", 56, (400, 300), box=ALL)
-look_button("buttonurl_2", (110, 44))
-clip("menulook", 3, (100, 50), box=ALL)
+clip("objectgo_427", 2, (90, 90), [place("butt", "plainbutton", (5, 60, 80, 25), frames=2), hit(frames=2)], box=2,
+     caption="the go item")
+clip("backpackall", 12, (100, 40), box=ALL, caption="")  # the bag's art; the bag's button says "bag"
+clip("plainbutton", 1, (60, 30), box=ALL, caption="")
+clip("MASTERbuttonbacklongcopy_463", 1, (120, 44), [hit()], box=ALL, caption="back")
+clip("logoani_470", 56, (400, 300), box=ALL, caption="monkey stages")
+look_button("buttonurl_2", (130, 34), "the game's site")
+# The look of most buttons: it says nothing of its own, the button it is the face of does.
+clip("menulook", 3, (100, 50), box=ALL, caption="")
 
 extend("GameRoot", [
-    place(None, "buttonurl_2", (760, 10, 110, 44), frames=(1, 2), depth=940),
+    place(None, "buttonurl_2", (700, 4, 130, 34), frames=(1, 2), depth=940),
     place(None, "titleintro", FULL, frames=2, depth=900),
     place(None, "logoani_470", (280, 170, 400, 300), frames="splash", depth=900),
 ])

@@ -2,8 +2,11 @@
 effects many stages play."""
 from assetkit import *
 
-# A hit area is a clickable box; a class scales it onto the rectangle it gives.
-clip("hitarea", 1, (100, 100), box=ALL)
+# A hit area is a clickable box; a class scales it onto the rectangle it gives. It says nothing of its
+# own: it stands for the clip that holds it.
+clip("hitarea", 1, (100, 100), box=ALL, caption="")
+# The hit area that closes a close-up view says so.
+clip("closehitarea", 1, (100, 100), box=ALL, caption="close")
 
 clip("circleflash_1007", 12, (100, 60))
 clip("tinymonkeyallwave_929", 51, (50, 50))

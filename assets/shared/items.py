@@ -14,7 +14,7 @@ icon("objectkey_1507")
 icon("objectlever_1632")
 pickup("keypickup_1462", 9)
 pickup("leverpickup_1560", 7)
-pickup("keyp_icku_1868", 7)
+pickup("keyp_icku_1868", 7, caption="key")
 
 # Stages 9 to 12.
 looks(STAGES_09_12)
@@ -23,7 +23,7 @@ for symbol in ["objectaxe_2117", "objectrope_2118", "objectstick_2230", "objectb
     icon(symbol)
 for k, symbol in enumerate(["objectstone1_2111", "objectstone2_2116", "objectstone3_2121"]):
     icon(symbol, caption="stone %d" % (k + 1))
-pickup("leverpicukkup_1915", 7, (90, 40))
+pickup("leverpicukkup_1915", 7, (90, 40), caption="lever")
 
 # Stages 13 on: the item icons that stages of other groups show.
 looks(DEFAULT)

@@ -2,5 +2,7 @@
 container holds as its own. The menus bind it."""
 from assetkit import *
 
-clip("mutebuttonall_306", 1, (60, 50), [place("mutte", "muteindicator", (0, 0, 60, 50)), hit(name="mutebutton")])
-clip("muteindicator", 2, (60, 50), box=ALL)
+# The indicator stands beside the tap area, so that what it says is in sight.
+clip("mutebuttonall_306", 1, (110, 40), [place("mutte", "muteindicator", (72, 0, 38, 40)),
+                                         hit((0, 0, 70, 40), name="mutebutton")], caption="sound on or off")
+clip("muteindicator", 2, (38, 40), box=ALL, caption="", states={1: "on", 2: "muted"})

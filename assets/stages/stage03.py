@@ -6,36 +6,38 @@ sounds(tropicalbirdsfadeoutwav=6.0, gravel=0.8, branch=0.9, swordswing=0.5, open
 R = in_room
 
 inventory("inventorycopy2_1198", objects("inventoryobjects03", {
-    "objectmachette": icon("objectmachette_1202"),
+    "objectmachette": icon("objectmachette_1202", caption="machete"),
     "objectplants": icon("objectplants_1206"),
-    "objectbone": icon("objectbone_1209", 13, hit_frames=(2, 11)),
+    "objectbone": icon("objectbone_1209", 13, hit_frames=(2, 11), caption="bones", counts=10),
 }, counter("objectminimonkeycopy_1212")))
-for symbol in ["arrowdirectionjungle2_s3", "arrowdirectionjungle1_s3"]:
-    arrow(symbol)
+for symbol, caption in [("arrowdirectionjungle2_s3", "to the huts"), ("arrowdirectionjungle1_s3", "way back")]:
+    arrow(symbol, caption=caption)
 
-pickup("machettepickup_1188", size=(110, 50))
+pickup("machettepickup_1188", size=(110, 50), caption="machete")
 pickup("bonepickup3_1192", size=(70, 40))
 pickup("bonepickupcopy_1195", size=(70, 40))
 
 
-def hiding_bone(symbol, frames, size, at, labels=None):
+def hiding_bone(symbol, frames, size, at, caption, labels=None, states=None):
     """Scenery that, played to its end, shows a bone to pick up."""
-    clip(symbol, frames, size, [hit(), place("bone", "bonepickupcopy_1195", at, frames=frames)], labels=labels, box=ALL)
+    clip(symbol, frames, size, [hit(), place("bone", "bonepickupcopy_1195", at, frames=frames)], labels=labels, box=ALL,
+         caption=caption, states=states)
 
 
-hiding_bone("bushmove_1189", 15, (180, 160), (55, 60))
-hiding_bone("roofbitmove_1135", 19, (200, 100), (65, 30))
-hiding_bone("windowopem_1193", 15, (140, 140), (35, 50))
-hiding_bone("movebranch_1130", 40, (220, 140), (75, 50), labels={"cut": 20})
-clip("grassbits_1159", 46, (200, 180), [hit(), hit(name="playnowbutton2", frames=38)], labels={"cut": 18}, box=ALL)
+hiding_bone("bushmove_1189", 15, (180, 160), (55, 60), "bush")
+hiding_bone("roofbitmove_1135", 19, (200, 100), (65, 30), "roof")
+hiding_bone("windowopem_1193", 15, (140, 140), (35, 50), "window")
+hiding_bone("movebranch_1130", 40, (220, 140), (75, 50), "branch", labels={"cut": 20}, states={(20, 40): "cut"})
+clip("grassbits_1159", 46, (200, 180), [hit(), hit(name="playnowbutton2", frames=38)], labels={"cut": 18}, box=ALL,
+     caption="tall grass", states={(18, 46): "cut"})
 
 # The rhino: what it wonders, how it eats, and the bone it leaves.
 clip("rhinoallwhat_1174", 13, (260, 180))
 clip("rhinoalleat_1176", 21, (260, 180))
 clip("rhineallscene_1164", 175, (260, 180), [
     place(None, "rhinoallwhat_1174", frames=2), place(None, "rhinoalleat_1176", frames=3),
-    place("bone", "bonepickupcopy_1195", (95, 70), frames=175), hit()], box=ALL)
-clip("dudesceneall_1139", 3, (160, 260), [hit()], box=ALL)
+    place("bone", "bonepickupcopy_1195", (95, 70), frames=175), hit()], box=ALL, caption="rhino")
+clip("dudesceneall_1139", 3, (160, 260), [hit()], box=ALL, caption="jungle man")
 
 # The tiny monkeys hide in a nook of each room's hideout.
 for k, spots in enumerate([[(30, 70), (520, 40), (640, 40), (400, 300)], [(40, 70), (600, 40), (880, 120)],

@@ -10,19 +10,20 @@ inventory("inventorycopy3_1383", objects("inventoryobjects04", {
     "objectbrokencoconut": icon("objectbrokencoconut_1391"),
     "objectleaves": icon("objectleaves_1398"),
     "objecttab": icon("objecttab_1393"),
-    "objectbone": icon("objectbone_1395"),
+    "objectbone": icon("objectbone_1395", caption="big bone"),
 }, counter("objectminimonkeycopy2_1402")))
-arrow("arrowdirection1caveman_s4")
+arrow("arrowdirection1caveman_s4", caption="way back")
 
 pickup("coconutpickup_1318")
-pickup("eggpickp_1295", 7, (60, 70), shown=(1, 6))
-pickup("bonepickup2_1348", size=(120, 50))
+pickup("eggpickp_1295", 7, (60, 70), shown=(1, 6), caption="egg")
+pickup("bonepickup2_1348", size=(120, 50), caption="big bone")
 
 clip("eaves_1233", 9, (260, 80), [hit()], box=ALL)
 clip("palmtree_1315", 22, (200, 420), [hit(), place(None, "coconutpickup_1318", (70, 350), frames=22)], box=ALL)
-clip("bushmovecopy_1364", 15, (200, 150), [hit()], box=ALL)
-clip("rockmove_1298", 15, (200, 150), [hit()], box=ALL)
-clip("rockg_1251", 18, (160, 100), [hit(), hit(name="playnowbutton2", frames=17)], box=ALL)
+clip("bushmovecopy_1364", 15, (200, 150), [hit()], box=ALL, caption="bush")
+clip("rockmove_1298", 15, (200, 150), [hit()], box=ALL, caption="rocks")
+clip("rockg_1251", 18, (160, 100), [hit(), hit(name="playnowbutton2", frames=17)], box=ALL, caption="flat rock",
+     states={17: "broken coconut"})
 
 # The caveman: hitting his rock, and the run that ends him done.
 clip("cavemanallhitrock_1272", 35, (180, 260))
@@ -34,16 +35,22 @@ clip("cavemanstand_s4", 2, (180, 260), [place(None, "cavemanallhitrock_1272", fr
 clip("lizardfallin_1297", 12, (120, 80))
 clip("holeinground_1277", 60, (220, 120), [
     place(None, "lizardfallin_1297", (50, 20), frames=(30, 60)), place(None, "eggpickp_1295", (80, 25), frames=60),
-    hit(), hit(name="playnowbutton2", frames=2)], box=ALL)
-clip("tabplace_1327", 15, (120, 160), [hit(), hit(name="playnowbutton2", frames=2)], box=ALL)
+    hit(), hit(name="playnowbutton2", frames=2)], box=ALL, caption="hole",
+    states={1: "bare", 2: "covered with leaves", (3, 60): "trap sprung"})
+clip("tabplace_1327", 15, (120, 160), [hit(), hit(name="playnowbutton2", frames=2)], box=ALL, caption="tab slot",
+     states={1: "empty", 2: "tab fitted", 8: "pulled"})
 
-# The eight small buttons of the cave's lock.
+# The eight small buttons of the cave's lock: each shows a colour.
 buttons = [("buttonsmall_1319", 3), ("buttonsmall2_1320", 4), ("buttonsmall3_1321", 4), ("buttonsmall4_1325", 3),
            ("buttonsmall5_1322", 4), ("buttonsmall6_1323", 3), ("buttonsmall7_1324", 3), ("buttonsmall8_1326", 4)]
 for symbol, frames in buttons:
-    clip(symbol, frames, (60, 60), [hit(frames=(1, 3))], box=ALL)
-clip("backcavedoor_1346", 18, (260, 300), [place(None, "bonepickup2_1348", (70, 200), frames=18)], box=ALL)
-clip("scene1all_1257", 5, (200, 280), [hit(frames=(1, 2)), hit(name="playnowbutton2", frames=3)], box=ALL)
+    clip(symbol, frames, (60, 60), [hit(frames=(1, 3))], box=ALL, caption="small button",
+         states={1: "grey", 2: "red", 3: "blue"})
+clue("buttonclue_s4", "button code: red, blue, blue, red, blue, red, red, blue", (430, 44))
+clip("backcavedoor_1346", 18, (260, 300), [place(None, "bonepickup2_1348", (70, 200), frames=18)], box=ALL,
+     caption="cave door", states={1: "shut", 18: "open"})
+clip("scene1all_1257", 5, (200, 280), [hit(frames=(1, 2)), hit(name="playnowbutton2", frames=3)], box=ALL,
+     caption="the hungry cave dweller")
 
 # Ten tiny monkeys of five kinds in the rooms' hideouts.
 hideouts = [[("tinymonkeyallscene_2copy_1237", 20, 70), ("tinymonkeyallscene_2copy2_1301", 560, 30),
@@ -69,7 +76,8 @@ rooms("scene4holder_s4", 4, [
           place("hole", "holeinground_1277", (350, 330)),
           place("rockslide", "rockmove_1298", (620, 200))]),
     R(3, [place("tabplace", "tabplace_1327", (120, 200)),
-          place("cavedoor", "backcavedoor_1346", (560, 120))]),
+          place("cavedoor", "backcavedoor_1346", (560, 120)),
+          place(None, "buttonclue_s4", (110, 60))]),
     R(4, place("goal", "scene1all_1257", (380, 160))),
     R(3, [place("button%d" % (k + 1), symbol, (110 + 80 * (k % 4), 400 + 70 * (k // 4)))
           for k, (symbol, _) in enumerate(buttons)]),

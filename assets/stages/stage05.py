@@ -12,21 +12,24 @@ inventory("inventorycopy4_1498", objects("objects05", {
     "objectteddy": icon("objectteddy_1510"),
 }, counter("objectminimonkeycopy3_1511")))
 
-# The close-up of the box's lock is the shared code pad `puzzleall_1519`.
+# The close-up of the box's lock is the shared code pad `puzzleall_1519`; its code is written in the box's
+# room.
+clue("boxclue_s5", "box code: 7, 6, 4", (240, 44))
 
 # Room objects and the pickups they hold.
 pickup("Nailfile_1479", 9)
-pickup("coatpiikcup_1428", 6)
-pickup("tedyypickup_1450", 11)
-clip("box_1477", 18, (200, 150), [hit(), place("nailfile", "Nailfile_1479", (70, 40, 60, 60), frames=18)], box=ALL)
+pickup("coatpiikcup_1428", 6, caption="coat hanger")
+pickup("tedyypickup_1450", 11, caption="teddy")
+clip("box_1477", 18, (200, 150), [hit(), place("nailfile", "Nailfile_1479", (70, 40, 60, 60), frames=18)], box=ALL,
+     states={1: "locked", 18: "open"})
 clip("cabinetall_1459", 31, (200, 250), [hit(), place("key", "keypickup_1462", (70, 90, 60, 60), frames=31)],
-     labels={"unlock": 10}, box=ALL)
+     labels={"unlock": 10}, box=ALL, states={1: "locked", 31: "open"})
 clip("doorall_1424", 26, (200, 380), [hit(), place("coathanger", "coatpiikcup_1428", (70, 150, 60, 60), frames=26)],
-     labels={"unlock": 10}, box=ALL)
+     labels={"unlock": 10}, box=ALL, states={1: "locked", 26: "open"})
 clip("bad_1447", 42, (260, 200), [hit(), place("teddy", "tedyypickup_1450", (100, 20, 60, 60), frames=42)],
-     labels={"get": 10}, box=ALL)
+     labels={"get": 10}, box=ALL, caption="bed")
 clip("ballg_1465", 20, (80, 80), [hit(frames=1), hit(frames=14)], box=ALL)
-clip("kttlemove_1468", 14, (120, 100), [hit()], box=ALL)
+clip("kttlemove_1468", 14, (120, 100), [hit()], box=ALL, caption="kettle")
 clip("toddler_1480", 27, (180, 300), [hit()], box=ALL)
 
 rooms("roomholder05", 2, [
@@ -36,7 +39,8 @@ rooms("roomholder05", 2, [
           place("toddler", "toddler_1480", (520, 120, 180, 300))]),
     R(2, [place("box", "box_1477", (120, 300, 200, 150)),
           place("door", "doorall_1424", (380, 80, 200, 380)),
-          place("bed", "bad_1447", (620, 150, 260, 200))]),
+          place("bed", "bad_1447", (620, 150, 260, 200)),
+          place(None, "boxclue_s5", (100, 200))]),
     [R(r, place("tinymonkey%d" % (k + 1), "tinymonkeyallscene2_1472", (x, y, 50, 50))) for k, (r, x, y) in enumerate([
         (1, 20, 80), (1, 300, 30), (1, 880, 30), (1, 420, 250), (1, 20, 460),
         (2, 20, 80), (2, 350, 20), (2, 620, 20), (2, 880, 120), (2, 20, 460)])],

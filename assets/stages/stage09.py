@@ -20,26 +20,32 @@ pickup("trianglekeypickup_1939", 5, (50, 40))
 pickup("teapotpickup_1936", 7, (60, 50))
 pickup("wheelpickup_1983", 7, (60, 60))
 
-# The roman lock: three dials on a panel.
+# The roman lock: three dials on a panel, each showing a roman numeral.
 for symbol, frames in [("romn1_1989", 5), ("romn2_1990", 5), ("romn3_1991", 6)]:
-    clip(symbol, frames, (70, 70), [hit(frames=(1, frames))], box=ALL)
+    clip(symbol, frames, (70, 70), [hit(frames=(1, frames))], box=ALL, caption="roman dial",
+         states={1: "I", 2: "II", 3: "III", 4: "IV", 5: "V"})
 clip("romanpanel_s9", 1, (260, 90), [place("dial1", "romn1_1989", (5, 10)), place("dial2", "romn2_1990", (95, 10)),
                                       place("dial3", "romn3_1991", (185, 10))])
+clue("romanclue_s9", "dial code: III, II, V", (260, 40))
 
 # The lever slot, fitted on frame 13 and pulled there; the floor door beside it opens on the round key.
-clip("leverall_1995", 32, (100, 140), [hit(), hit(name="playnowbutton2", frames=13)], labels={"unlock": 13}, box=ALL)
-clip("doorcopy_1992", 17, (220, 120), [place("roundkey", "roundkeypickup_1994", (80, 40), frames=17)], box=(1, 16))
+clip("leverall_1995", 32, (100, 140), [hit(), hit(name="playnowbutton2", frames=13)], labels={"unlock": 13}, box=ALL,
+     caption="lever slot", states={1: "empty", 13: "lever fitted", 22: "pulled"})
+clip("doorcopy_1992", 17, (220, 120), [place("roundkey", "roundkeypickup_1994", (80, 40), frames=17)], box=(1, 16),
+     caption="floor door", states={1: "shut"})
 
 # The keyholes and the wall doors; each door covers a niche that holds the next find.
-for symbol in ["keyhole1_1911", "keyhole2_1914", "keyhole3_1987"]:
-    clip(symbol, 13, (60, 60), [hit()], labels={"unlock": 13}, box=ALL)
+for symbol, shape in [("keyhole1_1911", "triangle"), ("keyhole2_1914", "square"), ("keyhole3_1987", "round")]:
+    clip(symbol, 13, (60, 60), [hit()], labels={"unlock": 13}, box=ALL, caption=shape + " keyhole",
+         states={1: "locked", 13: "unlocked"})
 clip("nichesquarekey_s9", 1, (200, 260), [place("squarekey", "squarekeypickup_1943", (75, 110))])
 clip("nichetrianglekey_s9", 1, (200, 260), [place("trianglekey", "trianglekeypickup_1939", (75, 110))])
 clip("nicheteapot_s9", 1, (200, 260), [place("teapot", "teapotpickup_1936", (70, 105))])
 
 # The reptile, whose run ends beside the wheel; the wheel's socket; the dragon.
 clip("reptileg_1967", 77, (260, 180), [hit(), place("wheel", "wheelpickup_1983", (100, 60), frames=77)], box=(1, 77))
-clip("walwheel_1945", 25, (120, 120), [hit(), hit(name="playnowbutton2", frames=8)], labels={"wheelin": 8}, box=ALL)
+clip("walwheel_1945", 25, (120, 120), [hit(), hit(name="playnowbutton2", frames=8)], labels={"wheelin": 8}, box=ALL,
+     caption="wheel socket", states={1: "empty", 8: "wheel fitted", 25: "turned"})
 clip("dragon_1947", 124, (300, 240), box=ALL)
 
 # Two of the tiny monkeys hide in a nook of the last room.
@@ -52,7 +58,8 @@ rooms("scene09holder_s9", 4, [
     in_room(1, [place("lever", "leverpicukkup_1915", (80, 440)),
                 place("romanpanel", "romanpanel_s9", (340, 60)),
                 place("leverslot", "leverall_1995", (700, 200)),
-                place("floordoor", "doorcopy_1992", (380, 380))]),
+                place("floordoor", "doorcopy_1992", (380, 380)),
+                place(None, "romanclue_s9", (340, 160))]),
     # Room 2 (frame 3): the round and the square keyholes with their doors.
     in_room(2, [place("squareniche", "nichesquarekey_s9", (120, 140)),
                 place("rounddoor", "walldoor_1917", (120, 140)),

@@ -9,7 +9,7 @@ sounds(axewav=0.5, bowstretchshortwav=0.6, parachuteopenwav=0.8)
 inventory("inventorycopy9_2107", objects("inventoryobjects10_s10", {
     "objectaxe": "objectaxe_2117",
     "objectrope": "objectrope_2118",
-    "objectbugs": icon("objectbugs_2119", 13),
+    "objectbugs": icon("objectbugs_2119", 13, counts=12),
     "objectstone1": "objectstone1_2111",
     "objectstone2": "objectstone2_2116",
     "objectstone3": "objectstone3_2121",
@@ -20,19 +20,19 @@ for symbol in ["stonepickup_2097", "stonepickup2_2096", "stonepickup3_2090"]:
     pickup(symbol, 7)
 pickup("bugpickup_2098", 2, (40, 30))
 
-arrow("arrowdirection4logcopy_s10")
+arrow("arrowdirection4logcopy_s10", caption="down the log")
 
 # The tree falls into a bridge, the rope lets the log down, the eagle trades the third stone for the bugs.
 clip("tree_2059", 30, (240, 380), [hit(), place("direction2", "arrowdirection2copy5_2063", (170, 200), frames=30)],
      labels={"chop": 10}, box=(1, 29))
 clip("rope_2067", 24, (80, 300), [hit()], labels={"cut": 12}, box=(1, 23))
 clip("log_2071", 15, (300, 120), [hit(), place("direction2", "arrowdirection4logcopy_s10", (230, 10), frames=15)],
-     labels={"rope": 15}, box=ALL)
+     labels={"rope": 15}, box=ALL, states={15: "rope tied"})
 clip("eagleallscene_2075", 108, (260, 220), [hit(), place("stone3", "stonepickup3_2090", (100, 150), frames=108)],
-     box=(1, 107))
+     box=(1, 107), caption="eagle")
 for symbol in ["stoneplace_2035", "stoneplace2_2038"]:
-    clip(symbol, 2, (90, 70), [hit()], box=ALL)
-clip("doorcopy2_2040", 16, (240, 300), box=ALL)
+    clip(symbol, 2, (90, 70), [hit()], box=ALL, caption="stone place", states={1: "empty", 2: "stone set"})
+clip("doorcopy2_2040", 16, (240, 300), box=ALL, caption="stone door", states={1: "shut", 16: "open"})
 
 # Nooks of tiny monkeys, one per room.
 for k, spots in enumerate([[(20, 80), (880, 340)], [(20, 470), (880, 20)], [(440, 20), (20, 80)]]):

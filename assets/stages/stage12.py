@@ -6,7 +6,7 @@ sounds(crash=1.0)
 
 # The inventory: the axe icon is the forest's.
 inventory("inventorycopy12_2336", objects("inventoryobjects12_s12", {
-    "objectfireex": icon("objectfireex_2340"),
+    "objectfireex": icon("objectfireex_2340", caption="fire extinguisher"),
     "objectaxe": "objectaxe_2117",
     "objectcarkey": "objectcarkey_5753",
     "objectbranch": "objectbranch_2346",
@@ -14,31 +14,33 @@ inventory("inventorycopy12_2336", objects("inventoryobjects12_s12", {
 
 pickup("fireextinguisherpickup_2269", 8, (60, 80))
 pickup("axepickupcopy_2313", 8, (90, 50))
-pickup("keypickupcopy3_2327", 8, (50, 40))
+pickup("keypickupcopy3_2327", 8, (50, 40), caption="car key")
 pickup("branchpickup_2326", 10, (120, 40))
 
 # The garage door opens on the code of its close-up pad, the shared `puzzleallcopy2_2359`, and holds the
 # extinguisher.
 clip("garagedoor_2250", 27, (300, 300), [hit(), place("fireex", "fireextinguisherpickup_2269", (120, 200), frames=27)],
-     labels={"unlock": 12}, box=(1, 26))
+     labels={"unlock": 12}, box=(1, 26), states={1: "locked"})
+clue("codeclue_s12", "garage code: 3, 2, 8, 6", (300, 44))
 
 # The car holds the axe; the sewer cover leads down to the car key.
 clip("carall_2311", 22, (320, 180), [hit(), place("axe", "axepickupcopy_2313", (110, 60), frames=22)],
-     labels={"unlock": 12}, box=ALL)
+     labels={"unlock": 12}, box=ALL, states={1: "locked", 22: "open"})
 clip("sewer_2319", 44, (200, 90), [hit(), place("direction2", "arrowdirection1copy7_2323", (65, -5), frames=44)],
-     labels={"open": 12}, box=(1, 43))
-clip("treebushmove_2315", 9, (160, 140), [hit()], box=ALL)
+     labels={"open": 12}, box=(1, 43), caption="sewer cover", states={1: "shut"})
+clip("treebushmove_2315", 9, (160, 140), [hit()], box=ALL, caption="bush")
 
 # The fireman with his two tools, the burning house's door and window.
-clip("firemantool_s12", 2, (40, 40), box=2)
+clip("firemantool_s12", 2, (40, 40), box=2, caption="tool", states={2: "given"})
 clip("firemanallwhat_s12", 20, (180, 260))
 clip("firemanallhitdoor_2293", 21, (180, 260))
 clip("firemanallstand_2275", 84, (180, 260), [
     place(None, "firemanallwhat_s12", frames=2), place(None, "firemanallhitdoor_2293", frames=21),
     place("fireex", "firemantool_s12", (10, 200), frames=(1, 2)),
-    place("fireaxe", "firemantool_s12", (130, 200), frames=(1, 2)), hit()], box=ALL)
-clip("doorcopy4_2271", 27, (160, 280), [hit()], labels={"unlock": 12}, box=(1, 26))
-clip("window_2303", 3, (160, 120), box=ALL)
+    place("fireaxe", "firemantool_s12", (130, 200), frames=(1, 2)), hit((0, 0, 180, 196))], box=ALL, caption="fireman")
+clip("doorcopy4_2271", 27, (160, 280), [hit()], labels={"unlock": 12}, box=(1, 26), caption="house door",
+     states={1: "shut"})
+clip("window_2303", 3, (160, 120), box=ALL, states={1: "burning", (2, 3): "put out"})
 
 for k, spots in enumerate([[(880, 20), (20, 470)], [(20, 80), (880, 340)], [(450, 20)]]):
     clip("tinynook12_%d_s12" % (k + 1), 1, (960, 540),
@@ -55,7 +57,8 @@ rooms("scene12holder_s12", 3, [
     # Room 2 (frame 3): the garage door with the code pad, the car and the sewer cover.
     in_room(2, [place("garagedoor", "garagedoor_2250", (100, 100)),
                 place("car", "carall_2311", (480, 160)),
-                place("sewer", "sewer_2319", (500, 420))]),
+                place("sewer", "sewer_2319", (500, 420)),
+                place(None, "codeclue_s12", (480, 60))]),
     # Room 3 (frame 5), below the street: the car key.
     in_room(3, place("carkey", "keypickupcopy3_2327", (460, 300))),
     tiny_monkeys("tinymonkeyallscene2copy4_1996", [(1, 450, 20), (2, 880, 20), (2, 20, 470), (3, 880, 20),

@@ -32,10 +32,12 @@ clip("padclue_s13", 1, (220, 60), box=ALL, caption="code: 4 stars, 2 stars, 3 st
 
 # The hill door opens the code pad as it rattles, and holds the carrot key once open.
 clip("doorhill_2378", 27, (200, 260), [hit(), place("carrotkey", "keypickupcopy4_2381", (70, 150), frames=27)],
-     labels={"unlock": 12}, box=(1, 26), caption="hill door", states={1: "shut", 27: "open"})
+     labels={"unlock": 12}, box=(1, 26),
+     shapes=[(27, (0, 236, 200, 24))], caption="hill door", states={1: "shut", 27: "open"})
 # The carrot door takes the carrot key and holds the lever.
 clip("carrotdoor_2402", 20, (160, 240), [hit(), place("lever", "leverpickup_2405", (35, 120), frames=20)],
-     labels={"unlock": 12}, box=(1, 19), caption="carrot door", states={1: "shut", 20: "open"})
+     labels={"unlock": 12}, box=(1, 19),
+     shapes=[(20, (0, 216, 160, 24))], caption="carrot door", states={1: "shut", 20: "open"})
 
 # The bunny waits for the carrot; without it he shrugs and waits again.
 clip("bunnyallstandshow_2435", 16, (180, 220))
@@ -60,10 +62,11 @@ clip("leverpull2_2422", 7, (80, 200), [hit(frames=1)], box=ALL, caption="right l
 
 # The cave doors open from their levers only, each holding the arrow into the cave.
 clip("scenedoor_2407", 27, (200, 260), [place("direction2", "arrowdirection3copy6_2409", (10, 10), frames=27)],
-     labels={"unlock": 12}, box=(1, 26), caption="cave door", states={1: "shut", 27: "open"})
+     labels={"unlock": 12}, box=(1, 26),
+     shapes=[(27, (0, 236, 200, 24))], caption="cave door", states={1: "shut", 27: "open"})
 # In the cave the carrot window, behind the second cave door, holds the carrot.
 clip("carrotwindow_2400", 9, (140, 140), [hit(), place("carrot", "carotpickup_2420", (40, 45), frames=9)],
-     box=(1, 8), caption="carrot window", states={9: "open"})
+     box=(1, 8), shapes=[(9, (0, 116, 140, 24))], caption="carrot window", states={9: "open"})
 
 # Ten tiny monkeys: the stage's own is the first of the hill's nook, the other nine are of the pool.
 OWN, POOL = "tinymonkeyallscene_2b_2404", "tinymonkeyallscene_2copy12_2042"

@@ -34,6 +34,7 @@ clip("padclue_s14", 1, (280, 60), box=ALL, caption="code: 3 stars, 5 stars, 6 st
 
 # The dig spot: the spade digs it up, uncovering the key.
 clip("hole_2547", 19, (160, 100), [hit(), place("key", "keypickupcopy5_2549", (50, 30), frames=19)], box=(1, 18),
+     shapes=[(19, (0, 0, 160, 24))],
      caption="soft ground", states={19: "dug"})
 
 # The bamboo door opens with the key; the panda waits behind it and, refused, shrugs and waits again.
@@ -41,12 +42,14 @@ clip("pandaallstandshow_s14", 20, (160, 200))
 clip("pandaallscene_2529", 3, (160, 200), [hit(), place(None, "pandaallstandshow_s14", frames=2)], box=ALL,
      caption="panda", states={2: "no bamboo", 3: "fed"})
 clip("bamboodoorall_2512", 27, (220, 280), [hit(), place("panda", "pandaallscene_2529", (30, 60), frames=27)],
-     labels={"unlock": 12}, box=(1, 26), caption="bamboo door", states={1: "shut", 27: "open"})
+     labels={"unlock": 12}, box=(1, 26),
+     shapes=[(27, (0, 0, 220, 24))], caption="bamboo door", states={1: "shut", 27: "open"})
 
 # The shed door opens the code pad; the shed holds the saw and a tiny monkey.
 clip("sheddoor_2489", 23, (240, 300), [hit(), place("saw", "sawpickup_2510", (80, 200), frames=23),
                                        place("tinymonkey", "tinymonkeyallscene_2copy18_2493", (20, 20), frames=23)],
-     labels={"unlock": 12}, box=(1, 22), caption="shed door", states={1: "shut", 23: "open"})
+     labels={"unlock": 12}, box=(1, 22),
+     shapes=[(23, (0, 276, 240, 24))], caption="shed door", states={1: "shut", 23: "open"})
 # The bamboo stalk shakes without the saw; with it, it is cut and gives the bamboo.
 clip("bambooani_2536", 43, (120, 320), [hit()], labels={"cut": 10}, box=ALL, caption="bamboo stalk",
      states={1: "standing", 43: "cut"})

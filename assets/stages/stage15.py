@@ -35,16 +35,19 @@ clip("padclue_s15", 1, (220, 60), box=ALL, caption="code: 4 stars, 5 stars, 7 st
 # The castle door opens the code pad, and once open shows the way in through it. The way in of the
 # container lies under the room, where the shut door covers it.
 clip("castledoor_2603", 21, (240, 320), [hit(), place("direction2", "arrowdirection3_1582", (20, 110), frames=21)],
-     labels={"unlock": 12}, box=(1, 20), caption="castle door", states={1: "shut", 21: "open"})
+     labels={"unlock": 12}, box=(1, 20),
+     shapes=[(21, (0, 296, 240, 24))], caption="castle door", states={1: "shut", 21: "open"})
 
 # The snow pile hides the staff; the campfire lights it.
-clip("snowmove_2611", 10, (200, 120), [hit()], box=(1, 9), caption="snow pile", states={10: "moved"})
+clip("snowmove_2611", 10, (200, 120), [hit()], box=(1, 9),
+     shapes=[(10, (0, 96, 200, 24))], caption="snow pile", states={10: "moved"})
 clip("fire_2636", 33, (160, 120), [hit()], labels={"light": 8}, box=ALL, caption="campfire",
      states={1: "embers", 33: "burning"})
 
 # Behind the castle door: two braziers, the door they open with the dagger behind it, and the witch.
 clip("firething_2654", 2, (90, 120), [hit()], box=ALL, caption="brazier", states={1: "unlit", 2: "lit"})
 clip("doorcopy6_2655", 11, (200, 260), [place("dagger", "daggerpickup_2657", (60, 150), frames=11)], box=(1, 10),
+     shapes=[(11, (0, 236, 200, 24))],
      caption="iron door", states={1: "shut", 2: "one fire lit", 11: "open"})
 clip("witchonsteakcut_2649", 24, (180, 300))
 clip("witchonstake_2641", 99, (180, 300), [hit(), place(None, "witchonsteakcut_2649", frames=3)], box=ALL,

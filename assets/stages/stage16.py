@@ -53,10 +53,12 @@ clip("tileclue_s16", 1, (240, 50), box=ALL, caption="tiles: star, fish, moon")
 # Outside: the window over the key, the blue door into the house, the tipped squash over a shield, and
 # the clue picture, which shows the circles' colours for a while.
 clip("windowhouse_2712", 20, (180, 140), [hit(), place("key", "keypickupcopy6_2715", (60, 50), frames=20)],
-     box=(1, 19), caption="window", states={20: "open"})
+     box=(1, 19), shapes=[(20, (0, 116, 180, 24))], caption="window", states={20: "open"})
 clip("bluedoor_2704", 26, (200, 300), [hit(), place("direction2", "arrowdirection1copy11_2709", (60, 100), frames=26)],
-     labels={"unlock": 10}, box=(1, 25), caption="blue door", states={1: "shut", 26: "open"})
-clip("tipsquash3_2719", 10, (160, 100), [hit()], box=(1, 9), caption="squash", states={10: "tipped over"})
+     labels={"unlock": 10}, box=(1, 25),
+     shapes=[(26, (0, 276, 200, 24))], caption="blue door", states={1: "shut", 26: "open"})
+clip("tipsquash3_2719", 10, (160, 100), [hit()], box=(1, 9),
+     shapes=[(10, (0, 76, 160, 24))], caption="squash", states={10: "tipped over"})
 clip("cluepicture_s16", 1, (300, 120), box=ALL, caption="circles: yellow, blue, green")
 clip("clue_2788", 22, (220, 160), [hit(), place("picture", "cluepicture_s16", (0, -130), frames=(2, 21))],
      box=ALL, caption="picture")
@@ -64,14 +66,17 @@ clip("clue_2788", 22, (220, 160), [hit(), place("picture", "cluepicture_s16", (0
 # Inside: the cabinet over the knife, the plank over the second key, the brick over two shields, the box
 # with a shield, and the goblin, who wants all six.
 clip("cabinetdoorall_2750", 21, (180, 240), [hit(), place("knife", "pocketknifepickup_2755", (50, 100), frames=21)],
-     labels={"unlock": 2}, box=(1, 20), caption="cabinet", states={1: "shut", 21: "open"})
+     labels={"unlock": 2}, box=(1, 20),
+     shapes=[(21, (0, 216, 180, 24))], caption="cabinet", states={1: "shut", 21: "open"})
 clip("floorplank_2757", 28, (240, 60), [hit(), place("key2", "keypickup_2759", (90, 10), frames=28)],
-     labels={"unlock": 12}, box=(1, 27), caption="floor plank", states={1: "nailed", 28: "lifted"})
+     labels={"unlock": 12}, box=(1, 27),
+     shapes=[(28, (0, 0, 80, 60))], caption="floor plank", states={1: "nailed", 28: "lifted"})
 clip("brickinhouseall_2789", 31, (140, 80), [hit(), place("shield1", "shieldpickup_2753", (10, 15), frames=31),
                                              place("shield2", "shieldpickup_2753", (80, 15), frames=31)],
-     labels={"unlock": 12}, box=(1, 30), caption="loose brick", states={1: "in the wall", 31: "out"})
+     labels={"unlock": 12}, box=(1, 30),
+     shapes=[(31, (0, 56, 140, 24))], caption="loose brick", states={1: "in the wall", 31: "out"})
 clip("lidboxf_2768", 11, (160, 120), [hit(), place("shield", "shieldpickup_2753", (55, 35), frames=11)],
-     box=(1, 10), caption="box", states={1: "shut", 11: "open"})
+     box=(1, 10), shapes=[(11, (0, 96, 160, 24))], caption="box", states={1: "shut", 11: "open"})
 clip("goblinstandshow_2778", 40, (180, 260))
 clip("goblinall_2770", 63, (180, 260), [hit(), place(None, "goblinstandshow_2778", frames=2)], box=ALL,
      caption="goblin", states={2: "not enough", 63: "paid"})

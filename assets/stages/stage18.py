@@ -33,7 +33,8 @@ clip("redmonsterscene_3016", 27, (170, 200),
      [place(None, "redmonsterallscream_3027", (0, 0, 170, 200), frames=2),
       place(None, "redmonsterallscreamrun_3030", (0, 0, 170, 200), frames=3), hit()],
      box=ALL, caption="red bull", states={1: "calm", 2: "roaring", 3: "charging"})
-clip("bulldoor_3013", 2, (200, 400), box=ALL, caption="gate door", states={1: "bare", 2: "red towel"})
+# The gate's door says no state of its own: the gate's tap area lies over it and says shut or towel hung.
+clip("bulldoor_3013", 2, (200, 400), box=ALL, caption="gate door")
 clip("redbulldoor_3012", 28, (420, 400),
      [place("door", "bulldoor_3013", (0, 0), frames=(1, 20)),
       place("redbull", "redmonsterscene_3016", (230, 150), frames=(1, 28)),

@@ -53,7 +53,7 @@ clip("treealll_3244", 27, (160, 380), [place("tree", "treepickup_3248", (50, 300
 
 # The gap and the felled tree across it, with the one way over to the aeroplane.
 arrow("arrowdirection4copy5_3303", caption="go this way")
-clip("treeplace_3302", 2, (240, 100), [place("direction2", "arrowdirection4copy5_3303", (85, 0), frames=2), hit()],
+clip("treeplace_3302", 2, (240, 100), [place("direction2", "arrowdirection4copy5_3303", (10, 0), frames=2), hit()],
      box=ALL, caption="gap", states={1: "open", 2: "bridged"})
 clip("cliffedge_s20", 1, (240, 140), [place("gap", "treeplace_3302", (0, 40))])
 
@@ -62,9 +62,11 @@ clip("cliffedge_s20", 1, (240, 140), [place("gap", "treeplace_3302", (0, 40))])
 COUNTS = {1: "one", 2: "two", 3: "three", 4: "four", 5: "five"}
 for k, symbol in enumerate(["buttonscoun1_3339", "buttonscoun2_3338", "buttonscoun3_3340", "buttonscoun4_3341"]):
     clip(symbol, 5, (80, 80), [hit(frames=(1, 5))], box=ALL, caption="count button %d" % (k + 1), states=COUNTS)
+# Shut, the desert door is its tap area, which hides the lever until the door opens: the lever's empty
+# frame names no state, since none can be seen under the door.
 clip("pehhole_3290", 10, (100, 140), [place("pull", "buttonlever_2951", (20, 40, 60, 60), frames=2), hit()],
-     box=ALL, caption="peg-hole lever", states={1: "empty", 2: "peg in", 6: "pulled"})
-clip("desertdoor_3300", 27, (240, 320), [hit()], labels={"unlock": 10}, box=(1, 26),
+     box=ALL, caption="peg-hole lever", states={2: "peg in", 6: "pulled"})
+clip("desertdoor_3300", 27, (240, 320), [hit()], labels={"unlock": 10}, box=(2, 26),
      shapes=[(27, (0, 0, 240, 30))], caption="desert door", states={1: "shut", 27: "open"})
 
 # The grid door: the key first, then its sixteen circles, four rows of four.

@@ -27,7 +27,7 @@ clip("knightallstand_3491", 5, (260, 300), [
     states={1: "no sword", 3: "swinging", 4: "armed"})
 
 # The symbol dial: an empty socket until the dial is fitted, then turned by the step control inside it.
-clip("walldial_3476", 6, (110, 110), [place("turn", "Symbol20_4339", (30, 70, 50, 36), frames=(2, 5)), hit()],
+clip("walldial_3476", 6, (110, 110), [place("turn", "Symbol20_4339", (55, 5, 50, 36), frames=(2, 5)), hit()],
      box=ALL, caption="symbol dial", states={1: "empty socket", 2: "blank", 3: "cross", 4: "dots", 5: "bun"})
 
 # The number dials A to D: each press turns one on, from position 0 to 4 and round again.
@@ -56,13 +56,17 @@ clip("wellg_3482", 4, (110, 80), box=ALL, caption="well",
      states={1: "empty", 2: "one press", 3: "two presses", 4: "full"})
 clip("leverpullcopy2_3483", 12, (60, 110), [hit()], box=ALL, caption="statue lever", states={1: "up", 7: "pulled"})
 clip("statueall_3481", 78, (300, 420), [place("well", "wellg_3482", (30, 320), frames=(1, 78)),
-                                        place("lever", "leverpullcopy2_3483", (200, 180), frames=(23, 78)), hit()],
+                                        place("lever", "leverpullcopy2_3483", (200, 180), frames=(23, 78)),
+                                        hit((0, 0, 300, 310))],
      labels={"unlock": 24}, box=ALL, caption="statue", states={1: "covered", 23: "uncovered", 78: "open"})
 
-# The codes of the coded doors, on notes beside them: the symbol, then dials A to D.
-clip("codewall_s21", 1, (250, 50), box=ALL, caption="wall door: bun, A 3, B 1, C 4, D 2")
-clip("codefloor_s21", 1, (250, 50), box=ALL, caption="floor door: cross, A 2, B 1, C 2, D 1")
-clip("codehut_s21", 1, (250, 50), box=ALL, caption="hut door: dots, A 4, B 2, C 1, D 4")
+# The statue's lever wants the well full: a note in the first room says what fills it.
+clip("codewell_s21", 1, (280, 50), box=ALL, caption="statue's well: full after every press button")
+
+# The codes of the coded doors, on notes beside them: dials A to D, then the symbol.
+clip("codewall_s21", 1, (250, 50), box=ALL, caption="wall door, dials A to D and the symbol: 3, 1, 4, 2, bun")
+clip("codefloor_s21", 1, (250, 50), box=ALL, caption="floor door, dials A to D and the symbol: 2, 1, 2, 1, cross")
+clip("codehut_s21", 1, (250, 50), box=ALL, caption="hut door, dials A to D and the symbol: 4, 2, 1, 4, dots")
 
 # The tiny monkeys: the stage's own hides two levels inside the room of the statue, the others in nooks.
 tiny_monkey("tinymonkeyallscene_3copy_3490")
@@ -75,7 +79,8 @@ rooms("scene21holder_s21", 3, [
     in_room(1, place("nook", "tinynook21_s21")),
     in_room(3, place("shelf", "tinyshelf21_s21")),
     # Room 1 (frame 2): the knight, the sword, the dials and the wall door.
-    in_room(1, [place("knight", "knightallstand_3491", (30, 170)),
+    in_room(1, [place("codewell", "codewell_s21", (20, 100)),
+                place("knight", "knightallstand_3491", (30, 170)),
                 place("sword", "knightswordpickup_3474", (320, 450)),
                 place("walldial", "walldial_3476", (330, 60)),
                 place("dial1", "dials01_3418", (470, 75)),

@@ -72,8 +72,8 @@ def tile_panel(symbol, tiles, frames=6):
 
 tile_panel("puzzlecopy_3691", ["squareg01_3694", "squareg02_3696", "squareg03_3697"])
 tile_panel("puzzle3_3702", ["squaregrass01_3704", "squaregrass02_3705", "squaregrass03_3706"])
-clip("sheetcrate_s22", 1, (560, 60), box=ALL, caption="crate: tile 1 blue, tile 2 pink, tile 3 purple")
-clip("sheetgrass_s22", 1, (560, 60), box=ALL, caption="grass door: tile 1 blue, tile 2 purple, tile 3 green")
+clip("sheetcrate_s22", 1, (560, 60), box=ALL, caption="crate tiles from the left: blue, pink, purple")
+clip("sheetgrass_s22", 1, (560, 60), box=ALL, caption="grass door tiles from the left: blue, purple, green")
 clip("puzzlesheet_3708", 1, (960, 540), [place("crate", "sheetcrate_s22", (200, 180)),
                                          place("grass", "sheetgrass_s22", (200, 280)),
                                          place("playnowbutton", "viewclose_s25", (860, 20))],

@@ -44,14 +44,16 @@ clip("winedudeall_3957", 3, (120, 220), [place("blanket", "blanketpickup_3972", 
      box=ALL, caption="man who wants a drink", states={1: "thirsty", 3: "drinking"})
 clip("asiandudeall_3973", 3, (130, 220), [hit()], box=(1, 2), shapes=[(3, (0, 160, 130, 60))],
      caption="man who wants a blanket", states={1: "in the aisle", 3: "seated"})
-clip("kidplane_3988", 3, (200, 300), [hit()], box=(1, 2), shapes=[(3, (0, 200, 200, 100))], caption="child",
+# Crying, the child is her tap area, under which the medicine box waits; the box's locked frame names no
+# state, since none can be seen behind her.
+clip("kidplane_3988", 3, (200, 300), [hit()], box=2, shapes=[(3, (0, 200, 200, 100))], caption="child",
      states={1: "crying", 3: "happy"})
 clip("seats2couple_3883", 3, (200, 250), [place("key", "keypickup2copy_5950", (70, 190), frames=3), hit()],
      box=ALL, caption="couple", states={1: "with a headache", 3: "better"})
 
 # The medicine box opens on its keypad's code; the man in the toilet runs out once his door is open.
 clip("medbox_3936", 16, (160, 120), [place("aspirin", "aspirinpickup_3937", (50, 35), frames=16), hit()],
-     box=ALL, caption="medicine box", states={1: "locked", 16: "open"})
+     box=ALL, caption="medicine box", states={16: "open"})
 keypad_panel("puzzle3copy2_4026", "numbersg_3843", "squaregrass01copy2_4028", close_cls="viewclose_s25")
 clip("panedoor_3859", 23, (160, 300), [hit()], labels={"open": 11}, box=ALL, caption="toilet door",
      states={1: "locked", 23: "open"})

@@ -24,8 +24,8 @@ clip("snowfall_s26", 1, (960, 640))
 
 # The code of the colour dials, inside the crate.
 clip("dialclue_s26", 1, (180, 70), box=ALL,
-     caption="dials: yellow left, blue down left, red down right, white up right")
-clip("squareclue_s26", 1, (360, 80), box=ALL, caption="lock squares: 9 6 3 / 7 1 8 / 1 8 5")
+     caption="dials from the left: left, down left, down right, up right")
+clip("squareclue_s26", 1, (360, 80), box=ALL, caption="lock squares, rows from the top: 9 6 3, 7 1 8, 1 8 5")
 
 # House 1: the bird, the bridge gate and its clue, the tree with wood behind it.
 clip("birdscene_4243", 3, (140, 140), [hit()], box=ALL, caption="bird", states={1: "waiting", 3: "happy"})

@@ -37,7 +37,7 @@ clip("cricketpickup_6061", 3, (120, 100), [place(None, "cricketallshow_6063", (0
 # The characters take their item on frame 1 only: a tap while they test or refuse finds no hit area.
 clip("lizardallscene_6037", 119, (200, 180),
      [hit(), place("direction2", "arrowdirectioncastle05_6058", (120, 40), frames=119)],
-     box=(1, 118), shapes=[(119, (0, 120, 100, 60))], caption="lizard", states={1: "hungry", 119: "fed"})
+     box=(1, 118), shapes=[(119, (0, 120, 100, 60))], caption="lizard", states={119: "fed"})
 clip("hoboallscene_6131", 102, (180, 280), [hit(), place("key", "keypickup2copy_5950", (60, 200), frames=102)],
      box=ALL, caption="hobo", states={1: "waiting", 102: "leaning on his cane"})
 clip("knightallshow_6163", 35, (200, 300))
@@ -45,11 +45,13 @@ clip("knightall2_6151", 3, (200, 300), [place(None, "knightallshow_6163", (0, 0,
      box=ALL, caption="headless knight", states={3: "head on"})
 
 # The well takes the rope; the cage door takes the key and swings aside, uncovering the lizard behind it.
+# Locked, the cage door is its tap area, under which the lizard waits (so his waiting frame names no
+# state: none can be seen behind the door).
 clip("well_6029", 2, (220, 240), [hit(), place("direction2", "arrowdirectioncastle04b_6035", (75, 60), frames=2)],
      box=ALL, caption="well", states={1: "dry", 2: "rope down"})
 clip("cagedoorg_6032", 19, (260, 280),
      [hit(), place("direction2", "arrowdirectioncastle04b_6035", (-80, 90), frames=19)],
-     labels={"unlock": 10}, box=(1, 18), shapes=[(19, (0, 0, 20, 280))], caption="cage door",
+     labels={"unlock": 10}, box=(2, 18), shapes=[(19, (0, 0, 20, 280))], caption="cage door",
      states={1: "locked", 19: "open"})
 
 # The on/off grid: eight squares and the wall door, which holds stone 3.
@@ -59,7 +61,7 @@ for k, symbol in enumerate(["square1_6128", "square2copy_6129", "square3_6130", 
          states={1: "off", 2: "on"})
 clip("wallfoorg_6100", 30, (200, 300), [hit(), place("stone3", "stone3pickup__6120", (70, 200), frames=30)],
      labels={"unlock": 11}, box=ALL, caption="wall door", states={1: "shut", 30: "open"})
-clip("gridclue_s37", 1, (420, 90), box=ALL, caption="wall door: squares 1, 3, 4, 6 and 8 on; 2, 5 and 7 off")
+clip("gridclue_s37", 1, (420, 90), box=ALL, caption="wall door: squares 1, 3, 4, 6 and 8 on, the others off")
 
 # The stone slots take a stone a click while they wait (frames 1 to 3), then open on the knight's head.
 clip("stoneplaceall_5996", 16, (240, 160), [hit(frames=(1, 3)),

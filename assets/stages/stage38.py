@@ -64,7 +64,7 @@ clip("flaghold_6286", 2, (80, 60), [hit()], box=ALL, caption="flag holder", stat
 clip("buttonflag_6285", 1, (80, 40), [hit()], box=ALL, caption="raise flag")
 clip("flagall_6281", 101, (160, 420), [
     place("flaghold", "flaghold_6286", (40, 340), frames=(1, 101), keys={50: (40, 200), 101: (40, 10)}),
-    place("button", "buttonflag_6285", (40, 380), frames=(50, 51))],
+    place("button", "buttonflag_6285", (40, 290), frames=(50, 51))],
     box=ALL, caption="flag pole", states={1: "flag down", 50: "flag half up", 51: "ready", 101: "flag up"})
 
 # The soldiers. The guard and the finale soldier take their item on frame 1 only and wait there again when

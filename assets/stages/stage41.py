@@ -54,13 +54,14 @@ clip("gate_6978", 25, (220, 320), [hit(), place("direction2", "arrowdirectionwat
      labels={"unlock": 25}, box=ALL, caption="gate", states={1: "shut", 25: "open"})
 
 # Water 4: the tomb door, overgrown until the sword cuts it free; its click then opens the circle lock.
-# On its overgrown frame the overgrowth takes the click and plays the door on into its sword test.
+# On its overgrown frame the overgrowth takes the click and plays the door on into its sword test; it
+# covers the door and says "overgrown" for it, so the door's own frame 1 names no state.
 clip("overgrowth_s41", 1, (220, 320), [hit()], box=ALL, caption="overgrown tomb door")
 clip("doorintomb_6900", 47, (220, 320),
      [place("overgrowth", "overgrowth_s41", (0, 0, 220, 320), frames=1), hit(frames=25),
       place("direction2", "arrowdirectionwater5_6928", (75, 120), frames=47)],
      labels={"start": 10, "unlock": 34}, box=ALL, caption="tomb door",
-     states={1: "overgrown", 25: "cut free", 47: "open"})
+     states={25: "cut free", 47: "open"})
 
 # Water 5 (dark) and water 6 (lit): the fire light; the statue door with the mask.
 clip("firelightall_6944", 1, (160, 160), [hit()], box=ALL, caption="fire light")

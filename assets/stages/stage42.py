@@ -111,7 +111,8 @@ opener("sidedoor_7135", 26, "side door",
 opener("boxice_7087", 27, "ice box",
        [("light1", LIGHT, (20, 200)), ("light2", LIGHT, (70, 200)), ("light3", LIGHT, (120, 200)),
         ("tinymonkey", "tinymonkeyallscene_2bcopy5_7141", (130, 20))], {"unlock": 10})
-clip("chain_s42", 20, (40, 200), box=ALL, caption="chain", states={1: "down", 20: "pulled"})
+# The chain lies under the cage's tap area, which says whether the cage is down or up.
+clip("chain_s42", 20, (40, 200), box=ALL, caption="chain")
 clip("cageall_7125", 70, (200, 300),
      [place("chain", "chain_s42", (80, 0, 40, 100), frames=(1, 70)), hit(),
       place("light1", LIGHT, (30, 220), frames=70), place("light2", LIGHT, (110, 220), frames=70)],
@@ -227,4 +228,4 @@ container("scene42_7062", 12, holder="scene42holder_s42",
               place("puzzle", "puzzlesanta1_7340", (0, 0), frames=10),
               place("puzzle", "puzzlesanta2_7354", (0, 0), frames=11),
               place("puzzle", "puzzlesanta2_7354", (0, 0), frames=12)],
-          over=[place("mutebuttong", "mutebuttonall_306", (890, 8, 60, 50), frames=(1, 12))])
+          over=[place("mutebuttong", "mutebuttonall_306", (840, 4, 110, 34), frames=(1, 12))])

@@ -49,6 +49,16 @@ Behaviour& Behaviour::selectedWhile(Selection s) {
     return *this;
 }
 
+Behaviour& Behaviour::declares(MemberMark m) {
+    marks.push_back(std::move(m));
+    return *this;
+}
+
+Behaviour& Behaviour::declares(CodeTest t) {
+    codeTests.push_back(std::move(t));
+    return *this;
+}
+
 Behaviour& Behaviour::merge(const Behaviour& other) {
     for (const auto& [f, s] : other.frames) frame(f, s);
     for (const auto& [l, s] : other.labelScripts) at(l, s);
@@ -56,6 +66,8 @@ Behaviour& Behaviour::merge(const Behaviour& other) {
     for (const auto& r : other.roles) role(r);
     for (const auto& r : other.reaches) reach(r.steps, r.role);
     if (!selection) selection = other.selection;
+    marks.insert(marks.end(), other.marks.begin(), other.marks.end());
+    codeTests.insert(codeTests.end(), other.codeTests.begin(), other.codeTests.end());
     return *this;
 }
 

@@ -30,6 +30,9 @@ void addOpens(rt::Behaviour& b, int frame, std::vector<Opens> opens, int toConta
 void addCheck(rt::Behaviour& b, const StageConventions& s, const Check& c, int toContainer) {
     reachesContainer(b, toContainer);
     const FlagsOn on = c.lock.on.value_or(s.flags);
+    if (!c.lock.flags.empty() || !c.lock.off.empty())
+        b.declares(rt::CodeTest{.frame = c.frame, .steps = stepsToFlags(on, toContainer), .wantTrue = c.lock.flags,
+                                .wantFalse = c.lock.off});
     b.frame(c.frame, [c, on, toContainer](rt::Clip& self) {
         if (!c.sound.empty() && !c.soundAfterTest) self.playSound(c.sound);
         if (codeRight(StageReach{self, toContainer, on}.holder(), c.lock)) {

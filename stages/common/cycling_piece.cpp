@@ -33,8 +33,11 @@ rt::Behaviour cyclingPiece(const StageConventions& s, const CyclingPiece& p) {
     reachesContainer(b, p.toContainer);
     for (int f = 1; f <= p.positions; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (int f : p.stops) b.frame(f, [](rt::Clip& c) { c.stop(); });
-    for (const auto& m : p.marks)
+    for (const auto& m : p.marks) {
         b.frame(m.frame, [m, on, to = p.toContainer](rt::Clip& c) { StageReach{c, to, on}.set(m.flag, m.value); });
+        b.declares(rt::MemberMark{.frame = m.frame, .steps = stepsToFlags(on, p.toContainer), .member = m.flag,
+                                  .value = m.value});
+    }
     if (!p.sound.empty())
         for (int f : p.soundFrames) b.frame(f, [sound = p.sound](rt::Clip& c) { c.playSound(sound); });
     if (p.clickable)

@@ -26,6 +26,9 @@ rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p) {
     b.frame(p.right, [p, flags](rt::Clip& c) { StageReach{c, p.toContainer, flags}.set(p.flag, true); });
     b.frame(p.right + 1, [p, flags](rt::Clip& c) { StageReach{c, p.toContainer, flags}.set(p.flag, false); });
     b.frame(p.last + 1, [](rt::Clip& c) { c.gotoAndStop(2); });
+    const int steps = stepsToFlags(flags, p.toContainer);
+    b.declares(rt::MemberMark{.frame = p.right, .steps = steps, .member = p.flag, .value = true});
+    b.declares(rt::MemberMark{.frame = p.right + 1, .steps = steps, .member = p.flag, .value = false});
     return b;
 }
 

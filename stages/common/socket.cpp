@@ -87,6 +87,7 @@ rt::Behaviour stepCounter(const StepCounter& s) {
         c.stop();
         StageReach{c, s.toContainer}.set(s.doneFlag, true);
     });
+    b.declares(rt::MemberMark{.frame = s.waiting + 1, .steps = s.toContainer, .member = s.doneFlag, .value = true});
     return b;
 }
 

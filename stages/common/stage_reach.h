@@ -15,6 +15,9 @@ namespace game {
 inline const std::string kSceneContainer = "scene container";
 inline const std::string kInventory = "stage inventory";
 
+// Parent steps from a clip `toContainer` steps below the scene container to where the flags `on` live.
+inline int stepsToFlags(FlagsOn on, int toContainer) { return on == FlagsOn::GameRoot ? toContainer + 1 : toContainer; }
+
 // Declares on `b` that its clips reach the scene container `toContainer` parent steps up.
 inline rt::Behaviour& reachesContainer(rt::Behaviour& b, int toContainer) {
     return b.reach(toContainer, kSceneContainer);

@@ -29,7 +29,8 @@ namespace {
 // The container keeps the stage's flags, and no guard.
 constexpr const StageConventions& kStage = kFlagsOnContainer;
 
-const std::vector<std::string> stickLock = {"stick01", "stick02", "stick03", "stick04"};
+// In the order the pieces stand, left to right: the three sticks, then the stick slot.
+const std::vector<std::string> stickLock = {"stick02", "stick03", "stick04", "stick01"};
 
 // A stick piece turns on a press, with its step sound.
 rt::Behaviour stickPiece(int wanted, const char* flag) {
@@ -57,6 +58,7 @@ rt::Behaviour wallButton() {
     b.frame(6, [](rt::Clip& c) {
         if (codeRight(StageReach{c, 3}.holder(), stickLock)) c.up(2).at("cavedoor").gotoAndPlay("open");
     });
+    b.declares(rt::CodeTest{.frame = 6, .steps = 3, .wantTrue = stickLock});
     return b;
 }
 
@@ -87,9 +89,11 @@ rt::Behaviour statue() {
                                                   .sounds = {{14, "screwwav"}, {25, "unlock"}},
                                                   .back = {{9, 1}},
                                                   .backLabel = {{19, "on"}}}});
-    b.frame(16, [](rt::Clip& c) {
-        if (codeRight(StageReach{c, 2}.holder(), {"square01", "square02"})) c.gotoAndPlay("unlock");
+    const std::vector<std::string> dials = {"square01", "square02"};
+    b.frame(16, [dials](rt::Clip& c) {
+        if (codeRight(StageReach{c, 2}.holder(), dials)) c.gotoAndPlay("unlock");
     });
+    b.declares(rt::CodeTest{.frame = 16, .steps = 2, .wantTrue = dials});
     addFinale(b, {.frame = 38, .finale = {.pose = 11, .save = "save11"}});
     return b;
 }

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The real window under Xvfb: taps through the title's intro puzzle with synthetic pointer events in a
-# letterboxed window and checks, at each step, that the window shows what the script runner says the
-# game shows. Also: without a display the window fails at once in one line; an idle screen costs next
-# to no processor time; a quit event ends the process with status 0.
+# The real window under Xvfb: taps through the title's intro puzzle, the dress-up and stage 1 to its
+# finale with synthetic pointer events in a letterboxed window, and checks at each step (the title, an
+# item held, the monkey choice, a lock's pieces set, the item held in stage 1, the stage-complete
+# overlay) that the window shows what the script runner says the game shows. The points tapped in
+# stage 1 are those the runner aims at (its --trace). Also: without a display the window fails at once
+# in one line; an idle screen costs next to no processor time; a quit event ends the process with
+# status 0.
 # Usage: xvfb_tap.sh PATH/TO/monkeystages  (exit status 77: skipped, no virtual display here)
 set -u
 BIN=${1:?usage: xvfb_tap.sh MONKEYSTAGES}
@@ -47,10 +50,60 @@ printf 'tick 30\nexpect frame root 2\n' >"$WORK/title.mks"
 printf 'tick 30\n%s\ntick 30\n' "$TAPS_HELD" >"$WORK/held.mks"
 printf 'tick 30\n%s\ntick 10\ntap 480 210\ntick\nexpect label @titleintro.logo unlock\ntick 250\nexpect label root monkeychoice\n' \
     "$TAPS_HELD" >"$WORK/choice.mks"
-for step in title held choice; do
+# Stage 1 from the monkey choice on: the walkthrough after its leading gotos, without its expectations
+# (the walkthrough checks them itself), up to the finale; "# capture NAME" marks where the window is
+# compared with the runner.
+awk '/^(#|$)/ { next }
+     /^goto/ { if (started) exit; next }
+     { started = 1 }
+     /^expect member root color06done false/ && !lock { print "# capture lock"; lock = 1 }
+     /^expect member root floorkeyup true/ && !held { print "# capture stageheld"; held = 1 }
+     /^(expect|mark)/ { next }
+     { print }
+     END { print "# capture finale" }' "$HERE/../walkthroughs/stage01.mks" >"$WORK/stage1.part"
+cat "$WORK/choice.mks" "$WORK/stage1.part" >"$WORK/stage1.mks"
+for step in lock stageheld finale; do
+    sed "/^# capture $step\$/q" "$WORK/stage1.mks" >"$WORK/$step.mks"
+done
+for step in title held choice lock stageheld finale; do
     "$BIN" --script "$WORK/$step.mks" --strict --data "$WORK/runner-$step" --screenshot "$WORK/$step.png" \
         >"$WORK/runner.log" 2>&1 || { cat "$WORK/runner.log"; fail "the runner's $step script failed"; }
 done
+# What the window does in stage 1: the runner's trace gives the point of each tap; a tick is a thirtieth
+# of a second.
+"$BIN" --script "$WORK/stage1.mks" --trace --data "$WORK/runner-trace" >"$WORK/trace.log" 2>&1 ||
+    { tail -5 "$WORK/trace.log"; fail "the runner cannot play stage 1 by its taps"; }
+python3 - "$WORK/trace.log" "$WORK/stage1.mks" "$(wc -l <"$WORK/choice.mks")" >"$WORK/actions" <<'PY'
+import re, sys
+trace, script, skip = sys.argv[1], sys.argv[2], int(sys.argv[3])
+captures = {}
+for n, line in enumerate(open(script), 1):
+    m = re.match(r"# capture (\w+)$", line.strip())
+    if m:
+        captures[n] = m.group(1)
+pending = None
+for line in open(trace):
+    m = re.match(r".*\.mks:(\d+): (\w+) ?(.*)$", line.rstrip("\n"))
+    if m:
+        n, cmd, arg = int(m.group(1)), m.group(2), m.group(3)
+        for c in [k for k in captures if k < n]:
+            if c > skip:
+                print("capture", captures.pop(c))
+        if n <= skip:
+            continue
+        if cmd == "tick":
+            print("wait", arg or "1")
+        elif cmd in ("click", "press", "release"):
+            pending = cmd
+        continue
+    m = re.match(r"  at (\S+) (\S+)$", line)
+    if m and pending:
+        print(pending, m.group(1), m.group(2))
+        pending = None
+for c in sorted(captures):
+    print("capture", captures[c])
+PY
+[ -s "$WORK/actions" ] || fail "no taps for stage 1"
 
 # A display of our own.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
@@ -74,18 +127,25 @@ done
 # Letterboxed: 1440x800 shows the 960x640 screen at 1.25 times, 120 pixels in from the left.
 xdotool windowmove "$WID" 0 0 windowsize "$WID" 1440 800
 sleep 1
-# A tap at a point of the logical screen, through the letterbox of the window's current size.
-tap() {
+# The pointer to a point of the logical screen, through the letterbox of the window's current size.
+point() {
     local WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$WID" | grep -E '^(WIDTH|HEIGHT)=')"
     read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
         s = w / 960 < h / 640 ? w / 960 : h / 640
         printf "%d %d\n", (w - 960 * s) / 2 + x * s, (h - 640 * s) / 2 + y * s }')
-    xdotool mousemove --window "$WID" "$x" "$y" click 1
-    sleep 0.4
+    xdotool mousemove --window "$WID" "$x" "$y"
 }
-# Captured at the logical size, where the window's pixels must be the screenshot's; then letterboxed again.
+# A tap there, and a pause (0.4 s unless given).
+tap() {
+    point "$1" "$2"
+    xdotool click 1
+    sleep "${3:-0.4}"
+}
+# Captured at the logical size, where the window's pixels must be the screenshot's, with the pointer
+# off the window (no caption beside the box under it); then letterboxed again.
 capture() {
+    xdotool mousemove 1590 1190
     xdotool windowsize "$WID" 960 640
     sleep 0.5
     xwd -silent -id "$WID" -out "$WORK/$1.xwd" || fail "cannot capture the window"
@@ -135,6 +195,20 @@ echo "idle: $used of $((hz * 10)) clock ticks in ten seconds"
 # The figure itself (under 2% of a core) is a measurement, printed above; on a shared machine, and in
 # the sanitizer build, it varies, so the test only catches a loop that spins instead of waiting.
 [ "$used" -lt $((hz * 10 * 30 / 100)) ] || fail "an idle screen used $used of $((hz * 10)) clock ticks: it does not wait"
+
+# Stage 1 to its finale, tap by tap where the runner aims, compared with the runner at each capture.
+while read -r what a b; do
+    case "$what" in
+        wait) sleep "$(awk -v n="$a" 'BEGIN { printf "%.3f", n / 30 + 0.05 }')" ;;
+        click) tap "$a" "$b" 0.15 ;;
+        press) point "$a" "$b"; xdotool mousedown 1; sleep 0.1 ;;
+        release) point "$a" "$b"; xdotool mouseup 1; sleep 0.15 ;;
+        capture) sleep 1.5; capture "$a"; same "$a" ;;
+    esac
+done <"$WORK/actions"
+changed choice lock
+changed lock stageheld
+changed stageheld finale
 
 # A quit event (SDL turns SIGTERM into one, as it does a closed window) ends the game with status 0.
 kill -TERM "$GAME_PID"

@@ -1,102 +1,126 @@
-// Which pointer event each hit area of stages 1 to 4 and 33 to 36 acts on. Almost everything acts on
-// release; the wall lever, the clock hand, the cemetery's check button, the ghost train's chains and the
-// pulls of the lever socket, the clock, the tab slot and the pump act on press. A pull bound to release
-// would still pass a walkthrough that presses and releases, so the handlers are read here, each on the
-// frame that arms it.
+// Which pointer event each hit area of a stage acts on. Almost everything acts on release; a few
+// hit areas (levers, pulls, some dials) act on press or on click. A pull bound to release would still
+// pass a walkthrough that presses and releases, so the handlers are read here, each on the frame that
+// arms it. What each stage expects is in its data file, tests/stages/stageNN.json, under "hit areas":
+//   "at start": {"press": [PATH...], "click": [PATH...]}   every other hit area armed when the stage has
+//                                                         started acts on release
+//   "later": [{"owner": PATH, "frame": F or LABEL, "hit area": PATH, "event": "press"}...]
+//                                                         hit areas armed on a later frame of their owner
+// PATHs lie below the scene container ("" is the container itself, "@symbol" a clip without a name).
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "whole_stage.h"
+#include "built_stages.h"
+#include "game_fixture.h"
+#include "stage_paths.h"
 
 namespace {
 
-struct StageOf {
-    const char* label;
-    const char* container;  // the scene container's class
-};
+using built_stages::Stage;
+using testing_game::pathBelow;
 
-const StageOf kStages[] = {
-    {"scene01", "scene01_918"},  {"scene02", "scene2_1034"},  {"scene03", "scene3_1128"},  {"scene04", "scene4_1231"},
-    {"scene33", "scene33_5268"}, {"scene34", "scene34_5452"}, {"scene35", "scene35_5598"}, {"scene36", "scene36_5786"}};
-
-// Hit areas below the scene container that act on press when the stage starts, by stage.
-const std::map<std::string, std::set<std::string>> kPressedAtStart = {
-    {"scene02", {"scene1.clockhand.playnowbutton", "scene1.lever.playnowbutton"}},
-    {"scene34", {"scene1.checkbutton.playnowbutton"}},
-    {"scene36", {"scene1.chain1.playnowbutton", "scene1.chain2.playnowbutton"}},
-};
-
-TEST(StageHitAreas, ActOnReleaseAtTheStartButTheWallLeverAndTheClockHand) {
-    for (const StageOf& s : kStages) {
-        SCOPED_TRACE(s.label);
-        game_test::WholeGame g;
-        g.launch();
-        g.go(s.label);
-        rt::Clip* container = g.childOfClass(s.container);
-        ASSERT_NE(container, nullptr);
-        const auto pressed = kPressedAtStart.find(s.label);
-        game_test::expectArmedEvents(
-            *container, pressed != kPressedAtStart.end() ? pressed->second : std::set<std::string>{}, 10);
-    }
+// Every armed clip under `c` (the celebration clip aside, which the overlay's arms).
+void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
+    if (c.name() == "celebration") return;
+    if (c.hasHandlers()) out.push_back(&c);
+    for (const auto& child : c.children()) armed(*child, out);
 }
 
-struct LaterHitArea {
-    const char* stage;
-    const char* owner;   // below the scene container
-    const char* frame;   // a label, or a frame number
-    const char* hitArea;
-    rt::Pointer event;
-};
+// The clip at `path` below `c`: instance names, or "@symbol" for a child without one; "" is `c`.
+rt::Clip* findBelow(rt::Clip& c, const std::string& path) {
+    if (path.empty()) return &c;
+    const size_t dot = path.find('.');
+    const std::string seg = path.substr(0, dot);
+    for (const auto& child : c.children())
+        if (child->name() == seg || "@" + child->symbol() == seg)
+            return dot == std::string::npos ? child.get() : findBelow(*child, path.substr(dot + 1));
+    return nullptr;
+}
 
-const LaterHitArea kLater[] = {
-    {"scene01", "scene1.rounddoor", "handleon", "playnowbutton2", rt::Pointer::Release},
-    {"scene01", "scene1.leversocket", "leveron", "playnowbutton2", rt::Pointer::Press},
-    {"scene01", "inventoryg", "2", "playnowbutton2", rt::Pointer::Release},
-    {"scene01", "inventoryg.objects.objectlever", "2", "playnowbutton", rt::Pointer::Release},
-    {"scene02", "scene1.clock", "penon", "playnowbutton2", rt::Pointer::Press},
-    {"scene02", "scene1.door", "38", "playnowbutton2", rt::Pointer::Release},
-    {"scene03", "scene1.grass", "38", "playnowbutton2", rt::Pointer::Release},
-    {"scene03", "inventoryg.objects.objectbone", "2", "playnowbutton", rt::Pointer::Release},
-    {"scene04", "scene1.rock", "17", "playnowbutton2", rt::Pointer::Release},
-    {"scene04", "scene1.hole", "2", "playnowbutton2", rt::Pointer::Release},
-    {"scene04", "scene1.tabplace", "2", "playnowbutton2", rt::Pointer::Press},
-    {"scene04", "scene1.goal", "3", "playnowbutton2", rt::Pointer::Release},
-    {"scene34", "scene1.pump", "2", "playnowbutton2", rt::Pointer::Press},
-    {"scene36", "scene1.chain3", "2", "playnowbutton", rt::Pointer::Press},
-    {"scene36", "scene1.leverbase", "lever", "playnowbutton", rt::Pointer::Release},
-    {"scene36", "inventoryg.objects.objecttokens", "6", "playnowbutton2", rt::Pointer::Release},
-    {"scene36", "inventoryg.objects.objecttokens", "10", "playnowbutton3", rt::Pointer::Release},
-};
+rt::Pointer eventNamed(const std::string& name) {
+    if (name == "press") return rt::Pointer::Press;
+    if (name == "click") return rt::Pointer::Click;
+    EXPECT_EQ(name, "release") << "an event is press, release or click";
+    return rt::Pointer::Release;
+}
 
-TEST(StageHitAreas, TheSecondHitAreasActOnTheirOwnEvent) {
-    for (const LaterHitArea& k : kLater) {
-        SCOPED_TRACE(std::string(k.stage) + " " + k.owner + "." + k.hitArea);
-        game_test::WholeGame g;
+const char* nameOf(rt::Pointer e) {
+    return e == rt::Pointer::Press ? "press" : e == rt::Pointer::Click ? "click" : "release";
+}
+
+class StageHitAreas : public testing::TestWithParam<Stage> {
+protected:
+    void SetUp() override {
+        data = built_stages::dataOf(GetParam());
+        ASSERT_TRUE(data.is_object()) << "no data file tests/stages/" << GetParam().name() << ".json";
+        ASSERT_TRUE(data.contains("hit areas")) << GetParam().name() << ".json says nothing of its hit areas";
+        data = data["hit areas"];
+        start();
+    }
+    // A new game on the stage's first room.
+    void start() {
         g.launch();
-        g.go(k.stage);
-        rt::Clip* container = nullptr;
-        for (const StageOf& s : kStages)
-            if (std::string(s.label) == k.stage) container = g.childOfClass(s.container);
+        g.go(GetParam().label);
+        g.tick();  // a container with an init frame plays on into its first room
+        container = g.childOfClass(GetParam().container);
         ASSERT_NE(container, nullptr);
-        rt::Clip* owner = container->find(k.owner);
-        ASSERT_NE(owner, nullptr);
-        const std::string frame = k.frame;
+    }
+    nlohmann::json data;
+    game_test::WholeGame g;
+    rt::Clip* container = nullptr;
+};
+
+TEST_P(StageHitAreas, ActOnReleaseAtTheStartButThoseTheirStageNames) {
+    std::map<std::string, rt::Pointer> named;
+    const nlohmann::json atStart = data.value("at start", nlohmann::json::object());
+    for (const auto& [event, paths] : atStart.items())
+        for (const auto& path : paths) named[path.get<std::string>()] = eventNamed(event);
+
+    std::vector<const rt::Clip*> hits;
+    armed(*container, hits);
+    EXPECT_GE(hits.size(), 10u);
+    std::set<std::string> seen;
+    for (const rt::Clip* hit : hits) {
+        const std::string path = pathBelow(*hit, *container);
+        seen.insert(path);
+        const auto it = named.find(path);
+        const rt::Pointer want = it == named.end() ? rt::Pointer::Release : it->second;
+        ASSERT_EQ(hit->handlers().size(), 1u) << path;
+        EXPECT_STREQ(nameOf(hit->handlers().front().event), nameOf(want)) << path;
+        EXPECT_TRUE(hit->handCursor()) << path;
+    }
+    for (const auto& [path, event] : named) EXPECT_TRUE(seen.count(path)) << path << " is not armed at the start";
+}
+
+TEST_P(StageHitAreas, TheLaterHitAreasActOnTheirOwnEvent) {
+    const nlohmann::json later = data.value("later", nlohmann::json::array());
+    for (const auto& k : later) {
+        const std::string owner = k.at("owner"), frame = k.at("frame").is_number()
+                                                               ? std::to_string(k.at("frame").get<int>())
+                                                               : k.at("frame").get<std::string>();
+        const std::string hitArea = k.at("hit area");
+        SCOPED_TRACE(owner + "." + hitArea + " on frame " + frame);
+        start();
+        rt::Clip* clip = findBelow(*container, owner);
+        ASSERT_NE(clip, nullptr);
         g.runtime->perform([&](rt::Clip&) {
-            if (std::isdigit(static_cast<unsigned char>(frame[0])))
-                owner->gotoAndStop(std::stoi(frame));
+            if (k.at("frame").is_number())
+                clip->gotoAndStop(k.at("frame").get<int>());
             else
-                owner->gotoAndStop(frame);
+                clip->gotoAndStop(frame);
         });
-        rt::Clip* hit = owner->find(k.hitArea);
+        rt::Clip* hit = findBelow(*clip, hitArea);
         ASSERT_NE(hit, nullptr);
         ASSERT_EQ(hit->handlers().size(), 1u);
-        EXPECT_EQ(hit->handlers().front().event, k.event);
+        EXPECT_STREQ(nameOf(hit->handlers().front().event), nameOf(eventNamed(k.at("event"))));
         EXPECT_TRUE(hit->handCursor());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageHitAreas, testing::ValuesIn(built_stages::all()),
+                         [](const auto& tc) { return built_stages::testName(tc.param); });
 
 }  // namespace

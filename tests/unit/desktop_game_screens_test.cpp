@@ -1,6 +1,6 @@
 // Screens of the real game as the script runner leaves them: what is drawn where a tap lands on a hit
 // area must be that hit area (or what it holds); an item held, a colour piece's states and the
-// leave-stage question as a player sees them.
+// leave-stage question, the hat and the kind chosen, as a player sees them in the game's own assets.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,8 +37,8 @@ void checkHitAreas(rt::Runtime& runtime, const rt::Clip& c, const app::Shot& sho
             ++out.hitAreas;
             const app::DrawnBox* drawn = shot.boxOf(*top);
             if (!drawn || !(shot.image.at(x, y) == drawn->fill) ||
-                (!drawn->look.state.fill && !(drawn->fill == app::classColour(top->symbol()))))
-                out.wrong.push_back(c.describe() + " shows another colour than " + top->symbol());
+                (!drawn->look.state.fill && !(drawn->fill == app::classColour(app::subjectOf(*top).symbol()))))
+                out.wrong.push_back(c.describe() + " shows another colour than " + app::subjectOf(*top).symbol());
         }
     }
     for (const auto& child : c.children()) checkHitAreas(runtime, *child, shot, out);
@@ -93,19 +93,11 @@ void afterScript(const rt::AssetLibrary& assets, const std::string& script,
     ASSERT_EQ(status, 0) << err.str();
 }
 
-// A class of the game's assets to give a fixture caption or states, every stage file read first (as
-// the runner's strict mode reads them).
-rt::ClassDef& classOf(rt::AssetLibrary& assets, const std::string& symbol) {
-    assets.loadAll();
-    return assets.classes.at(symbol);
-}
-
 const char* kStage1 = "tick 2\ngoto splash\ngoto scene01\ntick\n";
 const char* kFloorKey = "@scene01_918.inventoryg.objects.objectfloorkey";
 
 TEST(DesktopGameScreens, TheItemHeldIsMarkedInTheInventoryAndRidesWithThePointer) {
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
-    classOf(assets, "objectfloorkey_1003").caption = "floor key";  // until the asset sources give it
     const std::string take = std::string(kStage1) +
                              "click @scene01_918.scene1.floorkey.playnowbutton\ntick 2\n"
                              "click @scene01_918.inventoryg.playnowbutton\ntick\n";
@@ -141,8 +133,6 @@ TEST(DesktopGameScreens, TheItemHeldIsMarkedInTheInventoryAndRidesWithThePointer
 
 TEST(DesktopGameScreens, AColourPieceOfStageOneShowsItsTwoStatesApart) {
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
-    // Until the asset sources name them: the piece's four colours.
-    classOf(assets, "colorchange001_936").states = {{1, "red"}, {2, "green"}, {3, "blue"}, {4, "yellow"}};
     std::vector<app::Rgb> seen;
     for (const char* steps : {"", "click @scene01_918.scene1.color01.playnowbutton\ntick\nexpect frame @scene01_918.scene1.color01 2\n"}) {
         afterScript(assets, std::string(kStage1) + steps, [&](rt::Runtime& runtime, const app::Shot& shot) {
@@ -159,10 +149,6 @@ TEST(DesktopGameScreens, AColourPieceOfStageOneShowsItsTwoStatesApart) {
 
 TEST(DesktopGameScreens, TheLeaveStageQuestionSaysWhatEachAnswerDoes) {
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
-    // Until the asset sources give them.
-    classOf(assets, "quitscreenall").caption = "Leave the stage?";
-    classOf(assets, "yesbuttonall1_1027").caption = "yes, back to the stage select";
-    classOf(assets, "yesbuttonall2_1031").caption = "no, go on playing";
     const std::string open = std::string(kStage1) + "click @menubuttonall_1023\nexpect frame quitscreen 2\n";
     afterScript(assets, open, [&](rt::Runtime& runtime, const app::Shot& shot) {
         std::vector<std::string> said;
@@ -174,7 +160,7 @@ TEST(DesktopGameScreens, TheLeaveStageQuestionSaysWhatEachAnswerDoes) {
             EXPECT_GT(look_probe::inkIn(shot.image, *box->captionAt, box->fill), 60) << answer;
             said.push_back(box->look.caption);
         }
-        EXPECT_EQ(said, (std::vector<std::string>{"yes, back to the stage select", "no, go on playing"}));
+        EXPECT_EQ(said, (std::vector<std::string>{"yes, back to the stage select", "no, stay in the stage"}));
         const app::DrawnBox* question = shot.boxOf(*app::resolvePath(runtime, "quitscreen"));
         ASSERT_TRUE(question);
         EXPECT_EQ(question->look.caption, "Leave the stage?");
@@ -198,6 +184,27 @@ TEST(DesktopGameScreens, TheHatChosenIsMarkedAmongTheThirty) {
         EXPECT_EQ(chosen, std::vector<std::string>{"hat07button: chosen"});
         EXPECT_EQ(shot.carriedText, "");
     }, {.pointer = {.inside = true, .x = 10, .y = 10, .reveal = true, .carries = true}});
+}
+
+TEST(DesktopGameScreens, TheKindChosenIsMarkedAndTheBigMonkeySaysWhichItIs) {
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    const char* script = "tick\ngoto splash\ngoto monkeychoice\ntick\nclick monkeychoicecirle.button2\ntick\n"
+                         "expect member root girlmonkey true\n";
+    afterScript(assets, script, [&](rt::Runtime& runtime, const app::Shot& shot) {
+        std::vector<std::string> chosen;
+        for (const char* name : {"button", "button2", "button3", "button4", "button5", "button6", "button7"}) {
+            const app::DrawnBox* box = shot.boxOf(*app::resolvePath(runtime, std::string("monkeychoicecirle.") + name));
+            ASSERT_TRUE(box) << name;
+            EXPECT_TRUE(box->text.captionShown) << box->look.caption;
+            if (box->look.selected) chosen.push_back(box->look.caption + ": " + box->look.badge());
+        }
+        EXPECT_EQ(chosen, std::vector<std::string>{"girl monkey: chosen"});
+        EXPECT_EQ(shot.boxOf(*app::resolvePath(runtime, "monkeychoicecirle"))->look.state.word, "girl monkey");
+        const app::DrawnBox* monkey = shot.boxOf(*app::resolvePath(runtime, "mastermonkey"));
+        ASSERT_TRUE(monkey);
+        EXPECT_EQ(monkey->look.state.word, "girl monkey");
+        EXPECT_TRUE(monkey->badgeAt) << "the kind shows at the big monkey's foot";
+    });
 }
 
 }  // namespace

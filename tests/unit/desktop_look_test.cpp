@@ -120,7 +120,7 @@ TEST(LookScreen, AColourPieceShowsEachStateInItsColour) {
     }
     EXPECT_EQ(shown[0], *app::colourNamed("red"));
     EXPECT_EQ(shown[1], *app::colourNamed("blue"));
-    EXPECT_EQ(shown[2], app::classColour("hitarea")) << "a frame without a state shows the class colour";
+    EXPECT_EQ(shown[2], app::classColour("piece_1")) << "a frame without a state shows the colour of the class it stands for";
 }
 
 TEST(LookScreen, AWordStateShowsOnItsBoxAndTwoStatesDiffer) {
@@ -211,11 +211,11 @@ TEST(LookScreen, NamesFrameNumbersAndGameRootsLabelShowOnlyInTheDebugLook) {
     } cases[] = {
         {"piece.playnowbutton", "colour piece", "piece 1"},
         {"door", "round door", "door 1"},
-        {"sign", "sign", "sign 1"},  // no class caption: named after the instance
+        {"sign", "", "sign 1"},  // a class without words shows none
         {"objects.objectkey.playnowbutton", "floor key", "objectkey 1"},
-        // A hit area of its own kind, such as a view's close button, says what it is.
+        // A hit area of its own kind, such as a view's close button, says what it is and stands for itself.
         {"lock.playnowbutton", "code lock", "lock 1"},
-        {"lock.crossbutton", "close", "lock 1"},
+        {"lock.crossbutton", "close", "crossbutton 1"},
     };
     app::Shot plain = g.shot(), debug = g.shot({.debug = true});
     for (const Case& c : cases) {

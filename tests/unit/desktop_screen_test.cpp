@@ -89,7 +89,7 @@ TEST(DesktopScreen, EveryHitAreaShowsItsClassWhereATapLandsAndItsEdgeIsMarked) {
         ASSERT_TRUE(box) << hit->describe();
         auto [x, y] = look_probe::fillPoint(*box);
         ASSERT_EQ(g.runtime->hitTest(x, y), hit) << hit->describe();
-        EXPECT_EQ(img.at(x, y), app::classColour(hit->symbol())) << hit->describe() << " at " << x << "," << y;
+        EXPECT_EQ(img.at(x, y), app::classColour(app::subjectOf(*hit).symbol())) << hit->describe() << " at " << x << "," << y;
         EXPECT_EQ(img.at(static_cast<int>(box->rect.x) + 1, static_cast<int>(box->rect.y) + 1),
                   app::PlaceholderLook::kHitMark)
             << hit->describe() << " unmarked";

@@ -1,19 +1,27 @@
-// Stages 17 to 20 read through themselves: which pointer event each hit area acts on (the wall levers, the
-// chains and the pulls act on a press, everything else on a release), the three codes on the dungeon's
+// Stages 17 to 20 read through themselves: the fitted levers' pulls, the three codes on the dungeon's
 // one set of chains, the bazaar's tile flags that do not follow the tile numbers, and the grid door's
 // pattern of sixteen circles that fails with any one circle wrong.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <vector>
 
-#include "whole_stage.h"
+#include "game_fixture.h"
 #include "platform/clip.h"
+#include "stage_paths.h"
 
 namespace {
 
-struct Stage : game_test::WholeStage {
-    using WholeStage::WholeStage;
+struct Stage : game_test::WholeGame {
+    rt::Clip* ctr = nullptr;
+    Stage(const std::string& label, const std::string& container) {
+        launch();
+        go(label);
+        tick(2);
+        ctr = childOfClass(container);
+    }
+    rt::Clip& at(const std::string& path) { return ctr->at(path); }
+    void fire(rt::Pointer e, const std::string& path) { runtime->fire(e, at(path)); }
     // A piece clicked (or pressed) `n` times, each step run to its next stop.
     void turn(const std::string& piece, int n, rt::Pointer e = rt::Pointer::Release, int ticksEach = 1) {
         for (int i = 0; i < n; ++i) {
@@ -24,31 +32,9 @@ struct Stage : game_test::WholeStage {
     bool isTrue(const std::string& flag) const { return ctr->isTrue(flag); }
 };
 
-struct StageOf {
-    const char* label;
-    const char* container;
-    std::set<std::string> pressed;  // hit areas below the container that act on a press when the stage starts
-};
-
-const StageOf kStages[] = {
-    {"scene17", "scene17_2844", {"scene1.lever1.playnowbutton", "scene1.lever2.playnowbutton"}},
-    {"scene18", "scene18_2940",
-     {"scene1.pullchain1.playnowbutton", "scene1.pullchain2.playnowbutton", "scene1.pullchain3.playnowbutton",
-      "scene1.pullchain4.playnowbutton", "scene1.lever2.playnowbutton"}},
-    {"scene19", "scene19_3098", {}},
-    {"scene20", "scene20_3232", {}},
-};
-
-TEST(StageHitAreas17to20, ActOnReleaseAtTheStartButTheWallLeversAndTheChains) {
-    for (const StageOf& k : kStages) {
-        SCOPED_TRACE(k.label);
-        Stage s(k.label, k.container);
-        ASSERT_NE(s.ctr, nullptr);
-        game_test::expectArmedEvents(*s.ctr, k.pressed, 20);
-    }
-}
-
-TEST(StageHitAreas17to20, ThePullsAndTheWinchHandleActOnAPressOnTheFittedFrame) {
+// Which event each hit area acts on is in the stages' data files (blocks_stage_events_test.cpp); here,
+// that a fitted lever and the winch lose their fitting click once fitted.
+TEST(StageHitAreas17to20, OnTheFittedFrameTheFittingClickIsGoneAndThePullIsArmed) {
     const struct {
         const char* label;
         const char* container;
@@ -70,9 +56,7 @@ TEST(StageHitAreas17to20, ThePullsAndTheWinchHandleActOnAPressOnTheFittedFrame) 
         EXPECT_EQ(owner.find("playnowbutton"), nullptr);  // the fitting click is gone once fitted
         rt::Clip* hit = owner.find(k.hitArea);
         ASSERT_NE(hit, nullptr);
-        ASSERT_EQ(hit->handlers().size(), 1u);
-        EXPECT_EQ(hit->handlers().front().event, rt::Pointer::Press);
-        EXPECT_TRUE(hit->handCursor());
+        EXPECT_EQ(hit->handlers().size(), 1u);
     }
 }
 

@@ -93,6 +93,35 @@ class AssetTool(unittest.TestCase):
         manifest = json.loads((out / "manifest.json").read_text())
         self.assertEqual(manifest, {"on demand": {"stages/stage01.json": ["scene1_s1"]}})
 
+    def test_every_class_gets_a_caption_from_its_symbol_unless_its_source_says_otherwise(self):
+        from assetkit.captions import default_caption
+        cases = [("objectfloorkey_1003", "floor key"), ("circledoorspace_921", "circle door space"),
+                 ("leverplace_947", "lever place"), ("tinymonkeyallscene_2copy12_2042", "tiny monkey"),
+                 ("hat07buttonall_870", "hat"), ("stickpickup2_2172", "stick"), ("MoreTQLButtonall_480", "more tql"),
+                 ("floorkeypcikup_979", "floor key pcik up"), ("scene01_918", "")]
+        self.assertEqual([(s, default_caption(s)) for s, _ in cases], cases)
+        out = run({"stages/stage01.py": STAGE1 + """
+clip("floorkey_s1", 2, box=ALL)
+clip("look_s1", 3, box=ALL, caption="")
+"""})
+        classes = json.loads((out / "stages/stage01.json").read_text())["classes"]
+        self.assertEqual(classes["floorkey_s1"]["caption"], "floor key")
+        self.assertEqual(classes["lamp_s1"]["caption"], "a lamp")
+        self.assertNotIn("caption", classes["look_s1"], "an empty caption: none")
+        self.assertNotIn("caption", classes["scene1_s1"], "nothing left of the symbol")
+
+    def test_states_over_spans_of_frames_and_a_clue(self):
+        out = run({"stages/stage01.py": STAGE1 + """
+clip("safe_s1", 16, box=ALL, states={(1, 9): "locked", 16: "open"})
+clue("clue_s1", "code: red, blue")
+"""})
+        classes = json.loads((out / "stages/stage01.json").read_text())["classes"]
+        self.assertEqual(classes["safe_s1"]["states"], dict({str(f): "locked" for f in range(1, 10)}, **{"16": "open"}))
+        clue = classes["clue_s1"]
+        self.assertEqual((clue["caption"], clue["shape"], clue.get("children")), ("code: red, blue", [0, 0, 240, 50], None))
+        with self.assertRaisesRegex(AssetSourceError, "frame 3 has two states"):
+            run({"stages/stage01.py": STAGE1 + "clip('twice_s1', 4, states={(1, 3): 'a', 3: 'b'})\n"})
+
     def test_a_keypads_overlays_lie_over_their_keys(self):
         out = run({"shared/pad.py": """
             from assetkit import *

@@ -32,6 +32,24 @@ struct Selection {
     bool held = false;
 };
 
+// What a class's frames write and test, declared beside the scripts that do it for the tools that read
+// a class without running it (the test that every lock's code is given on a clue). The runtime does not
+// use them.
+// On entering `frame` the class sets `member` to `value` on the clip `steps` parent steps up.
+struct MemberMark {
+    int frame = 0;
+    int steps = 0;
+    std::string member;
+    bool value = true;
+};
+// On entering `frame` the class tests `wantTrue` (each equal to true) and `wantFalse` (each equal to
+// false) together, on the clip `steps` parent steps up: a code, its members in the order of its pieces.
+struct CodeTest {
+    int frame = 0;
+    int steps = 0;
+    std::vector<std::string> wantTrue, wantFalse;
+};
+
 struct Behaviour {
     std::map<int, Script> frames;                           // frame number -> script
     std::map<std::string, Script> labelScripts;             // label -> script, resolved at load
@@ -39,6 +57,8 @@ struct Behaviour {
     std::set<std::string> roles;                            // what the class is to clips that reach it
     std::vector<Reach> reaches;                             // where its clips must sit
     std::optional<Selection> selection;                     // when the player counts it as selected
+    std::vector<MemberMark> marks;                          // what its frames set (declared, not run)
+    std::vector<CodeTest> codeTests;                        // the codes its frames test (declared, not run)
 
     // Chainable builders, so a class reads as a table of its frames.
     Behaviour& frame(int f, Script s);
@@ -47,8 +67,10 @@ struct Behaviour {
     Behaviour& role(const std::string& r);
     Behaviour& reach(int steps, const std::string& role);
     Behaviour& selectedWhile(Selection s);
-    // Appends the other behaviour's frames, methods, roles and reaches; a frame set in both runs both,
-    // this one first. The other's selection serves where this one has none.
+    Behaviour& declares(MemberMark m);
+    Behaviour& declares(CodeTest t);
+    // Appends the other behaviour's frames, methods, roles, reaches and declarations; a frame set in both
+    // runs both, this one first. The other's selection serves where this one has none.
     Behaviour& merge(const Behaviour& other);
 };
 

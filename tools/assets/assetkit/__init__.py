@@ -1,6 +1,6 @@
 """The one API of every asset source: see docs/assets.md."""
 from .core import ALL, AssetSourceError, clip, extend, hit, place, screen, sounds
-from .blocks import (arrow, arrows, closeup, container, counter, icon, in_room, inventory, key_overlay,
+from .blocks import (arrow, arrows, closeup, clue, container, counter, icon, in_room, inventory, key_overlay,
                      keypad_display, keypad_key, keypad_panel, narrow_slots, objects, pickup, pickups, rooms,
                      stage_entry, tiny_monkey, tiny_monkeys)
 from .styles import DEFAULT, STAGES_01_02, STAGES_03_04, STAGES_05_08, STAGES_09_12

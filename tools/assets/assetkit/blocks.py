@@ -3,7 +3,7 @@ and its objects holder, rooms in the room holder, the scene container and close-
 
 Each block takes the looks of the current stage's style (styles.py) and keyword options for what differs.
 """
-from .core import ALL, SCREEN, AssetSourceError, clip, current, extend, flatten, hit, place
+from .core import ALL, CLOSE_CLASS, SCREEN, AssetSourceError, clip, current, extend, flatten, hit, place
 
 ROOM_W = SCREEN[0]
 
@@ -15,9 +15,12 @@ def style():
 
 # ---- Inventory pieces ----
 
-def icon(symbol, frames=2, *, hit_frames=None, size=None, caption=None, states=None):
-    """An item icon of the inventory: hidden on frame 1, shown (and clickable) from frame 2."""
+def icon(symbol, frames=2, *, hit_frames=None, size=None, caption=None, states=None, counts=None):
+    """An item icon of the inventory: hidden on frame 1, shown (and clickable) from frame 2. `counts`: the
+    pieces of a counted item, frame k + 1 showing k of them."""
     st = style().icon
+    if counts:
+        states = dict({k + 1: "%d of %d" % (k, counts) for k in range(1, counts + 1)}, **(states or {}))
     size = size or st["size"]
     children = [hit(frames=hit_frames or (2, frames))]
     if st.get("butt"):
@@ -28,9 +31,12 @@ def icon(symbol, frames=2, *, hit_frames=None, size=None, caption=None, states=N
 
 
 def counter(symbol):
-    """The tiny-monkey counter `objectminimonkey` of the inventory."""
+    """The tiny-monkey counter `objectminimonkey` of the inventory: frame k shows k - 1 found, frame 11
+    and the tail after it all ten. Its box shows in every style, since the count is what it says."""
     st = style().counter
-    return clip(symbol, st["frames"], st["size"], box=ALL if st["box"] else None)
+    found = {k: "%d of 10" % (k - 1) for k in range(1, 11)}
+    found[(11, st["frames"])] = "10 of 10"
+    return clip(symbol, st["frames"], st["size"], box=ALL, caption="tiny monkeys found", states=found)
 
 
 def narrow_slots(i):
@@ -60,24 +66,26 @@ def inventory(symbol, objects_cls, *, extra=(), flash_cls="circleflash_1007"):
     children = [flash, *extra, obj] if st["flash_under"] else [obj, flash, *extra]
     children += [hit(st["button"]), hit(st["button"], name="playnowbutton2", frames=(2, 3))]
     shapes = [((2, 3), st["panel"])] if st["panel"] else None
-    return clip(symbol, 3, (960, 100), children, shapes=shapes)
+    return clip(symbol, 3, (960, 100), children, shapes=shapes, caption="inventory",
+                states={1: "closed", (2, 3): "open"})
 
 
 # ---- Room objects ----
 
-def pickup(symbol, frames=2, size=None, *, shown=None, hit_name="playnowbutton", caption=None):
+def pickup(symbol, frames=2, size=None, *, shown=None, hit_name="playnowbutton", caption=None, states=None):
     """A pickup: clicked on frame 1, it plays its short run. `shown`: the frames that show its box."""
     st = style().pickup
     size = size or st["size"]
     if shown is None:
         shown = st["shown"](frames)
-    return clip(symbol, frames, size, [hit(name=hit_name)], box=shown, caption=caption)
+    return clip(symbol, frames, size, [hit(name=hit_name)], box=shown, caption=caption, states=states)
 
 
 def tiny_monkey(symbol, wave="tinymonkeyallwave_929"):
     """A tiny monkey: clicked on frame 1, it waves (`wave` on frame 2) and is gone on frame 3."""
     st = style().tiny
-    return clip(symbol, 3, (50, 50), [place(None, wave, (0, 0, 50, 50), frames=2), hit()], box=st["box"])
+    return clip(symbol, 3, (50, 50), [place(None, wave, (0, 0, 50, 50), frames=2), hit()], box=st["box"],
+                caption="tiny monkey")
 
 
 def tiny_monkeys(cls, spots):
@@ -85,15 +93,16 @@ def tiny_monkeys(cls, spots):
     return [in_room(r, place("tinymonkey%d" % (k + 1), cls, (x, y))) for k, (r, x, y) in enumerate(spots)]
 
 
-def arrow(symbol, *, caption=None):
-    """A navigation arrow: a click moves the scene container to another room."""
+def arrow(symbol, *, caption="way on"):
+    """A navigation arrow: a click moves the scene container to another room. `caption`: where it leads,
+    in a word or two ("way back", "upstairs")."""
     st = style().arrow
     return clip(symbol, 1, st["size"], [hit()], box=ALL if st["box"] else None, caption=caption)
 
 
 def arrows(captions):
     """Navigation arrows: {symbol: caption}."""
-    return [arrow(symbol, caption=caption) for symbol, caption in captions.items()]
+    return [arrow(symbol, **({} if caption is None else {"caption": caption})) for symbol, caption in captions.items()]
 
 
 def pickups(captions, frames=2):
@@ -155,8 +164,17 @@ def closeup(symbol, size, children, *, close=None, frames=1, labels=None, captio
     """A close-up view or panel: its box on every frame, its pieces, and a close hit area at `close`."""
     kids = list(flatten(children))
     if close:
-        kids.append(hit(close))
+        kids.append(place("playnowbutton", CLOSE_CLASS, close))
     return clip(symbol, frames, size, kids, box=ALL, labels=labels, caption=caption)
+
+
+# ---- Clues ----
+
+def clue(symbol, text, size=(240, 50)):
+    """A placeholder clue: a box that gives a code in the words or colours its pieces show ("code: red,
+    blue, green"). It has no hit area and no behaviour; place it in a room the player passes before the
+    lock."""
+    return clip(symbol, 1, size, box=ALL, caption=text)
 
 
 # ---- The keypad with display ----
@@ -205,12 +223,11 @@ def keypad_display(symbol, places, overlays):
 def keypad_panel(symbol, display, key, *, close="playnowbutton", close_at=(860, 20, 80, 80), close_cls=None,
                  frames=33, error=3):
     """A keypad panel: the nine keys `button01`..`button09` of class `key`, the display `numbers`
-    (class `display`) over them and the close hit area `close` (a plain hit area, or a button of class
+    (class `display`) over them and the close hit area `close` (the shared close hit area, or a button of class
     `close_cls`), on all its frames; "error" on `error`."""
     x, y = DISPLAY_AT
     keys = [place("button%02d" % k, key, (x + s[0], y + s[1]) + KEY_SIZE, frames=(1, frames))
             for k, s in ((k, key_spot(k)) for k in range(1, 10))]
-    shut = place(close, close_cls, close_at, frames=(1, frames)) if close_cls else hit(close_at, name=close,
-                                                                                          frames=(1, frames))
-    kids = keys + [place("numbers", display, DISPLAY_AT + DISPLAY_SIZE, frames=(1, frames)), shut]
+    kids = keys + [place("numbers", display, DISPLAY_AT + DISPLAY_SIZE, frames=(1, frames)),
+                   place(close, close_cls or CLOSE_CLASS, close_at, frames=(1, frames))]
     return clip(symbol, frames, (960, 540), kids, labels={"error": error}, box=ALL, caption="keypad")

@@ -62,6 +62,7 @@ def check(units):
                 raise AssetSourceError("class %s is defined by %s and by %s" % (sym, owner[sym].describe(), u.describe()))
             owner[sym] = u
     owner.setdefault(core.HIT_CLASS, None)
+    owner.setdefault(core.CLOSE_CLASS, None)
     allowed = {"shared": ("shared",), "screens": ("shared", "screens"), "stages": ("shared",)}
     for u in units:
         placements = [(c.symbol, p) for c in u.classes.values() for p in c.children]

@@ -4,9 +4,12 @@ Every source file under assets/ is one unit. Its calls to clip(), sounds() and e
 the builder runs it in; the builder checks the units against each other and writes the JSON.
 """
 
+from .captions import default_caption
+
 ALL = "all"  # a box shown on every frame
 SCREEN = (960, 640)
 HIT_CLASS = "hitarea"
+CLOSE_CLASS = "closehitarea"  # the hit area that closes a close-up view (assets/shared/common.py)
 
 
 class AssetSourceError(Exception):
@@ -54,7 +57,7 @@ class Placement:
 
     @property
     def is_hit(self):
-        return self.cls == HIT_CLASS
+        return self.cls in (HIT_CLASS, CLOSE_CLASS)
 
     def shifted(self, dx, dy=0):
         at = list(self.at)
@@ -99,6 +102,20 @@ def flatten(children):
 
 # ---- Classes ----
 
+def states_by_frame(symbol, states):
+    """{frame or (first, last): name} as {frame: name}."""
+    out = {}
+    for key, name in dict(states or {}).items():
+        first, last = span(key)
+        if not (isinstance(first, int) and isinstance(last, int)) or first > last:
+            raise AssetSourceError("class %s: a state names a frame or (first, last), not %r" % (symbol, key))
+        for f in range(first, last + 1):
+            if f in out:
+                raise AssetSourceError("class %s: frame %d has two states" % (symbol, f))
+            out[f] = name
+    return out
+
+
 class Clip:
     def __init__(self, symbol, frames, size, children, labels, box_frames, shapes, caption, states):
         self.symbol = symbol
@@ -108,8 +125,10 @@ class Clip:
         self.labels = dict(labels or {})
         self.box_frames = box_frames
         self.shapes = list(shapes or [])
-        self.caption = caption
-        self.states = dict(states or {})
+        # None: the caption made from the symbol; "": none, so a tap area of this class stands for the
+        # clip that holds it (the hit area, the looks of buttons).
+        self.caption = default_caption(symbol) if caption is None else caption
+        self.states = states_by_frame(symbol, states)
 
     def ordered_children(self):
         """Stacking order: the children as listed, hit areas above the rest."""
@@ -194,7 +213,8 @@ def clip(symbol, frames=1, size=(100, 100), children=(), *, labels=None, box=Non
     children: placements, bottom first (nested lists are flattened; hit areas go on top).
     box: the frames on which the class shows its whole box: None (never), ALL, a frame, (first, last),
          or a list of those. shapes: further (frames, rect or None) entries applied after it.
-    caption: a few plain words saying what the clip is. states: {frame: state name}.
+    caption: a few plain words saying what the clip is; by default made from the symbol, "" for none.
+    states: {frame or (first, last): state name}.
     """
     u = current()
     if symbol in u.classes:

@@ -1,0 +1,147 @@
+// A person can finish the game by looking at the screen: on every screen the game's scripts and
+// walkthroughs pass through, after every step, and in every room and view of every built stage (the
+// inventory closed, open and holding every icon), whatever the player can tap says what it is in full,
+// inside its box or beside it while the pointer rests there, and every state of a clip on screen shows
+// on a box, unlike its other states. The look is the window's, at the logical size, with the real font
+// (look_reader.h).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_units.h"
+#include "app/runner/runner.h"
+#include "built_stages.h"
+#include "look_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every script the tests play: the walkthroughs and the scripts of the screens.
+std::vector<std::string> scripts() {
+    std::vector<std::string> out;
+    for (const char* dir : {MS_WALKTHROUGH_DIR, MS_SCRIPT_DIR})
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".mks") out.push_back(e.path().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The lines of a script that change what the screen shows (not expectations, marks or comments).
+std::vector<bool> actingLines(const std::string& text) {
+    std::vector<bool> acts{false};
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string first;
+        words >> first;
+        acts.push_back(!first.empty() && first != "expect" && first != "mark");
+    }
+    return acts;
+}
+
+// The whole game, and the look that reads its screens.
+struct Looking {
+    Looking() { game::registerGame(registry); }
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    rt::Registry registry;
+    look_reader::Reader reader;
+    look_reader::Findings found;
+};
+
+class LookOfScripts : public testing::TestWithParam<std::string> {};
+
+TEST_P(LookOfScripts, EveryScreenSaysWhatCanBeTappedAndShowsEveryState) {
+    const std::string file = GetParam();
+    // A stage's scripts (stageNN.mks, stageNN_*.mks) wait with its rooms while its look is pending.
+    for (const built_stages::Stage& s : built_stages::all())
+        if (fs::path(file).filename().string().rfind(s.name(), 0) == 0)
+            if (const std::string why = built_stages::lookPending(s); !why.empty()) GTEST_SKIP() << "look pending: " << why;
+    const std::string text = readFile(file);
+    const std::vector<bool> acts = actingLines(text);
+    Looking look;
+    auto& [assets, registry, reader, found] = look;
+    ASSERT_TRUE(reader.ready()) << SDL_GetError();
+    app::RunnerOptions opt;
+    opt.strict = true;
+    const std::string name = fs::path(file).filename().string();
+    opt.afterEach = [&](rt::Runtime& runtime, int line) {
+        if (line < static_cast<int>(acts.size()) && acts[static_cast<size_t>(line)])
+            look_reader::checkScreen(reader, runtime, name + ":" + std::to_string(line), found);
+    };
+    std::ostringstream out, err;
+    ASSERT_EQ(app::runScript(assets, registry, text, name, opt, out, err), 0) << err.str();
+    EXPECT_GT(found.tappable, 0);
+    EXPECT_EQ(found.list(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, LookOfScripts, testing::ValuesIn(scripts()), [](const auto& tc) {
+    std::string n = fs::path(tc.param).parent_path().filename().string() + "_" + fs::path(tc.param).stem().string();
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+});
+
+class LookOfRooms : public testing::TestWithParam<built_stages::Stage> {};
+
+// Every icon of the inventory shown, so that their hit areas are drawn too.
+void showIcons(rt::Clip& container) {
+    if (rt::Clip* objects = container.find("inventoryg.objects"))
+        for (const auto& icon : objects->children())
+            if (icon->totalFrames() > 1) icon->gotoAndStop(2);
+}
+
+TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
+    const built_stages::Stage& stage = GetParam();
+    if (const std::string why = built_stages::lookPending(stage); !why.empty()) GTEST_SKIP() << "look pending: " << why;
+    Looking look;
+    auto& [assets, registry, reader, found] = look;
+    ASSERT_TRUE(reader.ready()) << SDL_GetError();
+    char button[32];
+    std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", stage.number);
+    const std::string script = std::string("goto splash\ngoto menu\ntick\nclick ") + button + "\ntick 2\n";
+    app::RunnerOptions opt;
+    opt.strict = true;
+    opt.screenshot = "unused.png";
+    bool checked = false;
+    std::ostringstream out, err;
+    int status = app::runScript(assets, registry, script, stage.name(), opt, out, err, [&](rt::Runtime& runtime, const std::string&) {
+        rt::Clip* container = app::resolvePath(runtime, "@" + stage.container);
+        if (!container) return false;
+        for (int f = 1; f <= container->totalFrames(); ++f) {
+            container->gotoAndStop(f);
+            const std::string room = stage.name() + " frame " + std::to_string(f);
+            look_reader::checkScreen(reader, runtime, room, found);
+            rt::Clip* inventory = container->find("inventoryg");
+            if (!inventory) continue;
+            for (int open = 2; open <= inventory->totalFrames(); ++open) {
+                inventory->gotoAndStop(open);
+                showIcons(*container);
+                look_reader::checkScreen(reader, runtime, room + ", inventory frame " + std::to_string(open), found);
+            }
+            inventory->gotoAndStop(1);
+        }
+        checked = true;
+        return true;
+    });
+    ASSERT_EQ(status, 0) << err.str() << out.str();
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(found.list(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, LookOfRooms, testing::ValuesIn(built_stages::all()),
+                         [](const auto& tc) { return built_stages::testName(tc.param); });
+
+}  // namespace
