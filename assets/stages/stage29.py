@@ -83,7 +83,7 @@ rooms("scene29holder_s29", 3, [
     # swamp01 (frame 2): the button box and the swamp creature.
     in_room(1, [place("buttonbox", "buttonbox_s29", (80, 120)),
                 place("creature", "splashbutc_4690", (560, 150)),
-                place("leverclue", "clue29levers_s29", (520, 20)),
+                place("buttonclue", "clue29buttons_s29", (520, 20)),
                 place("toswamp02", "arrowdirection1copy25_4701", (870, 220))]),
     # swamp02 (frame 3): the man by the fire, the lever panel, the press button and the door.
     in_room(2, [place("man", "dudeallscenecopy_4718", (90, 140)),
@@ -92,7 +92,7 @@ rooms("scene29holder_s29", 3, [
                 place("lever3", "leverg3_4751", (540, 80)),
                 place("pressbutton", "BUTTONPRESS_4754", (660, 140)),
                 place("door", "swampdoor_s29", (420, 300)),
-                place("buttonclue", "clue29buttons_s29", (360, 20)),
+                place("leverclue", "clue29levers_s29", (360, 20)),
                 place("toswamp01", "arrowdirection2copy25_4704", (10, 220)),
                 place("toswamp03", "arrowdirection3copy17_4740", (870, 220))]),
     # swamp03 (frame 4): the cave door.

@@ -77,6 +77,7 @@ clip("penguinall_5197", 3, (160, 200), [hit()], box=ALL, caption="penguin", stat
 
 # The code, written where the player passes before the lock.
 clip("clue32squares_s32", 1, (300, 50), box=ALL, caption="squares 1 to 4: black, purple, pink, green")
+clip("clue32gas_s32", 1, (260, 50), box=ALL, caption="the stove lights with the gas on")
 
 clip("tinynook32_s32", 1, (3840, 540), [
     in_room(1, place("tinymonkey1", "tinymonkeyallscene_2dcopy4_5148", (20, 470))),
@@ -92,6 +93,7 @@ rooms("scene32holder_s32", 4, [
                 place("stove", "gasstove_5173", (230, 180)),
                 place("penguin", "penguinall_5197", (600, 150)),
                 place("squareclue", "clue32squares_s32", (300, 20)),
+                place("gasclue", "clue32gas_s32", (620, 20)),
                 place("toice02", "arrowdirection3copy20_5120", (870, 220))]),
     # ice02 (frame 3): the knife box and the crate.
     in_room(2, [place("knifebox", "boxknife_5207", (130, 150)),

@@ -61,6 +61,7 @@ rt::Behaviour gasBottle() {
         c.stop();
         StageReach{c, 2}.set("gason", true);
     });
+    b.declares({.frame = 11, .steps = 2, .member = "gason", .value = true});
     return b;
 }
 
