@@ -49,6 +49,7 @@ keypad_panel("puzzle3copy5_5769", "numbersg_3843", "squaregrass01copy4_5771", cl
 clip("carbatteryplace_5684", 2, (120, 80), [hit()], box=ALL, caption="battery socket",
      states={1: "empty", 2: "battery in"})
 clip("redbuttonpress_5686", 10, (80, 80), [hit()], box=ALL, caption="red button")
+clue("redbuttonclue_s35", "red button: battery in")
 clip("basement_s35", 2, (260, 160), [place("direction2", "arrowdirection4copy11_5689", (95, 30), frames=2)],
      labels={"open": 2}, box=ALL, caption="basement hatch", states={1: "shut", 2: "open"})
 
@@ -92,6 +93,7 @@ rooms("scene35holder_s35", 5, [
     in_room(3, [place("arrow2back", "arrowdirection2copy30_5641", (10, 200)),
                 place("box", "wallbox_5691", (140, 80)),
                 place("batterysocket", "carbatteryplace_5684", (400, 120)),
+                place("redbuttonclue", "redbuttonclue_s35", (400, 220)),
                 place("redbutton", "redbuttonpress_5686", (560, 120)),
                 place("basement", "basement_s35", (380, 300)),
                 place("tinymonkey4", "tinymonkeyallscene2copy4_1996", (880, 200))]),

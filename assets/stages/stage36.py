@@ -10,8 +10,8 @@ sounds(footstepsoftwav=0.5, crateopen=0.5, sawing=2.0, ropesnap=0.6, witchlaugh=
 TOKENS = {f: "%d token%s" % (f - 1, "" if f == 2 else "s") for f in range(2, 14)}
 clip("objecttokens_5974", 17, (80, 80), [
     place("butt", "iconbutt_s9", (0, 0, 80, 80), frames=(2, 17)),
-    hit(frames=(2, 17)), hit((40, 0, 40, 80), name="playnowbutton2", frames=(6, 17)),
-    hit((60, 0, 20, 80), name="playnowbutton3", frames=(10, 17))],
+    hit(frames=(2, 17)), hit((40, 0, 40, 40), name="playnowbutton2", frames=(6, 17)),
+    hit((60, 0, 20, 40), name="playnowbutton3", frames=(10, 17))],
     box=(2, 17), caption="tokens", states=TOKENS)
 
 inventory("inventorycopy37_5964", objects("inventoryobjects36_s36", {
@@ -98,10 +98,9 @@ clip("planksall_5945", 31, (180, 120), [hit(), place("skull1", "skullpickup3_594
 
 # The third car ("train03"): the skull pillar opens the wall door, whose run opens the third door; the
 # bench holds skull 3; the token booth's tray holds six tokens; the bone puzzle's code on the wall.
-clip("ploe_5875", 4, (80, 200), box=ALL, caption="pillar", states={1: "no skull", 2: "1 skull", 3: "2 skulls",
-                                                                   4: "3 skulls"})
+clip("ploe_5875", 4, (80, 200), box=ALL, caption="pillar")
 clip("poleall_5874", 4, (120, 260), [place("pillar", "ploe_5875", (20, 30), frames=(1, 4)), hit(frames=(1, 3))],
-     box=ALL, caption="skull pillar")
+     box=ALL, caption="skull pillar", states={1: "no skull", 2: "1 skull", 3: "2 skulls", 4: "3 skulls"})
 clip("doorwall_5878", 21, (200, 330), [hit()], labels={"unlock": 10}, box=ALL, caption="wall door",
      states={1: "shut", 21: "open"})
 clip("bench_s36", 1, (160, 80), [place("skull3", "skullpickup_5849", (50, 15))], box=ALL, caption="bench")

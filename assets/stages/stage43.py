@@ -100,6 +100,8 @@ clip("leverallcopy2_7422", 18, (110, 160), [hit(), place("pull", "leverplay_7423
 clip("gearbox_7421", 2, (280, 200),
      [hit((0, 0, 140, 200)), place("leverslot", "leverallcopy2_7422", (160, 20), frames=(1, 2))],
      box=ALL, caption="gearbox", states={1: "no gear", 2: "gear in"})
+# Says what the lever needs before it starts the train.
+clip("gearclue_s43", 1, (260, 50), box=ALL, caption="lever: gear in")
 clip("trainallcopy_7428", 177, (340, 140), labels={"loop": 100}, box=ALL, caption="train",
      states={1: "waiting", 2: "off it goes"})
 
@@ -140,6 +142,7 @@ rooms("scene43holder_s43", 6, [
     # Room 2 (frame 3, "santa2"): the gearbox and the train.
     in_room(2, [place("arrow1", "arrowdirectionsanta1copy_7414", (10, 200)),
                 place("gearbox", "gearbox_7421", (120, 60)),
+                place("gearclue", "gearclue_s43", (120, 280)),
                 place("train", "trainallcopy_7428", (420, 280)),
                 place("cane4", "candycanepickup1__7495", (480, 120)),
                 place("cane5", "candycanepickup1__7495", (600, 120)),

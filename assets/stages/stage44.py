@@ -89,8 +89,8 @@ clip("momallscene_7723", 24, (180, 320),
       place("man1", NESTED_MAN, (10, 250), frames=24), place("man2", NESTED_MAN, (100, 250), frames=24)],
      box=ALL, caption="mom", states={1: "busy", 24: "happy"})
 # The drain waits on frame 1 for a first tap on its turn control, which drops it in; from "start" it
-# takes the plunger.
-clip("floorthing_7739", 48, (160, 90),
+# takes the plunger. Its box runs below the turn control, so its state shows beneath it.
+clip("floorthing_7739", 48, (160, 120),
      [place("turn", "Symbol20_4339", (0, 0, 160, 90), frames=1), hit(frames=15),
       place("man", NESTED_MAN, (10, 20), frames=48), place("tinymonkey", NESTED_MONKEY, (90, 20), frames=48)],
      labels={"start": 15, "unlock": 25}, box=ALL, caption="drain",
@@ -117,7 +117,7 @@ clip("squarespuzzle_7819", 36, (900, 420), [
     place("small", "squarebuttonsmall_7825", (500, 155), frames=(1, 36)),
     place("wrong1", "square01_7820", (640, 60), frames=(1, 36)),
     place("wrong2", "square01_7820", (640, 240), frames=(1, 36)),
-    place(None, "starscopy5_7829", (300, 340), frames=(10, 16))],
+    place(None, "starscopy5_7829", (300, 10), frames=(10, 16))],
     labels={"error": 10, "done": 23}, box=ALL, caption="squares", states=PRESSES)
 clip("puzzlexmaspuzzle1_7814", 1, (960, 540), [
     place(None, "squarespuzzle_7819", (20, 60)),
@@ -178,7 +178,7 @@ rooms("scene44holder_s44", 4, [
                 place("cabinetdoor", "cabinetdoorcopy_7737", (620, 60)),
                 place("sink", "sinkgal_7718", (140, 120)),
                 place("mom", "momallscene_7723", (380, 60)),
-                place("drain", "floorthing_7739", (380, 420)),
+                place("drain", "floorthing_7739", (380, 400)),
                 place("man9", MAN, (160, 440)),
                 place("man10", MAN, (600, 440)),
                 place("tinymonkey4", MONKEY, (300, 20))]),

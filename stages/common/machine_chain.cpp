@@ -10,6 +10,9 @@ rt::Behaviour anvil(const StageConventions& s, const Anvil& p) {
     const FlagsOn flags = s.flags;
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
+    const int steps = stepsToFlags(flags, p.toContainer);
+    b.declares(rt::MemberMark{.frame = 2, .steps = steps, .member = p.chainFlag, .value = true});
+    if (p.doneFrame > 0) b.declares(rt::MemberMark{.frame = p.doneFrame, .steps = steps, .member = p.chainFlag, .value = false});
     const HandlerItemStep take{.frame = 1, .flag = p.itemFlag, .icon = p.itemIcon, .toFrame = p.takeStops ? 2 : 0};
     b.frame(1, handlerItemStep(flags, take, p.toContainer));
     b.frame(2, [p, flags](rt::Clip& c) {

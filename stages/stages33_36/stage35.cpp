@@ -115,6 +115,7 @@ void registerStage35(rt::Registry& r) {
         StageReach{c, 2}.set("carbatteryplaced", true);
         c.playSound("splatsoftwav");
     });
+    batterySocket.declares(rt::MemberMark{.frame = 2, .steps = 2, .member = "carbatteryplaced"});
     r.bind("carbatteryplace_5684", batterySocket);
     r.bind("redbuttonpress_5686",
            checkButton(s, {.check = {.frame = 5,
