@@ -10,7 +10,12 @@ if(NOT count EQUAL 44)
   message(FATAL_ERROR "expected the walkthroughs of 44 stages, found ${count}")
 endif()
 list(GET walkthroughs 0 first)
-foreach(script ${walkthroughs} ${AFTER} ${first})
+# The first stage once more: its completion is already saved, so the walkthrough's check that the store
+# is still unwritten before the finale reads the saved value instead.
+file(READ ${first} again)
+string(REPLACE "tql01done absent" "tql01done true" again "${again}")
+file(WRITE ${WORK}/again.mks "${again}")
+foreach(script ${walkthroughs} ${AFTER} ${WORK}/again.mks)
   execute_process(COMMAND ${BIN} --script ${script} --data ${WORK} --strict RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${script} failed with status ${rc}")

@@ -21,3 +21,10 @@ clip("Symbol20_4339", 1, (100, 100), [hit()], box=ALL, caption="turn")
 
 # The water hotspot: the water poured into the clip that holds it.
 clip("powerboxcopy_4116", 1, (80, 80), [hit()], box=ALL, caption="water spot")
+
+# A silent press look: a lock square's click plays it, and it runs back to its frame 1.
+clip("squarepress_s30", 6, (20, 20))
+
+# A close-up panel's close and check buttons, as boxes that say what they do; the panel arms them.
+clip("closebutton_s30", 1, (80, 80), box=ALL, caption="close")
+clip("checkbutton_s30", 1, (160, 80), box=ALL, caption="check")

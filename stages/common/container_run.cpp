@@ -10,7 +10,9 @@ void drive(rt::Clip& self, const Drive& d) {
     rt::Clip& from = self.up(d.steps);
     rt::Clip* to = d.path.empty() ? &from : d.ifShown ? from.find(d.path) : &from.at(d.path);
     if (!to) return;
-    if (!d.plays)
+    if (!d.label.empty())
+        d.plays ? to->gotoAndPlay(d.label) : to->gotoAndStop(d.label);
+    else if (!d.plays)
         to->gotoAndStop(d.frame);
     else if (d.frame > 0)
         to->gotoAndPlay(d.frame);
@@ -20,16 +22,10 @@ void drive(rt::Clip& self, const Drive& d) {
 
 void addRun(rt::Behaviour& b, const Run& r) {
     for (int f : r.stops) b.frame(f, [](rt::Clip& c) { c.stop(); });
-    for (const auto& [f, cue] : r.cues)
-        b.frame(f, [cue](rt::Clip& c) {
-            rt::Clip& sibling = c.up(1).at(cue.sibling);
-            if (!cue.label.empty())
-                sibling.gotoAndPlay(cue.label);
-            else if (cue.frame > 0)
-                sibling.gotoAndPlay(cue.frame);
-            else
-                sibling.play();
-        });
+    for (const auto& [f, cue] : r.cues) {
+        const Drive d{.steps = 1, .path = cue.sibling, .frame = cue.frame, .plays = true, .label = cue.label};
+        b.frame(f, [d](rt::Clip& c) { drive(c, d); });
+    }
     for (const auto& [f, s] : r.sounds) b.frame(f, [s](rt::Clip& c) { c.playSound(s); });
     for (const auto& [f, to] : r.back) b.frame(f, [to](rt::Clip& c) { c.gotoAndStop(to); });
     for (const auto& [f, l] : r.backLabel) b.frame(f, [l](rt::Clip& c) { c.gotoAndStop(l); });

@@ -25,13 +25,14 @@ struct Run {
     std::map<int, std::string> backLabel{};     // frame -> go to that label and stop
 };
 
-// Sends the clip `steps` up (0: the clip itself), then `path` below it, to `frame` and stops it there,
-// or plays it on.
+// Sends the clip `steps` up (0: the clip itself), then `path` below it, to `label` or `frame` and stops it
+// there, or plays it on (a train's doors played to open, a well stepped by a button, a taxi driven off).
 struct Drive {
     int steps = 1;
     std::string path{};
     int frame = 0;
-    bool plays = false;   // plays it on from `frame` (0: from where it stands) instead of stopping it there
+    bool plays = false;    // plays it on from `frame` (0: from where it stands) instead of stopping it there
+    std::string label{};   // in place of `frame`
     bool ifShown = false;  // a clip its holder shows on some frames only: skipped where it is not there
 };
 

@@ -14,9 +14,10 @@ rt::Behaviour fittedPiece(const StageConventions& s, const FittedPiece& p) {
     b.frame(1, [](rt::Clip& c) { c.stop(); });
     b.frame(2, [p](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", p.event, "playNow", [p](rt::Clip& self) {
+        if (p.hitArea.empty()) return;
+        arm(c, p.hitArea, p.event, handlerFor(p.hitArea), [p](rt::Clip& self) {
             self.play();
-            if (p.soundOnClick) self.playSound(p.sound);
+            if (p.soundOnClick && !p.sound.empty()) self.playSound(p.sound);
         });
     });
     for (int f : p.soundFrames) b.frame(f, [sound = p.sound](rt::Clip& c) { c.playSound(sound); });

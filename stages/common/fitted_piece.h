@@ -3,7 +3,8 @@
 // moves it to frame 2. From frame 2 on each turn plays it one frame on with its step sound; its right
 // frame sets its flag where the stage keeps its flags and the next frame clears it; the frame after
 // the last position goes back to frame 2, never to the empty frame 1. Its step sound plays on each turn,
-// or on entering each of its sound frames.
+// or on entering each of its sound frames. A piece without a hit area of its own is turned by a step
+// control inside it, which the assets show from frame 2 on only.
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ struct FittedPiece {
     int toContainer = 3;
     int right = 2;          // the position (frame) that sets the flag
     int last = 2;           // the last position; frame last + 1 goes back to frame 2
+    std::string hitArea = "playnowbutton";  // the turn, armed on frame 2; empty: a child step control turns it
     rt::Pointer event = rt::Pointer::Press;
-    std::string sound = "screwwav";
-    bool soundOnClick = true;       // played on each turn
+    std::string sound = "screwwav";  // empty for none
+    bool soundOnClick = true;        // played on each turn of its own hit area
     std::vector<int> soundFrames{};  // also played on entering these frames
 };
 

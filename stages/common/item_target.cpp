@@ -28,9 +28,11 @@ rt::Script takeOf(const ItemTarget& p, FlagsOn flags) {
             // The closed inventory still clears the tool's flag: it is selected again for its next use.
             reach.showIcon(p.icon);
             reach.closeInventory();
+            if (p.clearFlag) reach.set(p.flag, false);
         } else {
             reach.take(p.icon, p.iconFirst, p.clearFlag ? p.flag : std::string());
         }
+        if (p.flashes) reach.flashInventory();
         if (!p.roomLabel.empty()) reach.container().gotoAndStop(p.roomLabel);
     };
 }
@@ -67,6 +69,10 @@ void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const I
             if (p.takeFrame == 0) take(c);
             if (p.staysOnTest)
                 c.stop();
+            else if (p.parentFrame > 0)
+                c.up(1).gotoAndStop(p.parentFrame);
+            else if (p.playsParent)
+                c.up(1).play();
             else if (p.successStops)
                 c.gotoAndStop(p.successLabel);
             else

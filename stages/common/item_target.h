@@ -1,9 +1,9 @@
 #pragma once
 // An item target: frame 1 waits; a release plays it into its test frame, which tests the held-item flag
-// where the stage keeps it (with a done flag, for counted items). With the item it takes it (icon
-// emptied, or shown again for a tool that stays; inventory closed) and plays from its success label;
-// otherwise it plays on through its failure run, whose last frame goes back to frame 1 (a `back` step
-// of its run). A take may first step a counter beside it or send clips to frames.
+// where the stage keeps it (with a done flag, for counted items). With the item it takes it (icon emptied,
+// inventory closed; a tool it does not use up stays shown) and plays from its success label, or frees or
+// plays on the clip it lies in; otherwise it plays on through its failure run, whose last frame goes back
+// to frame 1 (a `back` step of its run). A take may first step a counter beside it or send clips to frames.
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +36,8 @@ struct ItemTarget {
     std::string flag{};                // held-item flag
     std::string doneFlag{};            // counted items: must be true with `flag`
     std::string icon{};                // emptied when the item is taken
-    bool keepsTool = false;            // the item is a tool that stays: its icon is shown again, not emptied
+    bool keepsTool = false;            // the item is a tool that stays: its icon is shown again, not emptied;
+                                       // only the inventory closes
     TestAt testAt = TestAt::Frame2;
     int testFrame = 2;                 // TestAt::Frame2: a later frame where it rattles first and tests after
     int waitFrame = 1;                 // where it stops and takes its click; frame 1 before it only stops
@@ -45,8 +46,11 @@ struct ItemTarget {
     bool soundAfterTest = false;       // the test sound follows the test
     bool iconFirst = true;             // empty the icon before closing the inventory
     bool clearFlag = false;            // also set the flag false itself
+    bool flashes = false;              // a success also flashes the inventory
     std::string successLabel = "open";  // go there and play
     bool successStops = false;         // or go there and stop
+    int parentFrame = 0;               // instead a success frees the parent: it goes to this frame and stops
+    bool playsParent = false;          // or plays the parent on, while the target runs on through its frames
     int takeFrame = 0;                 // a success run that uses the item up on its own frame, later: the
                                        // item stays selected until then
     int successFrame = 0;              // TestAt::Click: go there and stop

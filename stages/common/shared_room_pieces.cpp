@@ -17,6 +17,8 @@ void bindSharedRoomPieces(rt::Registry& r) {
 
     r.bind("buttg_1702", pressAnimation("screw"));
     r.bind("button01_3220", pressAnimation("screwwav"));
+    // The silent press look of the lock squares of stages 30 and 32, which sound by themselves.
+    r.bind("squarepress_s30", runClip({.stops = {1}}));
 
     // The pull control sits on a fitted lever's fitted frames only, so a lever without its item cannot be
     // pulled; a press plays the lever on, whose own run sounds and tests.

@@ -1,0 +1,93 @@
+// Stage 31, the maze of sixteen rooms: twenty gumdrops counted by their icon, three gates that each
+// open with the key of their colour and show the arrow into the rooms behind them, and the gumdrop
+// eater, who wants all twenty at once.
+#include <string>
+
+#include "stages/common/container_run.h"
+#include "stages/common/conventions.h"
+#include "stages/common/counted_pickup.h"
+#include "stages/common/finale.h"
+#include "stages/common/inventory.h"
+#include "stages/common/item_icon.h"
+#include "stages/common/item_target.h"
+#include "stages/common/nav_arrow.h"
+#include "stages/common/pickup.h"
+#include "stages/common/reaction_clip.h"
+#include "stages/common/scene_container.h"
+#include "stages/common/tiny_monkey.h"
+#include "stages/common/wanting_character.h"
+
+namespace game {
+
+namespace {
+
+// The container keeps the stage's flags, and no guard.
+constexpr const StageConventions& kStage = kFlagsOnContainer;
+
+std::string room(int n) { return (n < 10 ? "maze0" : "maze") + std::to_string(n); }
+
+}  // namespace
+
+void registerStage31(rt::Registry& r) {
+    const StageConventions& s = kStage;
+    r.bind("scene31_4965", sceneContainer(s, {.frames = 17, .flagsFalse = {"gumdropsdone"}}));
+    r.bind("inventorycopy32_5080",
+           stageInventory(s, {.heldFlags = {"redkeyup", "bluekeyup", "yellowkeyup", "gumdropsup"}}));
+    r.bind("objectminimonkeycopy32_5095", monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave31",
+                                                         .tailFrame = 17, .tailEnd = 14}));
+    // A twenty-first gumdrop would only move the icon to its frame 22.
+    r.bind("objectgumdrops_5094",
+           counterIcon(s, {.flag = "gumdropsup", .doneFlag = "gumdropsdone", .pieces = 20, .extraStops = {22}}));
+    r.bind("gumdroppickup_5040", countedPickup({.counter = "objectgumdrops"}));
+
+    const struct {
+        const char* iconClass;
+        const char* icon;
+        const char* flag;
+        const char* pickup;
+        const char* gate;
+    } keys[] = {{"objectredkey_5090", "objectredkey", "redkeyup", "keypickip_4979", "gateall1_4968"},
+                {"objectbluekey_5084", "objectbluekey", "bluekeyup", "keypickip2_5019", "gateall2_4987"},
+                {"objectyellowkey_5089", "objectyellowkey", "yellowkeyup", "keypickip3_5021", "gateall3_5013"}};
+    for (const auto& k : keys) {
+        r.bind(k.iconClass, itemIcon(s, {.flag = k.flag}));
+        r.bind(k.pickup, pickup(s, {.icon = k.icon, .show = ShowIcon::Play}));
+        // A gate takes its key once: the assets arm it on its shut frame only, so an opened gate stays open.
+        r.bind(k.gate, itemTarget(s, {.flag = k.flag,
+                                      .icon = k.icon,
+                                      .testSound = "rattlewav",
+                                      .soundAfterTest = true,
+                                      .run = {.stops = {21}, .sounds = {{13, "unlock"}}, .back = {{10, 1}}}}));
+    }
+
+    const struct {
+        const char* symbol;
+        int room;
+        int toContainer;  // 3 for the arrows inside the gates
+    } arrows[] = {{"arrowdirection1copy27_4978", 1, 2}, {"arrowdirection2copy27_4977", 2, 2},
+                  {"arrowdirection3a_4984", 3, 2},      {"arrowdirection3copy19_4974", 3, 3},
+                  {"arrowdirection4copy9_4982", 4, 2},  {"arrowdirection5_4985", 5, 2},
+                  {"arrowdirection6_4986", 6, 2},       {"arrowdirection7_4983", 7, 2},
+                  {"arrowdirection8_5009", 8, 2},       {"arrowdirection9_5008", 9, 2},
+                  {"arrowdirection10_5010", 10, 2},     {"arrowdirection111_5011", 11, 2},
+                  {"arrowdirection12_5012", 12, 2},     {"arrowdirection13b_5015", 13, 3},
+                  {"arrowdirection14nack_5017", 14, 2}, {"arrowdirection14b_5006", 14, 3},
+                  {"arrowdirection15_5016", 15, 2},     {"arrowdirection16_5018", 16, 2}};
+    for (const auto& a : arrows)
+        r.bind(a.symbol, navArrow(s, {.targetLabel = room(a.room), .toContainer = a.toContainer,
+                                      .stepSound = "footstepsoftwav"}));
+
+    // The eater wants the gumdrops selected and all twenty collected; its wish bubble sends it back.
+    r.bind("gumdropsall_5023",
+           wantingCharacter(s, {.flag = "gumdropsup",
+                                .doneFlag = "gumdropsdone",
+                                .icon = "objectgumdrops",
+                                .finale = {.frame = 3, .finale = {.pose = 7, .save = "save31"}, .sound = "splatsoftwav"}}));
+    r.bind("gumallshow_5033", refusalClip({.endFrame = 23}));
+
+    r.bind("tinymonkeyallscene2b_5072", tinyMonkey(s, {.voice = "mm07"}));
+    r.bind("tinymonkeyallscene2c_5073", tinyMonkey(s, {.voice = "mm08"}));
+    r.bind("tinymonkeyallscene2e_5075", tinyMonkey(s, {.voice = "mm10"}));
+}
+
+}  // namespace game
