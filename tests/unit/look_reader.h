@@ -73,6 +73,25 @@ inline bool onScreen(const rt::Rect& r, const rt::Runtime& runtime) {
            r.w > 0 && r.h > 0;
 }
 
+// Whether anything `c` draws, itself or below it, lies on the screen; nothing if it draws nothing at all.
+inline std::optional<bool> drawnOnScreen(const rt::Clip& c, const rt::Transform& parent, const rt::Runtime& runtime) {
+    if (!c.visible()) return std::nullopt;
+    const rt::Transform t = c.parent() ? parent.then(c.localTransform()) : c.screenTransform();
+    std::optional<bool> seen;
+    if (const auto& shape = c.shape()) seen = onScreen(t.apply(*shape), runtime);
+    for (const auto& child : c.children())
+        if (const auto s = drawnOnScreen(*child, t, runtime)) seen = seen.value_or(false) || *s;
+    return seen;
+}
+
+// Whether a player sees `c` on the screen: where it draws something, by what it draws (a cart that rolls
+// on through rooms side by side is seen only in the room it stands in); else by its nominal box.
+inline bool onScreen(const rt::Clip& c, const rt::Runtime& runtime) {
+    const rt::Transform parent = c.parent() ? c.parent()->screenTransform() : rt::Transform{};
+    if (const auto drawn = drawnOnScreen(c, parent, runtime)) return *drawn;
+    return onScreen(c.screenTransform().apply(rt::Rect{0, 0, c.classDef().width, c.classDef().height}), runtime);
+}
+
 inline bool within(const rt::Clip* c, const rt::Clip* ancestor) {
     for (; c; c = c->parent())
         if (c == ancestor) return true;
@@ -173,9 +192,7 @@ inline void checkScreen(Reader& reader, rt::Runtime& runtime, const std::string&
         for (const std::string& pair : app::statesLookingAlike(c.classDef()))
             out.add("the states " + pair + " of " + c.symbol() + " look alike", where);
         if (c.classDef().stateAt(c.frame()) && c.parent()) {
-            const rt::Rect nominal =
-                c.screenTransform().apply(rt::Rect{0, 0, c.classDef().width, c.classDef().height});
-            if (onScreen(nominal, runtime) && std::find(stated.begin(), stated.end(), &c) == stated.end())
+            if (onScreen(c, runtime) && std::find(stated.begin(), stated.end(), &c) == stated.end())
                 out.add("the state \"" + *c.classDef().stateAt(c.frame()) + "\" of " + c.describe() +
                             " shows on no box",
                         where);
