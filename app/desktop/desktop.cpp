@@ -97,8 +97,8 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
 
     try {
         ToneAudio audio;
-        rt::FileStores stores(dataDir);
         SaveNotice notice;
+        rt::FileStores stores(dataDir);  // at its end, waits for the saves still on their way to the disk
         stores.onSaveFailure = [&notice](const rt::SaveFailure& f) { notice.show(f, Clock::now()); };
         SystemBrowser browser;
         LoopApplication application;
@@ -119,6 +119,7 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
         for (;;) {
             for (int n = clock.due(Clock::now()); n > 0 && !application.quitRequested(); --n) runtime.tick();
             if (application.quitRequested()) return 0;
+            stores.poll();  // a save that failed is told on the screen
 
             if (runtime.handCursor() != hand) {
                 hand = !hand;

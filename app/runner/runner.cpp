@@ -105,6 +105,7 @@ public:
 
     void launch() {
         runtime_.reset();
+        services_.reset();  // its writes are on the disk before the next run reads them
         services_ = std::make_unique<rt::HeadlessServices>(dataDir_);
         rt::Diagnostics d;
         d.report = [this](const std::string& m) { diagnostics_.push_back(m); };
@@ -186,6 +187,7 @@ public:
                 } else {
                     r.tick();
                 }
+                s_.services().stores.flush();  // a script sees each tick's saves on the disk, failed or not
                 checkDiagnostics();
             }
         } else if (cmd == "click" || cmd == "press" || cmd == "release" || cmd == "move") {
@@ -234,6 +236,7 @@ public:
         } else {
             malformed("unknown command '" + cmd + "'");
         }
+        if (s_.launched()) s_.services().stores.flush();
         checkDiagnostics();
         traceLog();
     }

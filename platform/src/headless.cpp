@@ -5,11 +5,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -142,6 +148,93 @@ std::optional<SaveFailure> writeAtomically(const std::filesystem::path& file, co
 
 }  // namespace
 
+// The thread that takes the stores' files to the disk, one write after another.
+class FileStores::Writer {
+public:
+    struct Done {
+        std::string store;
+        std::optional<SaveFailure> failure;
+    };
+
+    Writer() : thread_([this] { run(); }) {}
+    ~Writer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void write(const std::string& store, const std::filesystem::path& file, std::string text,
+               std::function<void(const std::filesystem::path&)> beforeRename) {
+        {
+            std::lock_guard lock(mutex_);
+            auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.store == store; });
+            if (queued != queue_.end()) {  // not begun: it goes with the newest fields
+                queued->text = std::move(text);
+                queued->beforeRename = std::move(beforeRename);
+                return;
+            }
+            queue_.push_back({store, file, std::move(text), std::move(beforeRename)});
+        }
+        wake_.notify_one();
+    }
+
+    // What the writes finished since the last call did, in order; with `wait`, once every write is done.
+    std::vector<Done> take(bool wait, std::exception_ptr* crash) {
+        std::unique_lock lock(mutex_);
+        if (wait) idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+        if (crash) *crash = std::exchange(crash_, nullptr);
+        return std::exchange(done_, {});
+    }
+
+private:
+    struct Job {
+        std::string store;
+        std::filesystem::path file;
+        std::string text;
+        std::function<void(const std::filesystem::path&)> beforeRename;
+    };
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;  // stopping, and nothing left to write
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            std::optional<SaveFailure> failure;
+            std::exception_ptr crash;
+            try {
+                failure = writeAtomically(job.file, job.text, job.beforeRename);
+            } catch (...) {
+                crash = std::current_exception();
+            }
+            lock.lock();
+            busy_ = false;
+            if (crash) {
+                if (!crash_) crash_ = crash;
+            } else {
+                done_.push_back({job.store, std::move(failure)});
+            }
+            if (queue_.empty()) idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> queue_;
+    std::vector<Done> done_;
+    std::exception_ptr crash_;
+    bool busy_ = false, stopping_ = false;
+    std::thread thread_;  // last: it starts once the rest is ready
+};
+
 class FileStores::FileStore : public Store {
 public:
     FileStore(FileStores& owner, std::string name, std::filesystem::path file)
@@ -165,7 +258,7 @@ public:
         if (owner_.log_) owner_.log_->add({ServiceLog::Entry::StoreWrite, name_, field, value});
         nlohmann::json j = nlohmann::json::object();
         for (const auto& [k, v] : fields_) j[k] = v;
-        owner_.saved(name_, writeAtomically(file_, j.dump() + "\n", owner_.beforeRename));
+        owner_.writer_->write(name_, file_, j.dump() + "\n", owner_.beforeRename);
     }
 
 private:
@@ -180,8 +273,23 @@ FileStores::FileStores(std::filesystem::path dir, ServiceLog* log) : dir_(std::m
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
         if (isTemporaryName(it->path().filename().string())) ::unlink(it->path().c_str());  // a link, not its target
+    writer_ = std::make_unique<Writer>();
 }
-FileStores::~FileStores() = default;
+
+FileStores::~FileStores() {
+    onSaveFailure = nullptr;  // whoever would tell the player may be gone already
+    std::exception_ptr crash;
+    for (const Writer::Done& d : writer_->take(true, &crash)) saved(d.store, d.failure);
+}
+
+void FileStores::poll() { report(false); }
+void FileStores::flush() { report(true); }
+
+void FileStores::report(bool wait) {
+    std::exception_ptr crash;
+    for (const Writer::Done& d : writer_->take(wait, &crash)) saved(d.store, d.failure);
+    if (crash) std::rethrow_exception(crash);
+}
 
 void FileStores::saved(const std::string& store, const std::optional<SaveFailure>& failure) {
     bool first = failure && !failing_;

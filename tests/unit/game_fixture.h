@@ -44,6 +44,7 @@ struct WholeGame {
     // Launches (frame 1) and, with `ticks`, plays on; a second launch keeps the data directory.
     rt::Clip& launch(int ticks = 1) {
         runtime.reset();
+        svc.reset();  // its saves are on the disk before the next launch reads them
         svc = std::make_unique<rt::HeadlessServices>(dir / "data");
         rt::Diagnostics d;
         d.report = [this](const std::string& m) { diagnostics.push_back(m); };
@@ -85,6 +86,7 @@ struct WholeGame {
         return out;
     }
     std::optional<bool> onDisk(const std::string& store, const std::string& field) {
+        svc->stores.flush();
         return rt::readStoreField(svc->stores.fileFor(store), field);
     }
 

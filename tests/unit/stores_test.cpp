@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <cstring>
 #include <functional>
 #include <fstream>
@@ -48,6 +50,7 @@ TEST(Stores, SameNameSameStoreAndWritesReachTheDisk) {
     EXPECT_EQ(&a, &stores.open("tql01"));
     EXPECT_FALSE(a.get("tql01done").has_value());
     a.set("tql01done", true);
+    stores.flush();
     EXPECT_EQ(rt::readStoreField(stores.fileFor("tql01"), "tql01done"), true);
     rt::FileStores later(d.path);
     EXPECT_EQ(later.open("tql01").get("tql01done"), true);
@@ -59,9 +62,11 @@ TEST(Stores, AMissingFolderIsMadeAtTheSave) {
     rt::FileStores stores(d.path / "saves" / "deeper");
     rt::Store& s = stores.open("tql03");
     s.set("tql03done", true);
+    stores.flush();
     EXPECT_EQ(rt::readStoreField(stores.fileFor("tql03"), "tql03done"), true);
     fs::remove_all(d.path / "saves");
     s.set("tql03done", false);
+    stores.flush();
     EXPECT_EQ(rt::readStoreField(stores.fileFor("tql03"), "tql03done"), false);
 }
 
@@ -69,12 +74,55 @@ TEST(Stores, AnInterruptedWriteLeavesTheOldValue) {
     Dir d;
     rt::FileStores stores(d.path);
     stores.open("tql02").set("tql02done", true);
+    stores.flush();
     stores.beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
-    EXPECT_THROW(stores.open("tql02").set("tql02done", false), std::runtime_error);
+    stores.open("tql02").set("tql02done", false);
+    EXPECT_THROW(stores.flush(), std::runtime_error);
     EXPECT_EQ(rt::readStoreField(stores.fileFor("tql02"), "tql02done"), true);
     EXPECT_EQ(entries(d.path).size(), 2u) << "the temporary file outlives the crash";
     rt::FileStores nextRun(d.path);
     EXPECT_EQ(entries(d.path), std::vector<std::string>{"tql02.json"}) << "and goes at the next start";
+}
+
+// The game goes on while a save is on its way to the disk: a store written again before its turn is
+// written once, with its newest value, and the end of the stores waits for every write.
+TEST(Stores, SavesGoToTheDiskWithoutHoldingTheGame) {
+    Dir d;
+    std::atomic<int> writes{0};
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    bool first = true;
+    {
+        rt::FileStores stores(d.path);
+        stores.beforeRename = [&, released](const fs::path&) {
+            if (writes++ == 0) {
+                entered.set_value();
+                released.wait();  // the disk is slow to take the first save
+            }
+        };
+        rt::Store& a = stores.open("tql01");
+        rt::Store& b = stores.open("tql02");
+        testing_game::within(
+            std::chrono::seconds(5),
+            [&] {
+                a.set("tql01done", true);
+                entered.get_future().wait();
+                a.set("tql01done", false);  // waits its turn behind the first
+                b.set("tql02done", true);
+                a.set("tql01done", true);  // goes with the one still waiting
+                EXPECT_EQ(a.get("tql01done"), true);
+                EXPECT_EQ(rt::readStoreField(stores.fileFor("tql02"), "tql02done"), std::nullopt) << "not on the disk yet";
+            },
+            [&] {
+                if (std::exchange(first, false)) release.set_value();
+            });
+        if (std::exchange(first, false)) release.set_value();
+    }
+    EXPECT_EQ(writes, 3);
+    rt::FileStores later(d.path);
+    EXPECT_EQ(later.open("tql01").get("tql01done"), true);
+    EXPECT_EQ(later.open("tql02").get("tql02done"), true);
+    EXPECT_EQ(entries(d.path), (std::vector<std::string>{"tql01.json", "tql02.json"}));
 }
 
 TEST(Stores, UnreadableFileCountsAsEmpty) {
@@ -87,6 +135,7 @@ TEST(Stores, UnreadableFileCountsAsEmpty) {
     EXPECT_FALSE(s.get("tql03done").has_value());
     EXPECT_NE(err.find("tql03"), std::string::npos);
     s.set("tql03done", true);
+    stores.flush();
     EXPECT_EQ(rt::readStoreField(stores.fileFor("tql03"), "tql03done"), true);
 }
 
@@ -156,6 +205,7 @@ TEST(Stores, BadStoreFilesCountAsEmptyAndTheNextSaveWritesAGoodOne) {
                 EXPECT_FALSE(s.get("tql01done").has_value());
                 s.set("tql01done", false);
                 EXPECT_EQ(s.get("tql01done"), false) << "kept for the run";
+                stores.flush();
                 err = testing::internal::GetCapturedStderr();
             },
             [&] {
@@ -215,7 +265,9 @@ TEST(Stores, AFailedSaveIsReportedOnceUntilASaveSucceeds) {
         testing::internal::CaptureStderr();
         rt::Store& s = stores.open("tql04");
         s.set("tql04done", true);
+        stores.flush();
         s.set("tql04done", true);
+        stores.flush();
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(s.get("tql04done"), true);
         ASSERT_EQ(told.size(), 1u);
@@ -235,12 +287,14 @@ TEST(Stores, AFailedSaveIsReportedOnceUntilASaveSucceeds) {
         fs::remove(d.path / "blocked", ec);
         fs::remove(data / "tql04.json", ec);
         s.set("tql04done", true);
+        stores.flush();
         EXPECT_EQ(rt::readStoreField(stores.fileFor("tql04"), "tql04done"), true);
         EXPECT_EQ(told.size(), 1u);
         fs::remove_all(data);
         std::ofstream(data) << "a file where the folder was";
         testing::internal::CaptureStderr();
         s.set("tql04done", false);
+        stores.flush();
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(told.size(), 2u);
         EXPECT_EQ(failedInLog(), 2);

@@ -58,20 +58,31 @@ struct SaveFailure {
 
 // One file per store in a data directory, replaced atomically on every write. Only a regular file of
 // at most `maxFileBytes` is read; anything else in a store's place counts as empty and is reported.
+//
+// A write takes effect in the store at once and goes to the disk on a writer thread of the stores' own,
+// in the order of the writes (a store written again before its turn is written once, with its newest
+// fields), so that a frame never waits for the disk. What a write did is heard on the game's thread,
+// at `poll` or `flush`; the stores' end waits for every write.
 class FileStores : public Stores {
 public:
     static constexpr std::size_t maxFileBytes = 4096;  // a store holds one field
 
     // `log` may be null (the desktop records nothing). Temporary files left by an earlier run are removed.
     FileStores(std::filesystem::path dir, ServiceLog* log = nullptr);
+    // Waits for the writes still under way; their failures go to standard error and the log only.
     ~FileStores() override;
     Store& open(const std::string& name) override;
+    // Reports the failures of the writes done so far (see onSaveFailure), without waiting.
+    void poll();
+    // Waits until every write so far is on the disk, then reports as `poll` does. A throw from
+    // `beforeRename` comes out here.
+    void flush();
     // The file a store name maps to: names of letters, digits, '-' and '_' map to NAME.json,
     // anything else to a hex spelling of the name, so a name can never leave the directory.
     std::filesystem::path fileFor(const std::string& name) const;
     const std::filesystem::path& dir() const { return dir_; }
-    // Test seam: runs after the new file is written and flushed, before it replaces the old one.
-    // Throwing from it stands for a crash at that moment.
+    // Test seam: runs on the writer after the new file is written and flushed, before it replaces the old
+    // one. Throwing from it stands for a crash at that moment. Set it while no write is under way.
     std::function<void(const std::filesystem::path& temporary)> beforeRename;
     // Hears a failed save once, and again only after a save has succeeded since: what the player is
     // told. Every such failure also goes to standard error and, with a log, into it.
@@ -79,11 +90,14 @@ public:
 
 private:
     class FileStore;
+    class Writer;
     void saved(const std::string& store, const std::optional<SaveFailure>& failure);
+    void report(bool wait);
     std::filesystem::path dir_;
     ServiceLog* log_;
     bool failing_ = false;  // the last save failed
     std::map<std::string, std::unique_ptr<FileStore>> open_;
+    std::unique_ptr<Writer> writer_;  // last: it ends first, while the stores it writes for still exist
 };
 
 // Reads what a store file holds now, as the runner's `expect store` checks it.

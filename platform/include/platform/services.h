@@ -23,7 +23,8 @@ class Store {
 public:
     virtual ~Store() = default;
     virtual std::optional<bool> get(const std::string& field) const = 0;
-    // Written and flushed at once.
+    // Seen at once through every handle to the store; on its way to persistent storage at once, and
+    // there before the stores close (a frame never waits for the disk).
     virtual void set(const std::string& field, bool value) = 0;
 };
 
