@@ -16,18 +16,13 @@
 #include "built_stages.h"
 #include "game_fixture.h"
 #include "stage_paths.h"
+#include "whole_stage.h"
 
 namespace {
 
 using built_stages::Stage;
+using game_test::armed;
 using testing_game::pathBelow;
-
-// Every armed clip under `c` (the celebration clip aside, which the overlay's arms).
-void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
-    if (c.name() == "celebration") return;
-    if (c.hasHandlers()) out.push_back(&c);
-    for (const auto& child : c.children()) armed(*child, out);
-}
 
 // The clip at `path` below `c`: instance names, or "@symbol" for a child without one; "" is `c`.
 rt::Clip* findBelow(rt::Clip& c, const std::string& path) {
@@ -80,7 +75,7 @@ TEST_P(StageHitAreas, ActOnReleaseAtTheStartButThoseTheirStageNames) {
         for (const auto& path : paths) named[path.get<std::string>()] = eventNamed(event);
 
     std::vector<const rt::Clip*> hits;
-    armed(*container, hits);
+    armed<const rt::Clip>(*container, hits);
     EXPECT_GE(hits.size(), 10u);
     std::set<std::string> seen;
     for (const rt::Clip* hit : hits) {

@@ -10,6 +10,7 @@
 
 #include "game_fixture.h"
 #include "stage_paths.h"
+#include "whole_stage.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ const StageOf kStages[] = {
     {"scene15", "scene15_2600", {}},
     {"scene16", "scene16_2701", {}},
 };
-
-void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
-    if (c.hasHandlers()) out.push_back(&c);
-    for (const auto& child : c.children()) armed(*child, out);
-}
 
 // The stage entered from GameRoot and played into its first room.
 struct Stage {
@@ -67,17 +63,7 @@ TEST(Stages13To16HitAreas, ActOnReleaseAtTheStartButTheWheelsAndTheRightLever) {
         Stage st(s);
         ASSERT_NE(st.container, nullptr);
         EXPECT_EQ(st.container->frame(), 2);
-        std::vector<const rt::Clip*> hits;
-        armed(*st.container, hits);
-        EXPECT_GE(hits.size(), 12u);
-        for (const rt::Clip* hit : hits) {
-            const std::string path = pathBelow(*hit, *st.container);
-            ASSERT_EQ(hit->handlers().size(), 1u) << path;
-            EXPECT_EQ(hit->handlers().front().event,
-                      s.pressed.count(path) ? rt::Pointer::Press : rt::Pointer::Release)
-                << path;
-            EXPECT_TRUE(hit->handCursor()) << path;
-        }
+        game_test::expectArmedEvents(*st.container, s.pressed, 12u);
         EXPECT_TRUE(st.g.diagnostics.empty()) << st.g.diagnostics.front();
     }
 }

@@ -90,7 +90,7 @@ TEST(StageHitAreas29to32, LaterFramesCarryOnlyTheHitAreasThePlayerActsOn) {
         rt::Clip& owner = s.at(k.owner);
         ASSERT_EQ(owner.frame(), k.frame);
         std::vector<const rt::Clip*> hits;
-        armed(owner, hits);
+        armed<const rt::Clip>(owner, hits);
         std::set<std::string> found;
         for (const rt::Clip* hit : hits) {
             const std::string path = pathBelow(*hit, owner);

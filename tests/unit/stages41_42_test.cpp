@@ -10,25 +10,14 @@
 #include "game_fixture.h"
 #include "platform/clip.h"
 #include "stage_paths.h"
+#include "whole_stage.h"
 
 namespace {
 
+using game_test::armed;
 using testing_game::pathBelow;
 
-struct Stage : game_test::WholeGame {
-    rt::Clip* ctr = nullptr;
-    Stage(const std::string& label, const std::string& container) {
-        launch();
-        go(label);
-        tick(2);
-        ctr = childOfClass(container);
-    }
-};
-
-void armed(const rt::Clip& c, std::vector<rt::Clip*>& out) {
-    if (c.hasHandlers()) out.push_back(const_cast<rt::Clip*>(&c));
-    for (const auto& child : c.children()) armed(*child, out);
-}
+using Stage = game_test::WholeStage;
 
 // The frame of every clip below the container, by path.
 void frames(const rt::Clip& c, const rt::Clip& container, std::map<std::string, int>& out) {
@@ -45,8 +34,8 @@ TEST(StageHitAreas41and42, ActOnReleaseAndTheMuteButtonOnAClick) {
         SCOPED_TRACE(k.label);
         Stage s(k.label, k.container);
         ASSERT_NE(s.ctr, nullptr);
-        std::vector<rt::Clip*> hits;
-        armed(*s.ctr, hits);
+        std::vector<const rt::Clip*> hits;
+        armed<const rt::Clip>(*s.ctr, hits);
         EXPECT_GE(hits.size(), 15u);
         for (const rt::Clip* hit : hits) {
             const std::string path = pathBelow(*hit, *s.ctr);

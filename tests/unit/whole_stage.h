@@ -31,11 +31,13 @@ struct WholeStage : WholeGame {
 
 using testing_game::pathBelow;
 
-// Every armed clip under `c` (the celebration clip of stages 1 to 4 aside, which the overlay arms).
-inline void armed(const rt::Clip& c, std::vector<const rt::Clip*>& out) {
+// Every armed clip under `c` (the celebration clip of stages 1 to 4 aside, which the overlay arms);
+// `Clip` is const for a look at them, not for a test that fires them.
+template <class Clip>
+void armed(Clip& c, std::vector<Clip*>& out) {
     if (c.name() == "celebration") return;
     if (c.hasHandlers()) out.push_back(&c);
-    for (const auto& child : c.children()) armed(*child, out);
+    for (const auto& child : c.children()) armed<Clip>(*child, out);
 }
 
 // Every hit area armed below `container` has the hand cursor and one handler, on a press for the paths in
