@@ -62,13 +62,6 @@ inline nlohmann::json dataOf(const Stage& s) {
     return nlohmann::json::parse(in);
 }
 
-// Whether the stage's data file says its look (captions, states, clues) is not yet done: "look pending"
-// with the reason. The look tables skip such a stage, saying so, until its file drops the key.
-inline std::string lookPending(const Stage& s) {
-    const nlohmann::json data = dataOf(s);
-    return data.is_object() && data.contains("look pending") ? data["look pending"].get<std::string>() : "";
-}
-
 // The stage's walkthrough, tests/walkthroughs/stageNN.mks; empty where there is none.
 inline std::string walkthroughOf(const Stage& s) {
     std::ifstream in(std::string(MS_WALKTHROUGH_DIR) + "/" + s.name() + ".mks");

@@ -248,7 +248,6 @@ class LockClues : public testing::TestWithParam<Stage> {};
 
 TEST_P(LockClues, EveryCodeIsOnAClueInSightBeforeThePlayerSetsIt) {
     const Stage& stage = GetParam();
-    if (const std::string why = built_stages::lookPending(stage); !why.empty()) GTEST_SKIP() << "look pending: " << why;
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
     assets.loadAll();
     rt::Registry registry;

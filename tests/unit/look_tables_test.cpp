@@ -65,10 +65,6 @@ class LookOfScripts : public testing::TestWithParam<std::string> {};
 
 TEST_P(LookOfScripts, EveryScreenSaysWhatCanBeTappedAndShowsEveryState) {
     const std::string file = GetParam();
-    // A stage's scripts (stageNN.mks, stageNN_*.mks) wait with its rooms while its look is pending.
-    for (const built_stages::Stage& s : built_stages::all())
-        if (fs::path(file).filename().string().rfind(s.name(), 0) == 0)
-            if (const std::string why = built_stages::lookPending(s); !why.empty()) GTEST_SKIP() << "look pending: " << why;
     const std::string text = readFile(file);
     const std::vector<bool> acts = actingLines(text);
     Looking look;
@@ -105,7 +101,6 @@ void showIcons(rt::Clip& container) {
 
 TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     const built_stages::Stage& stage = GetParam();
-    if (const std::string why = built_stages::lookPending(stage); !why.empty()) GTEST_SKIP() << "look pending: " << why;
     Looking look;
     auto& [assets, registry, reader, found] = look;
     ASSERT_TRUE(reader.ready()) << SDL_GetError();
