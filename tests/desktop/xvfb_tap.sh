@@ -152,11 +152,17 @@ capture() {
     xdotool windowsize "$WID" 1440 800
     sleep 0.5
 }
+# The window shows the runner's screen; on a loaded machine the window may be a step behind, so a
+# differing capture is taken again a few times, a second apart, before it counts.
 same() {
-    local d
-    d=$(python3 "$HERE/screen_diff.py" "$WORK/$1.xwd" "$WORK/$1.png") || fail "cannot compare $1"
-    echo "$1: window and runner differ at $d of the screen"
-    python3 -c "import sys; sys.exit(0 if $d < 0.005 else 1)" || fail "the window does not show the runner's $1 screen"
+    local d try
+    for try in 1 2 3 4 5; do
+        d=$(python3 "$HERE/screen_diff.py" "$WORK/$1.xwd" "$WORK/$1.png") || fail "cannot compare $1"
+        echo "$1: window and runner differ at $d of the screen"
+        python3 -c "import sys; sys.exit(0 if $d < 0.005 else 1)" && return 0
+        [ "$try" -lt 5 ] && { sleep 1; capture "$1"; }
+    done
+    fail "the window does not show the runner's $1 screen"
 }
 changed() {
     local d
