@@ -119,7 +119,7 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
         for (;;) {
             for (int n = clock.due(Clock::now()); n > 0 && !application.quitRequested(); --n) runtime.tick();
             if (application.quitRequested()) return 0;
-            stores.poll();  // a save that failed is told on the screen
+            stores.poll();  // the frame's saves go to the disk; a save that failed is told on the screen
 
             if (runtime.handCursor() != hand) {
                 hand = !hand;

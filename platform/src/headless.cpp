@@ -168,24 +168,26 @@ public:
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
+    // Queues the write; the writer is woken for it at the next `take`, once per frame rather than in
+    // the middle of a tick, and for every write of the frame at once.
     void write(const std::string& store, const std::filesystem::path& file, std::string text,
                std::function<void(const std::filesystem::path&)> beforeRename) {
-        {
-            std::lock_guard lock(mutex_);
-            auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.store == store; });
-            if (queued != queue_.end()) {  // not begun: it goes with the newest fields
-                queued->text = std::move(text);
-                queued->beforeRename = std::move(beforeRename);
-                return;
-            }
-            queue_.push_back({store, file, std::move(text), std::move(beforeRename)});
+        std::lock_guard lock(mutex_);
+        unsent_ = true;
+        auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.store == store; });
+        if (queued != queue_.end()) {  // not begun: it goes with the newest fields
+            queued->text = std::move(text);
+            queued->beforeRename = std::move(beforeRename);
+            return;
         }
-        wake_.notify_one();
+        queue_.push_back({store, file, std::move(text), std::move(beforeRename)});
     }
 
-    // What the writes finished since the last call did, in order; with `wait`, once every write is done.
+    // Sends the queued writes on their way; then what the writes finished since the last call did, in
+    // order; with `wait`, once every write is done.
     std::vector<Done> take(bool wait, std::exception_ptr* crash) {
         std::unique_lock lock(mutex_);
+        if (std::exchange(unsent_, false)) wake_.notify_one();
         if (wait) idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
         if (crash) *crash = std::exchange(crash_, nullptr);
         return std::exchange(done_, {});
@@ -231,7 +233,7 @@ private:
     std::deque<Job> queue_;
     std::vector<Done> done_;
     std::exception_ptr crash_;
-    bool busy_ = false, stopping_ = false;
+    bool busy_ = false, stopping_ = false, unsent_ = false;
     std::thread thread_;  // last: it starts once the rest is ready
 };
 

@@ -85,7 +85,7 @@ TEST(Stores, AnInterruptedWriteLeavesTheOldValue) {
 }
 
 // The game goes on while a save is on its way to the disk: a store written again before its turn is
-// written once, with its newest value, and the end of the stores waits for every write.
+// written once, with its newest value, and the end of the stores sends and waits for every write.
 TEST(Stores, SavesGoToTheDiskWithoutHoldingTheGame) {
     Dir d;
     std::atomic<int> writes{0};
@@ -106,6 +106,7 @@ TEST(Stores, SavesGoToTheDiskWithoutHoldingTheGame) {
             std::chrono::seconds(5),
             [&] {
                 a.set("tql01done", true);
+                stores.poll();  // as the game's loop does after its ticks
                 entered.get_future().wait();
                 a.set("tql01done", false);  // waits its turn behind the first
                 b.set("tql02done", true);

@@ -61,8 +61,9 @@ struct SaveFailure {
 //
 // A write takes effect in the store at once and goes to the disk on a writer thread of the stores' own,
 // in the order of the writes (a store written again before its turn is written once, with its newest
-// fields), so that a frame never waits for the disk. What a write did is heard on the game's thread,
-// at `poll` or `flush`; the stores' end waits for every write.
+// fields), so that a frame never waits for the disk. The game's loop sends a frame's writes on their way
+// and hears what earlier writes did with `poll` (or `flush`) after its ticks; the stores' end waits for
+// every write.
 class FileStores : public Stores {
 public:
     static constexpr std::size_t maxFileBytes = 4096;  // a store holds one field
@@ -72,7 +73,8 @@ public:
     // Waits for the writes still under way; their failures go to standard error and the log only.
     ~FileStores() override;
     Store& open(const std::string& name) override;
-    // Reports the failures of the writes done so far (see onSaveFailure), without waiting.
+    // Sends the writes made since the last call to the writer, and reports the failures of the writes
+    // done so far (see onSaveFailure), without waiting.
     void poll();
     // Waits until every write so far is on the disk, then reports as `poll` does. A throw from
     // `beforeRename` comes out here.
