@@ -154,7 +154,7 @@ void Clip::enterFrame(int f) {
 }
 
 void Clip::createChild(const Placement& p) {
-    const ClassDef* cls = rt_.classFor(p.className);
+    const ClassDef* cls = p.resolved.cls ? p.resolved.cls : (p.resolved.cls = rt_.classFor(p.className));
     if (!cls) return;  // its stage file failed to load, outside any script: reported, left out
     auto child = std::make_unique<Clip>(rt_, *cls, &p, this);
     Clip* raw = child.get();

@@ -32,6 +32,17 @@ struct Placement {
     // Keyframes: the rectangle that the child's nominal box fills from this parent frame on.
     std::vector<std::pair<int, Rect>> keys;
     int index = 0;  // position in the parent class's placement list (identity of the span)
+    // The class, once a clip of this placement has looked it up by name (the library's classes stay
+    // where they are). A copied or moved placement looks it up again.
+    struct Resolved {
+        mutable const struct ClassDef* cls = nullptr;
+        Resolved() = default;
+        Resolved(const Resolved&) {}
+        Resolved& operator=(const Resolved&) {
+            cls = nullptr;
+            return *this;
+        }
+    } resolved;
 
     bool covers(int frame) const { return frame >= first && frame <= last; }
     const Rect& rectAt(int frame) const;
