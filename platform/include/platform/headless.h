@@ -84,7 +84,8 @@ public:
     std::filesystem::path fileFor(const std::string& name) const;
     const std::filesystem::path& dir() const { return dir_; }
     // Test seam: runs on the writer after the new file is written and flushed, before it replaces the old
-    // one. Throwing from it stands for a crash at that moment. Set it while no write is under way.
+    // one. Throwing from it stands for a crash at that moment. Each write takes the seam as it is when
+    // the store is set.
     std::function<void(const std::filesystem::path& temporary)> beforeRename;
     // Hears a failed save once, and again only after a save has succeeded since: what the player is
     // told. Every such failure also goes to standard error and, with a log, into it.
