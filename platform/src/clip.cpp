@@ -21,10 +21,9 @@ Clip::Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* p
     : rt_(rt),
       cls_(&cls),
       placement_(placement),
-      bound_(rt.boundClass(cls.symbol)),
+      bound_(rt.boundClass(cls)),
       parent_(parent),
-      inTree_(parent ? parent->inTree_ : true),
-      serial_(rt.nextSerial()) {}
+      inTree_(parent ? parent->inTree_ : true) {}
 
 Clip::~Clip() = default;
 
@@ -232,13 +231,6 @@ Transform Clip::screenTransform() const {
     Transform t = localTransform();
     for (const Clip* p = parent_; p; p = p->parent_) t = p->localTransform().then(t);
     return t;
-}
-
-std::vector<std::pair<int, std::uint64_t>> Clip::treeKey() const {
-    std::vector<std::pair<int, std::uint64_t>> key;
-    for (const Clip* c = this; c; c = c->parent_) key.emplace_back(c->placement_ ? c->placement_->depth : 0, c->serial_);
-    std::reverse(key.begin(), key.end());
-    return key;
 }
 
 }  // namespace rt

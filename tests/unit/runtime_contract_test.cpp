@@ -220,6 +220,22 @@ TEST(Removal, AClipThatLeftTheTreeDuringAnEventHearsNoMoreOfIt) {
     EXPECT_EQ(heard, (Steps{"inner", "root"}));
 }
 
+TEST(Removal, AClipThatLeftTheTreeJoinsNoListOfHandlers) {
+    // A handler goes on after its clip left the tree; what it attaches to the runtime's lists never runs,
+    // nor outlives the clip there.
+    Logged g;
+    int ran = 0;
+    g.at("kid").on(rt::Pointer::Release, "leave", [&](rt::Clip& self) {
+        self.up(1).gotoAndStop(3);
+        self.onEveryFrame("late", [&](rt::Clip&) { ++ran; });
+        g.runtime->onStageRelease("late", [&](rt::Clip&) { ++ran; }, self);
+    });
+    g.runtime->fire(rt::Pointer::Release, g.at("kid"));
+    g.ticks(1);
+    g.runtime->pointerUp(600, 600);
+    EXPECT_EQ(ran, 0);
+}
+
 // A root of 24 frames whose 24 siblings appear one per frame in an order unrelated to their depths,
 // each holding one child: neither the order they were made in nor its reverse is the tree order.
 struct ManySiblings : TestGame {
@@ -410,6 +426,26 @@ TEST(Pointer, HandlersAttachedTwiceRunOnceAndStageHearsEveryRelease) {
     g.runtime->pointerUp(600, 600);  // over nothing
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(stage, 2);
+}
+
+TEST(Pointer, AStageReleaseHandlerIsOnePerOwnerAndName) {
+    // The same name on two clips is two handlers, and a handler of a clip that left the tree while the
+    // release was heard does not stand in for the one its successor attaches under that name.
+    Logged g;
+    int heard = 0;
+    auto count = [&](rt::Clip&) { ++heard; };
+    g.runtime->onStageRelease("leave", [](rt::Clip&) {}, g.at("kid"));
+    g.runtime->onStageRelease("leave", count, g.root());
+    g.runtime->onStageRelease("again", [&](rt::Clip& root) {
+        if (heard > 1) return;  // once
+        root.gotoAndStop(3);  // the kid leaves
+        root.gotoAndStop(1);  // and a new one comes
+        g.runtime->onStageRelease("leave", count, root.at("kid"));
+    }, g.root());
+    g.runtime->pointerUp(600, 600);
+    EXPECT_EQ(heard, 1) << "the root's handler of the name the kid also uses";
+    g.runtime->pointerUp(600, 600);
+    EXPECT_EQ(heard, 3) << "the root's and the new kid's";
 }
 
 TEST(Pointer, HandCursorFollowsWhatThePointerRestsOn) {

@@ -96,16 +96,6 @@ public:
     Transform screenTransform() const;
     Transform localTransform() const;
 
-    // Position in the tree for ordering ticks: depth path from the root.
-    std::vector<std::pair<int, std::uint64_t>> treeKey() const;
-    std::uint64_t serial() const { return serial_; }
-
-    // Used by the runtime.
-    void enterFrame(int frame);
-    void advance();
-    void detach();
-    std::uint64_t movedTick() const { return movedTick_; }
-    void markEveryFrame() { listensEveryFrame_ = true; }
     struct Handler {
         Pointer event;
         std::string name;
@@ -115,6 +105,12 @@ public:
     std::string describe() const;  // symbol, instance name and frame, for messages
 
 private:
+    // What the runtime asks of the clips it owns, and nothing else does.
+    friend class Runtime;
+    void enterFrame(int frame);
+    void advance();
+    void detach();
+
     void goTo(int frame, bool play);
     int resolveLabel(const std::string& label);
     void setPlaying(bool on);
@@ -127,7 +123,8 @@ private:
     const BoundClass* bound_;
     std::uint64_t movedTick_ = 0;  // the tick on which it last entered a frame
     unsigned generation_ = 0;      // counts frame entries, to notice a nested go-to
-    bool listensEveryFrame_ = false;
+    static constexpr size_t kNotPlaying = static_cast<size_t>(-1);
+    size_t playingSlot_ = kNotPlaying;  // its place in the runtime's playing clips
     Clip* parent_;
     std::vector<std::unique_ptr<Clip>> children_;  // by depth
     std::unordered_map<std::string, Value> members_;
@@ -138,7 +135,6 @@ private:
     bool visible_ = true;
     bool pointerEnabled_ = true;
     bool handCursor_ = false;
-    std::uint64_t serial_;
 };
 
 }  // namespace rt
