@@ -160,8 +160,9 @@ void Clip::createChild(const Placement& p) {
     auto pos = std::upper_bound(children_.begin(), children_.end(), p.depth,
                                 [](int depth, const auto& c) { return depth < c->placement_->depth; });
     children_.insert(pos, std::move(child));
-    if (raw->inTree_) rt_.setPlaying(*raw, true);
+    // It plays from the start, but joins the playing clips only once built: most stop on their frame 1.
     raw->enterFrame(1);
+    rt_.setPlaying(*raw, raw->playing_);
 }
 
 void Clip::removeChild(size_t index) {
@@ -211,6 +212,7 @@ void Clip::setPointerEnabled(bool on) { pointerEnabled_ = on; }
 void Clip::on(Pointer event, const std::string& handler, Script fn) {
     for (const auto& h : handlers_)
         if (h.event == event && h.name == handler) return;  // attached once, whatever the repeats
+    if (handlers_.empty()) handlers_.reserve(4);  // a hit area has a few: one allocation serves them
     handlers_.push_back({event, handler, std::move(fn)});
     rt_.touch();
 }

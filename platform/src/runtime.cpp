@@ -165,9 +165,11 @@ void Runtime::sweepHandlers() {
 }
 
 void Runtime::collectPlaying(Clip& c, std::vector<Clip*>& out) {
-    // The children are kept by depth, so a walk from the root meets the clips in tree order.
+    // The children are kept by depth, so a walk from the root meets the clips in tree order; it enters
+    // only the subtrees where something plays.
     if (c.playingSlot_ != Clip::kNotPlaying) out.push_back(&c);
-    for (const auto& child : c.children_) collectPlaying(*child, out);
+    for (const auto& child : c.children_)
+        if (child->playingWithin_ > 0) collectPlaying(*child, out);
 }
 
 void Runtime::setPlaying(Clip& c, bool on) {
@@ -177,7 +179,9 @@ void Runtime::setPlaying(Clip& c, bool on) {
         if (listed) return;
         c.playingSlot_ = playing_.size();
         playing_.push_back(&c);
+        for (Clip* x = &c; x; x = x->parent_) ++x->playingWithin_;
     } else if (listed) {
+        for (Clip* x = &c; x; x = x->parent_) --x->playingWithin_;
         // The last one takes its place.
         Clip* last = playing_.back();
         playing_[c.playingSlot_] = last;
@@ -202,6 +206,7 @@ void Runtime::forget(Clip& c) {
     setPlaying(c, false);
     if (hover_ == &c) hover_ = nullptr;
     if (pressed_ == &c) pressed_ = nullptr;
+    if (!c.inLists_) return;  // most clips attach nothing to the runtime's lists
     for (auto* list : {&everyFrame_, &stageRelease_})
         for (EveryFrame& h : *list)
             if (h.owner == &c) h.owner = nullptr;
@@ -213,6 +218,7 @@ void Runtime::addEveryFrame(Clip& owner, const std::string& name, Script fn) {
     for (const auto& h : everyFrame_)
         if (h.owner == &owner && h.name == name) return;
     everyFrame_.push_back({&owner, name, std::move(fn)});
+    owner.inLists_ = true;
 }
 
 void Runtime::onStageRelease(const std::string& name, Script fn, Clip& owner) {
@@ -221,6 +227,7 @@ void Runtime::onStageRelease(const std::string& name, Script fn, Clip& owner) {
     for (const auto& h : stageRelease_)
         if (h.owner == &owner && h.name == name) return;
     stageRelease_.push_back({&owner, name, std::move(fn)});
+    owner.inLists_ = true;
 }
 
 void Runtime::runScript(Clip& clip, const Script& s, const char* kind) {

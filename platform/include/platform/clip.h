@@ -125,6 +125,8 @@ private:
     unsigned generation_ = 0;      // counts frame entries, to notice a nested go-to
     static constexpr size_t kNotPlaying = static_cast<size_t>(-1);
     size_t playingSlot_ = kNotPlaying;  // its place in the runtime's playing clips
+    int playingWithin_ = 0;             // of those, how many are this clip or lie inside it
+    bool inLists_ = false;              // it owns a per-frame or a stage release handler
     Clip* parent_;
     std::vector<std::unique_ptr<Clip>> children_;  // by depth
     std::unordered_map<std::string, Value> members_;

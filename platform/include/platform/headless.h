@@ -7,6 +7,7 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/services.h"
@@ -99,7 +100,7 @@ private:
     std::filesystem::path dir_;
     ServiceLog* log_;
     bool failing_ = false;  // the last save failed
-    std::map<std::string, std::unique_ptr<FileStore>> open_;
+    std::unordered_map<std::string, std::unique_ptr<FileStore>> open_;  // found by name on every read
     std::unique_ptr<Writer> writer_;  // last: it ends first, while the stores it writes for still exist
 };
 
