@@ -1,6 +1,7 @@
 #include "platform/clip.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/runtime.h"
 
@@ -26,6 +27,32 @@ Clip::Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* p
       inTree_(parent ? parent->inTree_ : true) {}
 
 Clip::~Clip() = default;
+
+namespace {
+// Before each clip's memory: where the memory came from (null: the heap).
+struct alignas(std::max_align_t) Head {
+    ClipBlocks* from;
+};
+}  // namespace
+
+void* Clip::operator new(std::size_t size, Runtime& rt) {
+    if (!rt.blocks_) rt.blocks_ = std::make_unique<ClipBlocks>(sizeof(Head) + size);
+    if (sizeof(Head) + size > rt.blocks_->blockSize()) return operator new(size);
+    return new (rt.blocks_->take()) Head{rt.blocks_.get()} + 1;
+}
+
+void* Clip::operator new(std::size_t size) { return new (::operator new(sizeof(Head) + size)) Head{nullptr} + 1; }
+
+void Clip::operator delete(void* p) noexcept {
+    if (!p) return;
+    Head* head = static_cast<Head*>(p) - 1;
+    if (head->from)
+        head->from->give(head);
+    else
+        ::operator delete(head);
+}
+
+void Clip::operator delete(void* p, Runtime&) noexcept { operator delete(p); }
 
 const std::string& Clip::name() const {
     static const std::string none;
@@ -137,11 +164,16 @@ void Clip::enterFrame(int f) {
     for (size_t i = children_.size(); i-- > 0;)
         if (!children_[i]->placement_->covers(f)) removeChild(i);
 
-    // 2. New placements are created in depth order, each built completely before the next.
+    // 2. New placements are created in depth order, each built completely before the next. Where no
+    //    child is left, none can be present, and the children to come get their room at once.
+    const bool none = children_.empty();
+    if (none && !cls_->children.empty())
+        children_.reserve(static_cast<size_t>(
+            std::count_if(cls_->children.begin(), cls_->children.end(), [f](const Placement& p) { return p.covers(f); })));
     for (const Placement& p : cls_->children) {
         if (!p.covers(f)) continue;
-        bool present = std::any_of(children_.begin(), children_.end(),
-                                   [&](const auto& c) { return c->placement_ == &p; });
+        bool present = !none && std::any_of(children_.begin(), children_.end(),
+                                            [&](const auto& c) { return c->placement_ == &p; });
         if (present) continue;
         createChild(p);
         if (generation_ != gen) return;  // a new child's script moved us on; that entry did the rest
@@ -155,7 +187,7 @@ void Clip::enterFrame(int f) {
 void Clip::createChild(const Placement& p) {
     const ClassDef* cls = p.resolved.cls ? p.resolved.cls : (p.resolved.cls = rt_.classFor(p.className));
     if (!cls) return;  // its stage file failed to load, outside any script: reported, left out
-    auto child = std::make_unique<Clip>(rt_, *cls, &p, this);
+    std::unique_ptr<Clip> child(new (rt_) Clip(rt_, *cls, &p, this));
     Clip* raw = child.get();
     auto pos = std::upper_bound(children_.begin(), children_.end(), p.depth,
                                 [](int depth, const auto& c) { return depth < c->placement_->depth; });

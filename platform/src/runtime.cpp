@@ -116,7 +116,7 @@ void Runtime::start() {
     const ClassDef* def = assets_.find(assets_.rootClass);
     if (!def) throw AssetError("the assets have no root class " + assets_.rootClass);
     EventScope scope(*this);
-    root_ = std::make_unique<Clip>(*this, *def, nullptr, nullptr);
+    root_.reset(new (*this) Clip(*this, *def, nullptr, nullptr));
     setPlaying(*root_, true);
     root_->enterFrame(1);
 }

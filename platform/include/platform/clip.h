@@ -1,6 +1,7 @@
 #pragma once
 // A display clip: a timeline of numbered frames, children created and removed by placement,
 // untyped members, pointer handlers. Every call runs at once, inside the caller.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,12 @@ class Clip {
 public:
     Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* parent);
     ~Clip();
+    // `new (runtime) Clip(...)` takes a block of the runtime's clips (platform/clip_blocks.h); a plain
+    // `new` takes the heap. Either way `delete` gives the memory back where it came from.
+    static void* operator new(std::size_t size, Runtime& rt);
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
+    static void operator delete(void* p, Runtime& rt) noexcept;  // for a constructor that throws
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 

@@ -11,6 +11,7 @@
 #include "platform/assets.h"
 #include "platform/behaviour.h"
 #include "platform/clip.h"
+#include "platform/clip_blocks.h"
 #include "platform/services.h"
 
 namespace rt {
@@ -115,6 +116,7 @@ private:
     size_t readsBound_ = 0;  // the stage files read on demand whose classes are bound and checked
     Services services_;
     Diagnostics diag_;
+    std::unique_ptr<ClipBlocks> blocks_;  // before the clips: it outlives them
     std::unique_ptr<Clip> root_;
     // The clips that play, in no order; each knows its place here (Clip::playingSlot_), so joining and
     // leaving cost no search and no allocation.
