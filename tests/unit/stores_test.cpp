@@ -72,13 +72,15 @@ TEST(Stores, AMissingFolderIsMadeAtTheSave) {
 
 TEST(Stores, AnInterruptedWriteLeavesTheOldValue) {
     Dir d;
-    rt::FileStores stores(d.path);
-    stores.open("tql02").set("tql02done", true);
-    stores.flush();
-    stores.beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
-    stores.open("tql02").set("tql02done", false);
-    EXPECT_THROW(stores.flush(), std::runtime_error);
-    EXPECT_EQ(rt::readStoreField(stores.fileFor("tql02"), "tql02done"), true);
+    {
+        rt::FileStores stores(d.path);
+        stores.open("tql02").set("tql02done", true);
+        stores.flush();
+        stores.beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
+        stores.open("tql02").set("tql02done", false);
+        EXPECT_THROW(stores.flush(), std::runtime_error);
+        EXPECT_EQ(rt::readStoreField(stores.fileFor("tql02"), "tql02done"), true);
+    }  // the game that crashed is gone
     EXPECT_EQ(entries(d.path).size(), 2u) << "the temporary file outlives the crash";
     rt::FileStores nextRun(d.path);
     EXPECT_EQ(entries(d.path), std::vector<std::string>{"tql02.json"}) << "and goes at the next start";
@@ -299,6 +301,40 @@ TEST(Stores, AFailedSaveIsReportedOnceUntilASaveSucceeds) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(told.size(), 2u);
         EXPECT_EQ(failedInLog(), 2);
+    }
+}
+
+// A second game started on the data folder while the first has a save on its way (its temporary file
+// written, not yet renamed) leaves that save alone, whether the folder was there at the first game's
+// start or made by its first save. The second game is the real one, a process of its own.
+TEST(Stores, ASecondGameOnTheFolderLeavesTheFirstOnesWritesAlone) {
+    struct Case {
+        const char* what;
+        bool folderAtStart;
+    };
+    const Case cases[] = {{"the folder is there at the start", true}, {"the first save makes the folder", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dir d;
+        const fs::path data = d.path / "saves", script = d.path / "start.mks";
+        std::ofstream(script) << "tick\n";
+        if (c.folderAtStart) fs::create_directory(data);
+        rt::FileStores stores(data);
+        std::vector<rt::SaveFailure> failures;
+        stores.onSaveFailure = [&](const rt::SaveFailure& f) { failures.push_back(f); };
+        int second = -1;
+        stores.beforeRename = [&](const fs::path& temporary) {
+            ASSERT_TRUE(fs::exists(temporary));
+            const std::string run = std::string(MS_BINARY) + " --script " + script.string() + " --data " + data.string();
+            second = std::system(run.c_str());
+            EXPECT_TRUE(fs::exists(temporary)) << "the second game removed a write on its way";
+        };
+        stores.open("tql05").set("tql05done", true);
+        stores.flush();
+        EXPECT_EQ(second, 0) << "the second game played";
+        EXPECT_TRUE(failures.empty()) << failures.front().path << ": " << failures.front().reason;
+        EXPECT_EQ(rt::readStoreField(stores.fileFor("tql05"), "tql05done"), true);
+        EXPECT_EQ(entries(data), std::vector<std::string>{"tql05.json"});
     }
 }
 
