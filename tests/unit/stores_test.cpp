@@ -304,6 +304,68 @@ TEST(Stores, AFailedSaveIsReportedOnceUntilASaveSucceeds) {
     }
 }
 
+// Each store tells of its own first failure, naming its file: a stage's completion failing after its
+// tiny monkeys' save failed is news too. A save of one store that goes through re-arms that store alone.
+TEST(Stores, EachStoresFirstFailedSaveIsTold) {
+    Dir d;
+    for (const char* store : {"tql04.json", "tqlmonkeyfound04.json"}) fs::create_directories(d.path / store);
+    rt::FileStores stores(d.path);
+    std::vector<std::string> told;  // the files named
+    stores.onSaveFailure = [&](const rt::SaveFailure& f) { told.push_back(f.path.filename().string()); };
+    auto save = [&](const char* store) {
+        stores.open(store).set(std::string(store) + "done", true);
+        stores.flush();
+    };
+    testing::internal::CaptureStderr();
+    save("tqlmonkeyfound04");
+    save("tql04");
+    save("tqlmonkeyfound04");
+    save("tql04");
+    EXPECT_EQ(told, (std::vector<std::string>{"tqlmonkeyfound04.json", "tql04.json"}));
+    fs::remove(d.path / "tql04.json");
+    save("tql04");
+    EXPECT_EQ(rt::readStoreField(stores.fileFor("tql04"), "tql04done"), true);
+    fs::remove(d.path / "tql04.json");
+    fs::create_directory(d.path / "tql04.json");
+    save("tql04");
+    save("tqlmonkeyfound04");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, (std::vector<std::string>{"tqlmonkeyfound04.json", "tql04.json", "tql04.json"}))
+        << "told again after its success; the other store, still failing, is not";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 5) << "two read at the start, three failures: " << err;
+}
+
+// Without a data folder nothing is read or written anywhere, the current directory included, and
+// each store's first save is told as failed, with the reason.
+TEST(Stores, NoDataFolderSavesNothingAndSaysSo) {
+    Dir d;
+    const fs::path was = fs::current_path();
+    fs::current_path(d.path);
+    std::ofstream("tql06.json") << "{\"tql06done\": true}\n";  // what a store would read here
+    std::vector<rt::SaveFailure> told;
+    testing::internal::CaptureStderr();
+    {
+        rt::FileStores stores("");
+        stores.onSaveFailure = [&](const rt::SaveFailure& f) { told.push_back(f); };
+        rt::Store& s = stores.open("tql06");
+        EXPECT_FALSE(s.get("tql06done").has_value()) << "nothing read from the current directory";
+        s.set("tql06done", false);
+        EXPECT_EQ(s.get("tql06done"), false) << "kept for the run";
+        stores.open("tql07").set("tql07done", true);
+        stores.flush();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    fs::current_path(was);
+    EXPECT_EQ(entries(d.path), std::vector<std::string>{"tql06.json"});
+    EXPECT_EQ(rt::readStoreField(d.path / "tql06.json", "tql06done"), true);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].store, "tql06");
+    EXPECT_EQ(told[1].store, "tql07");
+    EXPECT_TRUE(told[0].path.empty());
+    EXPECT_EQ(told[0].reason, "there is no data folder to save in");
+    EXPECT_NE(err.find("\"tql06\" could not be saved: there is no data folder to save in"), std::string::npos) << err;
+}
+
 // A second game started on the data folder while the first has a save on its way (its temporary file
 // written, not yet renamed) leaves that save alone, whether the folder was there at the first game's
 // start or made by its first save. The second game is the real one, a process of its own.
