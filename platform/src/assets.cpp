@@ -430,13 +430,14 @@ AssetLibrary loadAssetDirectory(const std::string& dir) {
     // when it is read, rather than being passed over.
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
         if (e.path().extension() != ".json") continue;
-        std::string rel = fs::relative(e.path(), dir).generic_string();
+        // By name below the directory: a link is named as itself, never as what it leads to.
+        std::string rel = e.path().lexically_relative(dir).generic_string();
         if (rel != kManifest && !lib.onDemand.unread.count(rel)) files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
     try {
         for (const auto& f : files) {
-            const std::string rel = fs::relative(f, dir).generic_string();
+            const std::string rel = f.lexically_relative(dir).generic_string();
             loadAssetText(lib, readFile(f, rel), rel);
         }
         finishAssets(lib);

@@ -202,6 +202,30 @@ TEST(Runner, AScriptIsOnlyReadFromARegularFileOfBoundedSize) {
     fs::remove_all(dir);
 }
 
+// A stage file spoiled in the install ends the script with a message naming the file, at the stage
+// button (or, strict, before anything plays); it never ends the runner itself.
+TEST(Runner, ASpoiledStageFileEndsTheScriptNotTheRunner) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing_game::scratchDir(), assets = dir / "assets";
+    fs::copy(MS_ASSETS_DIR, assets, fs::copy_options::recursive);
+    fs::remove(assets / "stages/stage01.json");
+    std::ofstream(assets / "stages/stage01.json") << R"({"classes": {"scene01_918": {"frames": 1E+9999}}})";
+    const std::string play = "--script " MS_WALKTHROUGH_DIR "/stage01.mks --assets " + assets.string();
+    struct Case {
+        const char* flags;
+        const char* then;  // what follows the message
+    };
+    // Without --strict the script goes on past the stage button and stops where the stage is missing.
+    for (const Case& c : {Case{"", "stage01.mks:13: no clip at '@scene01_918'"}, Case{" --strict", ""}}) {
+        SCOPED_TRACE(c.flags);
+        auto r = testing_game::runGame(play + c.flags, dir);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find("stages/stage01.json: not valid JSON"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.then), std::string::npos) << r.err;
+    }
+    fs::remove_all(dir);
+}
+
 TEST(Runner, AFailedSaveIsLoggedForTheScript) {
     // A directory where the store's file belongs: no permission bits involved, so root fails too.
     std::string dir = testing_game::scratchDir().string();
