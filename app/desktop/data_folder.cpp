@@ -11,7 +11,7 @@ DataFolder defaultDataFolder(const Environment& env) {
     };
     if (auto xdg = absolute("XDG_DATA_HOME"); !xdg.empty()) return {xdg / "monkeystages", {}};
     if (auto home = absolute("HOME"); !home.empty()) return {home / ".local" / "share" / "monkeystages", {}};
-    return {{}, "neither XDG_DATA_HOME nor HOME names a folder by its absolute path"};
+    return {{}, "neither XDG_DATA_HOME nor HOME gives a full path"};
 }
 
 }  // namespace app

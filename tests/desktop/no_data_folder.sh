@@ -25,7 +25,7 @@ mkdir "$WORK/cwd"
 rc=$?
 sed 's/^/  game: /' "$WORK/game.log"
 [ "$rc" -eq 124 ] || { echo "FAIL: the window ended by itself with status $rc"; exit 1; }
-grep -q "no data folder (neither XDG_DATA_HOME nor HOME names a folder by its absolute path); progress will not be saved" \
+grep -q "no data folder (neither XDG_DATA_HOME nor HOME gives a full path); progress will not be saved" \
     "$WORK/game.log" || { echo "FAIL: the window did not say that there is no data folder"; exit 1; }
 [ -z "$(ls -A "$WORK/cwd")" ] || { echo "FAIL: the window wrote into the current directory: $(ls -A "$WORK/cwd")"; exit 1; }
 echo "no data folder: told, and nothing written where the window started"

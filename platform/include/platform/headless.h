@@ -72,7 +72,8 @@ class FileStores : public Stores {
 public:
     static constexpr std::size_t maxFileBytes = 4096;  // a store holds one field
 
-    // `log` may be null (the desktop records nothing). Temporary files left by an earlier run are removed.
+    // `log` may be null (the desktop records nothing). Temporary files left by a crash are removed when
+    // no other game holds the folder.
     // An empty `dir` is no data folder: nothing is read, and every save fails and is reported.
     FileStores(std::filesystem::path dir, ServiceLog* log = nullptr);
     // Waits for the writes still under way; their failures go to standard error and the log only.
