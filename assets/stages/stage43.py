@@ -160,8 +160,9 @@ rooms("scene43holder_s43", 6, [
                 place("cane8", "candycanepickup1__7495", (520, 440)),
                 place("tinymonkey3", MONKEY, (330, 20)),
                 place("arrow4", "arrowdirectionsanta8copy_7420", (880, 200))]),
-    # Room 4 (frame 5, "santa4"): the back wall, the girl elf and the stout elf.
+    # Room 4 (frame 5, "santa4"): the back wall with its dials' code, the girl elf and the stout elf.
     in_room(4, [place("arrow3back", "arrowdirectionsanta6copy_7419", (10, 200)),
+                place("wallclue", "dialclue_s43", (100, 440)),
                 place("wallsquare", "backwall_7489", (100, 60)),
                 place("girlelf", "girlelfall_7511", (400, 80)),
                 place("stoutelf", "fatelfall_7523", (620, 40)),

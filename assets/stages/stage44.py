@@ -1,7 +1,7 @@
 """Stage 44: the Christmas house. The press sequence opens the letterbox over the key; the key opens the
 bush over the knob, the knob the closet over the box's code; the square dials open the box over the
-remote, and the man in the armchair turns on the TV, which shows the keypad's code; the keypad opens the
-cabinet over the wrench, which mends the sink and sets mom going. Behind the cabinet door lies the plunger,
+remote, and the man in the armchair turns on the TV, which shows the keypad's code again; the keypad, its
+code beside it, opens the cabinet over the wrench, which mends the sink and sets mom going. Behind the cabinet door lies the plunger,
 for the drain. Fifteen gingerbread men buy the cord from the girl, and the cord man starts Santa's sleigh."""
 from assetkit import *
 
@@ -51,14 +51,14 @@ clip("bdudeall_7655", 3, (160, 300), [place(None, "bdudeallshow_7665", (0, 0, 16
      box=ALL, caption="cord man", states={1: "waiting", 2: "wants a cord", 3: "happy"})
 clip("santa_7763", 150, (240, 140), box=ALL, caption="Santa's sleigh", states={1: "waiting", 2: "off it goes"})
 
-# The hall: the cabinet with its keypad, over the wrench.
+# The hall: the cabinet with its keypad, over the wrench; the keypad's code beside it.
 clip("cabinetcopy_7669", 10, (200, 240),
      [hit(), place("wrench", "wrenchpickup_7671", (20, 170), frames=10),
       place("tinymonkey", NESTED_MONKEY, (130, 20), frames=10)],
      box=ALL, caption="cabinet", states={1: "locked", 10: "open"})
 
 # The living room: the box with its dials, over the remote; the man in the armchair and the TV that shows
-# the keypad's code; the girl; the closet over the box's code.
+# the keypad's code again; the girl; the closet over the box's code.
 clip("boxall_7708", 10, (160, 120),
      [hit(), place("remote", "remotepickup_7710", (20, 60), frames=10),
       place("tinymonkey", NESTED_MONKEY, (100, 10), frames=10)],
@@ -156,6 +156,7 @@ rooms("scene44holder_s44", 4, [
     # Room 2 (frame 3, "xmas2"), the hall.
     in_room(2, [place("arrow1", "arrowdirectionxmas1_7702", (10, 200)),
                 place("safe", "cabinetcopy_7669", (120, 100)),
+                place("keypadclue", "keypadclue_s44", (360, 150)),
                 place("man4", MAN, (400, 440)),
                 place("man5", MAN, (520, 300)),
                 place("man6", MAN, (640, 440)),
