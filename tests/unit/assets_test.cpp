@@ -96,7 +96,7 @@ TEST(Assets, BadDataNamesTheFileTheClassAndTheFrame) {
         {cls(R"({"children": [3]})"), {"case.json: class C", "a child must be an object"}},
         {cls(R"({"caption": ["a", "box"]})"), {"case.json: class C", "caption must be a string"}},
         {cls(R"({"see through": 1})"), {"case.json: class C", "\"see through\" must be true or false"}},
-        {child(R"("caption": 5)"), {"case.json: class C child k", "caption must be a string"}},
+        {child(R"("frame": 1, "caption": 5)"), {"case.json: class C child k", "caption must be a string"}},
         {cls(R"({"states": [1]})"), {"case.json: class C", "\"states\" must be an object"}},
         {cls(R"({"frames": 2, "states": {"one": "open"}})"), {"case.json: class C", "state \"one\"", "from 1 to 2"}},
         {cls(R"({"frames": 2, "states": {"2": 7}})"), {"case.json: class C frame 2", "state must be a string, not 7"}},
@@ -171,7 +171,7 @@ TEST(Assets, ACaptionAndTheStatesOfFramesAreReadWhereGiven) {
     rt::AssetLibrary lib;
     rt::loadAssetText(lib, R"({"classes": {"GameRoot": {"frames": 4, "caption": "lever socket",
         "states": {"1": "empty", "3": "lever fitted", "4": "pulled"},
-        "children": [{"name": "key1", "class": "Plain", "caption": "1"}, {"name": "key2", "class": "Plain", "frame": 2}]},
+        "children": [{"name": "key1", "class": "Plain", "frame": 1, "caption": "1"}, {"name": "key2", "class": "Plain", "frame": 2}]},
         "Plain": {}, "Over": {"see through": true}}})", "a.json");
     rt::finishAssets(lib);
     const rt::ClassDef& root = *lib.find("GameRoot");
