@@ -51,7 +51,7 @@ clip("macthmove_7469", 30, (40, 80), box=(1, 30), caption="match")
 clip("elfballonscene_7451", 3, (200, 300),
      [place(None, "elfbaloonallshow_7463", (0, 0, 200, 300), frames=2), hit(),
       place("gear", "gearpickup_7465", (70, 200), frames=3)],
-     box=ALL, caption="balloon elf", states={1: "waiting", 2: "wants canes", 3: "happy"})
+     box=ALL, caption="balloon elf", states={(1, 2): "wants 20 canes", 3: "happy"})
 clip("tallelfall_7499", 21, (200, 300),
      [place(None, "tallelfshow_s43", (0, 0, 200, 300), frames=2), hit(),
       place("match", "macthmove_7469", (150, 20), frames=(3, 21))],

@@ -73,7 +73,7 @@ clip("gallsceneshow_s44", 30, (140, 220))
 clip("gallscene_7747", 3, (140, 220),
      [place(None, "gallsceneshow_s44", (0, 0, 140, 220), frames=2), hit(),
       place("cord", "cordpickup_7762", (40, 150), frames=3)],
-     box=ALL, caption="girl", states={1: "waiting", 2: "wants gingerbread men", 3: "happy"})
+     box=ALL, caption="girl", states={(1, 2): "wants 15 gingerbread men", 3: "happy"})
 clip("closet_7711", 29, (160, 300),
      [hit(), place("dialclue", "dialclue_s44", (10, 40, 140, 60), frames=29),
       place("man1", NESTED_MAN, (10, 200), frames=29), place("man2", NESTED_MAN, (90, 200), frames=29),
