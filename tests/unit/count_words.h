@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "built_stages.h"
-#include "lock_reader.h"
+#include "lock_clues.h"
 #include "platform/assets.h"
 
 namespace count_words {
@@ -25,16 +25,16 @@ inline bool isNumber(const std::string& w) {
 }
 
 inline std::vector<std::string> wantedCountsUnsaid(const rt::AssetLibrary& assets, const built_stages::Stage& stage) {
-    std::vector<lock_reader::Node> nodes;
-    lock_reader::walk(assets, lock_reader::Node{{"@" + stage.container}, {assets.rootClass, stage.container}}, nodes);
+    std::vector<lock_clues::Node> nodes;
+    lock_clues::walk(assets, lock_clues::Node{{"@" + stage.container}, {assets.rootClass, stage.container}}, nodes);
     // What the counted icons count: the last word of their captions ("men", "canes").
     std::set<std::string> counted;
     for (const auto& n : nodes) {
         if (n.names.size() < 3 || n.names[n.names.size() - 2] != "objects") continue;
         const rt::ClassDef* cls = assets.find(n.classes.back());
         int counting = 0;
-        for (const auto& [frame, name] : cls->states) counting += isNumber(lock_reader::tokens(name).front());
-        const auto caption = lock_reader::tokens(cls->caption);
+        for (const auto& [frame, name] : cls->states) counting += isNumber(lock_clues::tokens(name).front());
+        const auto caption = lock_clues::tokens(cls->caption);
         if (counting >= 3 && !caption.empty()) counted.insert(caption.back());
     }
     std::vector<std::string> faults;
@@ -43,7 +43,7 @@ inline std::vector<std::string> wantedCountsUnsaid(const rt::AssetLibrary& asset
         const rt::ClassDef* cls = assets.find(n.classes.back());
         if (!cls || !seen.insert(cls->symbol).second) continue;
         for (const auto& [frame, name] : cls->states) {
-            const auto words = lock_reader::tokens(name);
+            const auto words = lock_clues::tokens(name);
             if (words.empty() || words.front() != "wants") continue;
             const bool wantsCounted = std::any_of(words.begin(), words.end(), [&](const auto& w) { return counted.count(w); });
             const bool says = std::any_of(words.begin(), words.end(), isNumber);
@@ -51,7 +51,7 @@ inline std::vector<std::string> wantedCountsUnsaid(const rt::AssetLibrary& asset
                 faults.push_back(cls->symbol + " frame " + std::to_string(frame) + " \"" + name + "\" says no count");
         }
         if (!cls->caption.empty()) {
-            const auto words = lock_reader::tokens(cls->caption);
+            const auto words = lock_clues::tokens(cls->caption);
             if (!words.empty() && words.front() == "wants" &&
                 std::any_of(words.begin(), words.end(), [&](const auto& w) { return counted.count(w); }) &&
                 !std::any_of(words.begin(), words.end(), isNumber))

@@ -19,7 +19,7 @@
 
 #include "app/desktop/look_model.h"
 #include "app/runner/runner.h"
-#include "lock_reader.h"
+#include "lock_clues.h"
 #include "look_reader.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
@@ -33,6 +33,7 @@ struct Ways {
     std::map<int, std::set<int>> leads;          // room -> the rooms a tap there leads to
     std::map<int, std::string> names;            // room -> the label of a frame of it, for messages
     int first = 0;                               // the room the stage opens in
+    int last = 0;                                // the room the play stood in after its last line
     std::vector<std::set<int>> lockRooms, clueRooms;  // per lock: where it is met, where a clue gives it
 
     // The room the container's frame shows, a new one for a place not seen before.
@@ -55,12 +56,12 @@ struct Ways {
 // What the screen shows of the locks and their clues now: the rooms where each lock's check is in sight
 // and where a box that gives its code can be read.
 inline void see(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& container,
-                const std::vector<lock_reader::Lock>& locks, Ways& ways) {
+                const std::vector<lock_clues::Lock>& locks, Ways& ways) {
     const int room = ways.room(container);
     ways.lockRooms.resize(locks.size());
     ways.clueRooms.resize(locks.size());
     for (size_t k = 0; k < locks.size(); ++k)
-        if (rt::Clip* check = lock_reader::checkOf(runtime, locks[k]); check && look_reader::onScreen(*check, runtime))
+        if (rt::Clip* check = lock_clues::checkOf(runtime, locks[k]); check && look_reader::onScreen(*check, runtime))
             ways.lockRooms[k].insert(room);
     const std::vector<app::DrawnBox> boxes = reader.draw(runtime);
     for (size_t i = 0; i < boxes.size(); ++i) {
@@ -68,16 +69,16 @@ inline void see(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& con
         if (!look_reader::within(b.clip, &container) || !b.text.captionShown || !look_reader::onScreen(b.rect, runtime) ||
             !look_reader::visiblePoint(boxes, i, runtime, &container))
             continue;
-        const auto said = lock_reader::tokens(b.look.caption);
+        const auto said = lock_clues::tokens(b.look.caption);
         for (size_t k = 0; k < locks.size(); ++k)
-            if (lock_reader::gives(said, locks[k].pieces)) ways.clueRooms[k].insert(room);
+            if (lock_clues::gives(said, locks[k].pieces)) ways.clueRooms[k].insert(room);
     }
 }
 
 // Taps everything a player can tap on every frame of the container where it rests, and notes where each
 // tap leads and what each frame shows. It plays on: the game it runs in is spent for anything else.
 inline void probe(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& container,
-                  const std::vector<lock_reader::Lock>& locks, Ways& ways) {
+                  const std::vector<lock_clues::Lock>& locks, Ways& ways) {
     const auto settled = [&] { return !container.playing(); };
     for (int f = 1; f <= container.totalFrames(); ++f) {
         container.gotoAndStop(f);
@@ -97,12 +98,12 @@ inline void probe(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& c
         }
         for (const std::string& path : taps) {
             if (container.frame() != f) container.gotoAndStop(f);
-            rt::Clip* hit = lock_reader::clipAt(runtime, "@" + container.symbol() + "." + path);
+            rt::Clip* hit = lock_clues::clipAt(runtime, "@" + container.symbol() + "." + path);
             if (!hit || container.frame() != f) continue;
             std::vector<rt::Pointer> events;
             for (const auto& h : hit->handlers()) events.push_back(h.event);
             for (rt::Pointer e : events)
-                if (rt::Clip* again = lock_reader::clipAt(runtime, "@" + container.symbol() + "." + path)) runtime.fire(e, *again);
+                if (rt::Clip* again = lock_clues::clipAt(runtime, "@" + container.symbol() + "." + path)) runtime.fire(e, *again);
             // An opener may play on for a few frames before it sends the container on.
             for (int t = 0; t < 3 && container.frame() == f; ++t) runtime.tick();
             if (container.frame() != f && settled()) {
@@ -116,8 +117,8 @@ inline void probe(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& c
 
 // The ways as the stage opens: entered from its stage button, every frame tapped through. Returns the
 // runner's status (0 when the stage was entered).
-inline int probeFromTheStart(const rt::AssetLibrary& assets, const rt::Registry& registry, const lock_reader::Stage& stage,
-                             const std::vector<lock_reader::Lock>& locks, look_reader::Reader& reader, Ways& ways,
+inline int probeFromTheStart(const rt::AssetLibrary& assets, const rt::Registry& registry, const lock_clues::Stage& stage,
+                             const std::vector<lock_clues::Lock>& locks, look_reader::Reader& reader, Ways& ways,
                              std::ostream& err) {
     char button[32];
     std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", stage.number);
@@ -127,12 +128,23 @@ inline int probeFromTheStart(const rt::AssetLibrary& assets, const rt::Registry&
     opt.screenshot = "unused.png";
     std::ostringstream out;
     return app::runScript(assets, registry, script, stage.name(), opt, out, err, [&](rt::Runtime& runtime, const std::string&) {
-        rt::Clip* container = lock_reader::clipAt(runtime, "@" + stage.container);
+        rt::Clip* container = lock_clues::clipAt(runtime, "@" + stage.container);
         if (!container) return false;
         ways.first = ways.room(*container);
         probe(reader, runtime, *container, locks, ways);
         return true;
     });
+}
+
+// After a line of the play: the move it made from one room to another, if any, and what is in sight.
+inline void follow(look_reader::Reader& reader, rt::Runtime& runtime, const std::string& containerClass,
+                   const std::vector<lock_clues::Lock>& locks, Ways& ways) {
+    rt::Clip* container = lock_clues::clipAt(runtime, "@" + containerClass);
+    if (!container) return;
+    const int room = ways.room(*container);
+    if (ways.last && room != ways.last) ways.leads[ways.last].insert(room);
+    ways.last = room;
+    see(reader, runtime, *container, locks, ways);
 }
 
 // Whether every way from `from` to `to` passes `by`.
@@ -152,7 +164,7 @@ inline bool passes(const Ways& ways, int from, int to, int by) {
 }
 
 // The faults: a lock met in a room that a way reaches without passing a clue of its code.
-inline std::vector<std::string> cluesAfterTheirLocks(const Ways& ways, const std::vector<lock_reader::Lock>& locks) {
+inline std::vector<std::string> cluesAfterTheirLocks(const Ways& ways, const std::vector<lock_clues::Lock>& locks) {
     std::vector<std::string> faults;
     for (size_t k = 0; k < locks.size(); ++k) {
         const std::string what = locks[k].check + " (code: " + locks[k].code() + ")";

@@ -1,9 +1,14 @@
 #pragma once
-// Reading a stage's locks for the lock-clue table: the locks come from the bindings, a check declaring
-// the code it tests (rt::CodeTest) and a piece the members its frames set (rt::MemberMark), a keypad the
-// presses it judges (rt::PressCode), so a lock added later with the stage blocks is found here. A code's
-// words are the states its pieces show on their wanted frames (the pieces in the order of their names),
-// or a keypad's digits on its keys in the order of the presses.
+// Every code a player must find is given in its stage: for every lock of a built stage, the words of its
+// code (the states its pieces show on their wanted frames, the pieces in the order of their names) are
+// written on a clue that the stage's walkthrough passes in sight before the player has set the code.
+//
+// The locks come from the bindings: a check declares the code it tests (rt::CodeTest) and a piece the
+// members its frames set (rt::MemberMark), a keypad the presses it judges (rt::PressCode), whose words are
+// the digits on its keys in the order of the presses; so a lock added later with the stage blocks is
+// found here.
+// The pieces' states come from the assets; the walkthrough, tests/walkthroughs/stageNN.mks, is the way
+// a player goes. A Watch follows one play of the walkthrough (tests/plays/).
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -14,15 +19,18 @@
 #include <tuple>
 #include <vector>
 
+#include "app/desktop/screenshot.h"
 #include "built_stages.h"
+#include "look_reader.h"
 #include "platform/assets.h"
 #include "platform/behaviour.h"
-#include "platform/clip.h"
 #include "platform/runtime.h"
 
-namespace lock_reader {
+namespace lock_clues {
 
 using built_stages::Stage;
+
+
 
 // One placement path below GameRoot, as the assets lay it out: each step's instance name (or @symbol).
 struct Node {
@@ -206,7 +214,8 @@ inline std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Regis
         const rt::Behaviour* b = registry.find(n.classes.back());
         if (!b) continue;
         for (const rt::CodeTest& t : b->codeTests) {
-            Lock lock{joined(n.names, n.names.size()), n.classes.back(), false, holderOf(n, t.steps).value_or("?"), t.wantTrue, t.wantFalse, {}};
+            Lock lock{joined(n.names, n.names.size()), n.classes.back(), false, holderOf(n, t.steps).value_or("?"), t.wantTrue,
+                      t.wantFalse, {}};
             auto already = [&](const Lock& l) { return l.holder == lock.holder && l.wantTrue == lock.wantTrue && l.wantFalse == lock.wantFalse; };
             if (std::any_of(locks.begin(), locks.end(), already)) continue;
             auto pieceOf = [&](const std::string& member, bool value) {
@@ -281,5 +290,54 @@ inline bool codeStands(const rt::Clip& holder, const Lock& lock) {
     return true;
 }
 
+// Follows one play of a stage's walkthrough: after each line that acts, which clues are in sight and which
+// codes stand right.
+class Watch {
+public:
+    Watch(const rt::AssetLibrary& assets, const rt::Registry& registry, const Stage& stage)
+        : stage_(stage), locks_(locksOf(assets, registry, stage, faults_)) {}
 
-}  // namespace lock_reader
+    bool idle() const { return locks_.empty(); }
+    const std::vector<Lock>& locks() const { return locks_; }
+
+    void observe(rt::Runtime& runtime, const std::vector<app::DrawnBox>& boxes, int line) {
+        rt::Clip* container = clipAt(runtime, "@" + stage_.container);
+        if (!container) return;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const app::DrawnBox& b = boxes[i];
+            if (!look_reader::within(b.clip, container) || !b.text.captionShown ||
+                !look_reader::onScreen(b.rect, runtime) || !look_reader::visiblePoint(boxes, i, runtime))
+                continue;
+            const std::vector<std::string> said = tokens(b.look.caption);
+            for (Lock& lock : locks_)
+                if (!lock.seenAt && gives(said, lock.pieces)) lock.seenAt = line;
+        }
+        for (Lock& lock : locks_) {
+            if (lock.setAt) continue;
+            // A keypad's code is met when its panel shows; it is judged before the next line.
+            rt::Clip* holder = lock.presses ? nullptr : clipAt(runtime, lock.holder);
+            if (lock.presses ? checkOf(runtime, lock) != nullptr : holder && codeStands(*holder, lock)) lock.setAt = line;
+        }
+    }
+
+    // What the locks that could not be read, and the play, leave wrong.
+    std::vector<std::string> faults() const {
+        std::vector<std::string> out = faults_;
+        for (const Lock& lock : locks_) {
+            const std::string what = lock.check + ", code: " + lock.code() + ": ";
+            if (!lock.setAt) out.push_back(what + "the walkthrough never sets the code");
+            if (!lock.seenAt) out.push_back(what + "no clue in the stage gives the code");
+            if (lock.setAt && lock.seenAt && lock.seenAt > lock.setAt)
+                out.push_back(what + "the code is set (line " + std::to_string(lock.setAt) + ") before its clue is seen (line " +
+                              std::to_string(lock.seenAt) + ")");
+        }
+        return out;
+    }
+
+private:
+    Stage stage_;
+    std::vector<std::string> faults_;
+    std::vector<Lock> locks_;
+};
+
+}  // namespace lock_clues
