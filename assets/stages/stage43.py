@@ -101,7 +101,7 @@ clip("gearbox_7421", 2, (280, 200),
      [hit((0, 0, 140, 200)), place("leverslot", "leverallcopy2_7422", (160, 20), frames=(1, 2))],
      box=ALL, caption="gearbox", states={1: "no gear", 2: "gear in"})
 # Says what the lever needs before it starts the train.
-clip("gearclue_s43", 1, (260, 50), box=ALL, caption="lever: gear in")
+clip("gearclue_s43", 1, (260, 50), box=ALL, caption="the lever starts the train with the gear in")
 clip("trainallcopy_7428", 177, (340, 140), labels={"loop": 100}, box=ALL, caption="train",
      states={1: "waiting", 2: "off it goes"})
 

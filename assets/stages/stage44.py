@@ -35,7 +35,7 @@ NESTED_MAN = "gingerbreadmanpickup2_7639"
 LOOK = "keypadbutton_s23"          # a press look that plays once and rests
 
 # The codes of the three puzzles, where the player finds them before each.
-clip("pressclue_s44", 1, (300, 60), box=ALL, caption="letterbox: five presses, yellow squares only")
+clip("pressclue_s44", 1, (300, 60), box=ALL, caption="letterbox: press yellow squares five times, never a blue one")
 clip("dialclue_s44", 1, (220, 60), box=ALL, caption="box dials: 5 3 2 4")
 clip("keypadclue_s44", 1, (160, 60), box=ALL, caption="cabinet code: 8 5 4 6")
 
