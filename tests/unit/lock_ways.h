@@ -79,6 +79,7 @@ inline void see(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& con
 // tap leads and what each frame shows. It plays on: the game it runs in is spent for anything else.
 inline void probe(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& container,
                   const std::vector<lock_clues::Lock>& locks, Ways& ways) {
+    const std::string symbol = container.symbol();
     const auto settled = [&] { return !container.playing(); };
     for (int f = 1; f <= container.totalFrames(); ++f) {
         container.gotoAndStop(f);
@@ -98,14 +99,20 @@ inline void probe(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& c
         }
         for (const std::string& path : taps) {
             if (container.frame() != f) container.gotoAndStop(f);
-            rt::Clip* hit = lock_clues::clipAt(runtime, "@" + container.symbol() + "." + path);
+            rt::Clip* hit = lock_clues::clipAt(runtime, "@" + symbol + "." + path);
             if (!hit || container.frame() != f) continue;
             std::vector<rt::Pointer> events;
             for (const auto& h : hit->handlers()) events.push_back(h.event);
+            // A tap that leaves the stage ends the probe: the container is gone.
+            const auto stays = [&] { return lock_clues::clipAt(runtime, "@" + symbol) == &container; };
             for (rt::Pointer e : events)
-                if (rt::Clip* again = lock_clues::clipAt(runtime, "@" + container.symbol() + "." + path)) runtime.fire(e, *again);
+                if (rt::Clip* again = lock_clues::clipAt(runtime, "@" + symbol + "." + path)) runtime.fire(e, *again);
+            if (!stays()) return;
             // An opener may play on for a few frames before it sends the container on.
-            for (int t = 0; t < 3 && container.frame() == f; ++t) runtime.tick();
+            for (int t = 0; t < 3 && container.frame() == f; ++t) {
+                runtime.tick();
+                if (!stays()) return;
+            }
             if (container.frame() != f && settled()) {
                 const int to = ways.room(container);
                 if (to != from) ways.leads[from].insert(to);
