@@ -17,7 +17,7 @@ void ClipBlocks::give(void* block) noexcept { ::operator delete(block); }
 #else
 void* ClipBlocks::take() {
     if (!free_) {
-        auto slab = std::make_unique<std::byte[]>(size_ * kPerSlab);
+        std::unique_ptr<std::byte[]> slab(new std::byte[size_ * kPerSlab]);  // left unset: each clip sets its own
         for (std::size_t i = kPerSlab; i-- > 0;) give(slab.get() + i * size_);
         slabs_.push_back(std::move(slab));
     }
