@@ -71,13 +71,10 @@ void BM_StageWalkthrough(benchmark::State& state) {
             busiestLine = worst->line;
         }
     }
-    if (std::getenv("MS_FRAMES")) {
-        auto f = frames;
-        std::sort(f.begin(), f.end(), [](auto& a, auto& b) { return a.seconds > b.seconds; });
-        for (size_t i = 0; i < 6 && i < f.size(); ++i) std::fprintf(stderr, "  stage %d line %d: %.1f\n", stage, f[i].line, f[i].seconds * 1e6);
-    }
     state.counters["busiest_frame_us"] = busiest * 1e6;
-    state.SetLabel("busiest frame at line " + std::to_string(busiestLine));
+    // The mark every frame of the game thread is to stay under.
+    constexpr double mark = 83e-6;
+    state.SetLabel("busiest frame at line " + std::to_string(busiestLine) + (busiest > mark ? ", over the 83 us mark" : ""));
     if (!data.empty()) fs::remove_all(data);
     // Seconds of play per second of processor: at least 1,000 is the aim.
     state.counters["x_realtime"] = benchmark::Counter(
