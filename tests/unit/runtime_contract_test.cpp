@@ -142,6 +142,23 @@ TEST(Tick, ParentsAdvanceBeforeChildrenAndNewClipsWaitATick) {
     EXPECT_EQ(late.frame(), 2);
 }
 
+TEST(Tick, APlayingClipThatLeavesTheTreeNoLongerTurnsAndItsSuccessorDoes) {
+    Logged g;
+    g.root().gotoAndStop(2);  // `late` comes, stopped by its frame 1
+    g.at("late").play();
+    g.at("kid").play();
+    g.root().gotoAndStop(1);  // `late` leaves while it plays; `kid` stays
+    EXPECT_EQ(g.runtime->playingCount(), 1u);
+    g.ticks(1);
+    EXPECT_EQ(g.at("kid").frame(), 2);
+    g.root().gotoAndStop(2);  // a new `late`, stopped, then played
+    rt::Clip& late = g.at("late");
+    late.play();
+    g.ticks(1);
+    EXPECT_EQ(late.frame(), 2);
+    EXPECT_EQ(g.at("kid").frame(), 3);
+}
+
 TEST(Tick, PerFrameHandlersRunFirstInRegistrationOrderWhetherStoppedOrNot) {
     Logged g;
     std::vector<std::string> seen;
