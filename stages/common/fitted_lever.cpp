@@ -1,6 +1,5 @@
 #include "stages/common/fitted_lever.h"
 
-#include "kit/arm.h"
 #include "platform/clip.h"
 #include "stages/common/settings.h"
 #include "stages/common/stage_reach.h"
@@ -10,11 +9,9 @@ namespace game {
 rt::Behaviour fittedLever(const StageConventions& s, const FittedLever& p) {
     const Guard guard = p.guard.value_or(s.guard);
     const FlagsOn flags = s.flags;
+    const int to = p.toContainer;
     const Shared<Fit> fit = share(p.fit);
-    auto playOn = [guard, to = p.toContainer](rt::Clip& self) {
-        if (guardLets(guard, self, to)) self.play();
-    };
-    auto fitted = [fit, flags, to = p.toContainer](rt::Clip& c) {
+    auto fitted = [fit, flags, to](rt::Clip& c) {
         const StageReach reach{c, to, flags};
         if (!holds(reach, fit->take)) return false;
         take(reach, fit->take);
@@ -26,22 +23,21 @@ rt::Behaviour fittedLever(const StageConventions& s, const FittedLever& p) {
     };
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
-    b.frame(1, [event = fit->event, playOn](rt::Clip& c) {
+    b.frame(1, [event = fit->event, guard, to](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", event, "playNow", playOn);
+        armGuarded(c, guard, to, "playnowbutton", event);
     });
     b.frame(2, [fit, fitted](rt::Clip& c) {
-        const TestSound& sound = fit->testSound;
-        if (!sound.name.empty() && !sound.afterTest) c.playSound(sound.name);
+        fit->testSound.before(c);
         fitted(c);
-        if (!sound.name.empty() && sound.afterTest) c.playSound(sound.name);
+        fit->testSound.after(c);
     });
     if (fit->lateTest > 0)
         b.frame(fit->lateTest, [fitted](rt::Clip& c) {
             if (!fitted(c)) c.gotoAndStop(1);
         });
     const Shared<Pull> pull = share(p.pull);
-    auto armPull = [pull, playOn](rt::Clip& c) { arm(c, pull->hitArea, pull->event, handlerFor(pull->hitArea), playOn); };
+    auto armPull = [pull, guard, to](rt::Clip& c) { armGuarded(c, guard, to, pull->hitArea, pull->event); };
     b.at(fit->label, [pull, armPull](rt::Clip& c) {
         c.stop();
         if (!pull->sound.empty()) c.playSound(pull->sound);

@@ -9,22 +9,15 @@ namespace game {
 
 namespace {
 
-void armGuarded(rt::Clip& c, const std::string& hitArea, Guard guard, int toContainer) {
-    arm(c, hitArea, rt::Pointer::Release, handlerFor(hitArea), [guard, toContainer](rt::Clip& self) {
-        if (guardLets(guard, self, toContainer)) self.play();
-    });
-}
-
 void addTest(rt::Behaviour& b, FlagsOn flags, int frame, const Shared<ItemTarget>& p) {
     b.frame(frame, [p, flags](rt::Clip& c) {
-        const TestSound& sound = p->testSound;
-        if (!sound.name.empty() && !sound.afterTest) c.playSound(sound.name);
+        p->testSound.before(c);
         const StageReach reach{c, p->toContainer, flags};
         if (holds(reach, p->take)) {
             if (p->takeFrame == 0) take(reach, p->take);
             succeed(c, p->success);
         }
-        if (!sound.name.empty() && sound.afterTest) c.playSound(sound.name);
+        p->testSound.after(c);
     });
 }
 
@@ -80,7 +73,7 @@ rt::Behaviour twoItemDoor(const StageConventions& s, const TwoItemDoor& params) 
     reachesContainer(b, p->toContainer);
     b.frame(1, [p, guard](rt::Clip& c) {
         c.stop();
-        armGuarded(c, "playnowbutton", guard, p->toContainer);
+        armGuarded(c, guard, p->toContainer);
     });
     b.frame(2, [p, flags](rt::Clip& c) {
         c.playSound("rattle");
@@ -97,7 +90,7 @@ rt::Behaviour twoItemDoor(const StageConventions& s, const TwoItemDoor& params) 
     });
     b.frame(p->openFrame, [p, guard](rt::Clip& c) {
         c.stop();
-        armGuarded(c, "playnowbutton2", guard, p->toContainer);
+        armGuarded(c, guard, p->toContainer, "playnowbutton2");
     });
     b.frame(p->openFrame + 1, [p, flags](rt::Clip& c) {
         c.stop();

@@ -40,6 +40,13 @@ void take(const StageReach& reach, const Take& t);
 struct TestSound {
     std::string name{};  // empty for none
     bool afterTest = false;
+
+    void before(rt::Clip& c) const {
+        if (!name.empty() && !afterTest) c.playSound(name);
+    }
+    void after(rt::Clip& c) const {
+        if (!name.empty() && afterTest) c.playSound(name);
+    }
 };
 
 // The rattle that most doors, lids and locks give after their test.

@@ -1,6 +1,5 @@
 #include "stages/common/wanting_character.h"
 
-#include "kit/arm.h"
 #include "stages/common/settings.h"
 #include "stages/common/stage_reach.h"
 
@@ -12,16 +11,13 @@ rt::Behaviour wantingCharacter(const StageConventions& s, const WantingCharacter
     const FlagsOn flags = s.flags;
     rt::Behaviour b;
     reachesContainer(b, p->toContainer);
-    b.frame(1, [p, guard](rt::Clip& c) {
+    b.frame(1, [guard, to = p->toContainer](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard](rt::Clip& self) {
-            if (guardLets(guard, self, p->toContainer)) self.play();
-        });
+        armGuarded(c, guard, to);
     });
     b.frame(2, [p, flags](rt::Clip& c) {
         c.stop();
-        const TestSound& sound = p->testSound;
-        if (!sound.name.empty() && !sound.afterTest) c.playSound(sound.name);
+        p->testSound.before(c);
         const StageReach reach{c, p->toContainer, flags};
         if (holds(reach, p->take)) {
             take(reach, p->take);
@@ -29,7 +25,7 @@ rt::Behaviour wantingCharacter(const StageConventions& s, const WantingCharacter
         } else if (p->backOnRefusal) {
             c.gotoAndStop(1);
         }
-        if (!sound.name.empty() && sound.afterTest) c.playSound(sound.name);
+        p->testSound.after(c);
     });
     addRun(b, p->run);
     addSuccessFrames(b, p->success, p->toContainer);

@@ -111,15 +111,9 @@ void registerStage11(rt::Registry& r) {
     r.bind("arrowdirectioncave_s11",
            navArrow(s, {.target = 5, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
 
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"stickpickup_2212", "objectstick", 2}, {"stickpickup2_2172", "objectstick2", 2},
-                   {"starpickup_2211", "objectstar", 2},   {"starpickup2_2210", "objectstar2", 2},
-                   {"pig_2178", "objectpig", 3},           {"statuenose_2155", "objectnose", 3}};
-    for (const auto& p : pickups)
-        r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon, .pickedFrame = 7}));
+    bindPickups(r, s, {{"stickpickup_2212", "objectstick"}, {"stickpickup2_2172", "objectstick2"},
+                       {"starpickup_2211", "objectstar"}, {"starpickup2_2210", "objectstar2"},
+                       {"pig_2178", "objectpig", 3}, {"statuenose_2155", "objectnose", 3}}, {.pickedFrame = 7});
 
     r.bind("stickpuzzle_2165", stickPiece(3, "stick02"));
     r.bind("stickpuzzle2_2167", stickPiece(2, "stick03"));

@@ -85,10 +85,7 @@ void registerStage12(rt::Registry& r) {
     // The garage door opens from its close-up view, the shared code pad `puzzleallcopy2_2359`.
     r.bind("garagedoor_2250", garageDoor());
 
-    r.bind("carall_2311", itemTarget(s, {.take = {.flag = "carkeyup", .icon = "objectcarkey"},
-                                         .testSound = kRattleAfterTest,
-                                         .success = PlayFrom{"unlock"},
-                                         .run = {.stops = {22}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}}}));
+    r.bind("carall_2311", itemTarget(s, itemDoor({.flag = "carkeyup", .icon = "objectcarkey", .openFrame = 22})));
     r.bind("sewer_2319", itemTarget(s, {.take = {.flag = "branchup", .icon = "objectbranch"},
                                         .testSound = kRattleAfterTest,
                                         .run = {.stops = {44}, .sounds = {{26, "fallin"}}, .back = {{9, 1}}}}));

@@ -30,10 +30,9 @@ constexpr StageConventions kStage{.number = 17, .inventory = {.open = InventoryO
 
 // A basin takes its own stone, steps the stone counter beside it and sets the stone; every click rattles.
 rt::Behaviour basin(const char* flag, const char* icon) {
-    return itemTarget(kStage, {.take = {.flag = flag, .icon = icon, .counter = "dooropen"},
-                               .testSound = kRattleAfterTest,
-                               .success = PlayFrom{"unlock"},
-                               .run = {.stops = {34}, .sounds = {{15, "unlock"}}, .back = {{9, 1}}}});
+    ItemTarget door = itemDoor({.flag = flag, .icon = icon, .unlockFrame = 15, .openFrame = 34});
+    door.take.counter = "dooropen";
+    return itemTarget(kStage, door);
 }
 
 // The stone counter: the second stone, whichever basin took it, opens the gate.

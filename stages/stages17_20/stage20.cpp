@@ -71,12 +71,9 @@ void registerStage20(rt::Registry& r) {
                                {"treeup", "objecttree_3398"}, {"keyup"}, {"cupup", "objectcup_3400"}},
                       .counter = "objectminimonkeycopy20_3404"});
 
-    const std::pair<const char*, const char*> pickups[] = {{"maxhettepickup_3313", "objectmachette"},
-                                                           {"pegpickup_3239", "objectpeg"},
-                                                           {"treepickup_3248", "objecttree"},
-                                                           {"cuppickpup_3347", "objectcup"}};
-    for (const auto& [symbol, icon] : pickups)
-        r.bind(symbol, pickup(s, {.toContainer = 3, .icon = icon, .show = ShowIcon::Play}));
+    bindPickups(r, s, {{"maxhettepickup_3313", "objectmachette", 3}, {"pegpickup_3239", "objectpeg", 3},
+                       {"treepickup_3248", "objecttree", 3}, {"cuppickpup_3347", "objectcup", 3}},
+                {.show = ShowIcon::Play});
     r.bind("tinymonkeyallscene_2bcopy3_3268", tinyMonkey(s, {.voice = "mm15", .toContainer = 3}));
     r.bind("tinymonkeyallscene_2c_3314", tinyMonkey(s, {.voice = "mm07", .toContainer = 3}));
 

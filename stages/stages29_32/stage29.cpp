@@ -66,15 +66,9 @@ void registerStage29(rt::Registry& r) {
     r.bind("flintpickpu_4715", pickup(s, {.toContainer = 3, .icon = "objectflint"}));
     r.bind("cornpickup_4743", pickup(s, {.toContainer = 3, .icon = "objectcorn"}));
 
-    const struct {
-        const char* symbol;
-        const char* room;
-    } arrows[] = {{"arrowdirection1copy25_4701", "swamp02"},
-                  {"arrowdirection2copy25_4704", "swamp01"},
-                  {"arrowdirection3copy17_4740", "swamp03"}};
-    for (const auto& a : arrows)
-        r.bind(a.symbol,
-               navArrow(s, {.targetLabel = a.room, .toContainer = 2, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
+    const char* step = "GRAVELFOOTSTEPGOODwav";
+    bindArrows(r, s, {{"arrowdirection1copy25_4701", "swamp02", step}, {"arrowdirection2copy25_4704", "swamp01", step},
+                      {"arrowdirection3copy17_4740", "swamp03", step}});
 
     // The button box: buttons on frames 3, 4 and 5, then a press on the pull lever opens it.
     r.bind("button111_4709", button(3, "square01"));

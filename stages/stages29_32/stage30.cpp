@@ -100,24 +100,13 @@ void registerStage30(rt::Registry& r) {
 
     // Every pickup plays its icon on into view: wheels 1 and 4 lie in rooms, wheels 2 and 3 two levels
     // inside the taxi, the tab behind the wall door.
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"wheelpickupcopy_4885", "objectwheel01", 2}, {"wheelpickup2_4826", "objectwheel02", 4},
-                   {"wheelpickup3_4847", "objectwheel03", 4},   {"wheelpickup4_4886", "objectwheel04", 2},
-                   {"tabpickup_4889", "objecttab", 3}};
-    for (const auto& p : pickups)
-        r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon, .show = ShowIcon::Play}));
+    bindPickups(r, s, {{"wheelpickupcopy_4885", "objectwheel01"}, {"wheelpickup2_4826", "objectwheel02", 4},
+                       {"wheelpickup3_4847", "objectwheel03", 4}, {"wheelpickup4_4886", "objectwheel04"},
+                       {"tabpickup_4889", "objecttab", 3}}, {.show = ShowIcon::Play});
 
-    const struct {
-        const char* symbol;
-        const char* room;
-    } arrows[] = {{"arrowdirection1copy26_4869", "taxi01"},
-                  {"arrowdirection2copy26_4853", "taxi02"},
-                  {"arrowdirection3copy18_4856", "taxi03"}};
-    for (const auto& a : arrows)
-        r.bind(a.symbol, navArrow(s, {.targetLabel = a.room, .toContainer = 2, .stepSound = "footstepsoftwav"}));
+    const char* step = "footstepsoftwav";
+    bindArrows(r, s, {{"arrowdirection1copy26_4869", "taxi01", step}, {"arrowdirection2copy26_4853", "taxi02", step},
+                      {"arrowdirection3copy18_4856", "taxi03", step}});
 
     // The helicopter stand opens the square lock; the right code flies the helicopter off, over the key.
     r.bind("helistand_4870",

@@ -23,8 +23,6 @@ namespace {
 // The container keeps the stage's flags, and no guard.
 constexpr StageConventions kStage = kFlagsOnContainer.stage(31);
 
-std::string room(int n) { return (n < 10 ? "maze0" : "maze") + std::to_string(n); }
-
 }  // namespace
 
 void registerStage31(rt::Registry& r) {
@@ -58,22 +56,17 @@ void registerStage31(rt::Registry& r) {
                                       .run = {.stops = {21}, .sounds = {{13, "unlock"}}, .back = {{10, 1}}}}));
     }
 
-    const struct {
-        const char* symbol;
-        int room;
-        int toContainer;  // 3 for the arrows inside the gates
-    } arrows[] = {{"arrowdirection1copy27_4978", 1, 2}, {"arrowdirection2copy27_4977", 2, 2},
-                  {"arrowdirection3a_4984", 3, 2},      {"arrowdirection3copy19_4974", 3, 3},
-                  {"arrowdirection4copy9_4982", 4, 2},  {"arrowdirection5_4985", 5, 2},
-                  {"arrowdirection6_4986", 6, 2},       {"arrowdirection7_4983", 7, 2},
-                  {"arrowdirection8_5009", 8, 2},       {"arrowdirection9_5008", 9, 2},
-                  {"arrowdirection10_5010", 10, 2},     {"arrowdirection111_5011", 11, 2},
-                  {"arrowdirection12_5012", 12, 2},     {"arrowdirection13b_5015", 13, 3},
-                  {"arrowdirection14nack_5017", 14, 2}, {"arrowdirection14b_5006", 14, 3},
-                  {"arrowdirection15_5016", 15, 2},     {"arrowdirection16_5018", 16, 2}};
-    for (const auto& a : arrows)
-        r.bind(a.symbol, navArrow(s, {.targetLabel = room(a.room), .toContainer = a.toContainer,
-                                      .stepSound = "footstepsoftwav"}));
+    // Each arrow leads to its maze room; those of depth 3 stand inside the gates.
+    const char* step = "footstepsoftwav";
+    bindArrows(r, s, {{"arrowdirection1copy27_4978", "maze01", step}, {"arrowdirection2copy27_4977", "maze02", step},
+                      {"arrowdirection3a_4984", "maze03", step}, {"arrowdirection3copy19_4974", "maze03", step, 3},
+                      {"arrowdirection4copy9_4982", "maze04", step}, {"arrowdirection5_4985", "maze05", step},
+                      {"arrowdirection6_4986", "maze06", step}, {"arrowdirection7_4983", "maze07", step},
+                      {"arrowdirection8_5009", "maze08", step}, {"arrowdirection9_5008", "maze09", step},
+                      {"arrowdirection10_5010", "maze10", step}, {"arrowdirection111_5011", "maze11", step},
+                      {"arrowdirection12_5012", "maze12", step}, {"arrowdirection13b_5015", "maze13", step, 3},
+                      {"arrowdirection14nack_5017", "maze14", step}, {"arrowdirection14b_5006", "maze14", step, 3},
+                      {"arrowdirection15_5016", "maze15", step}, {"arrowdirection16_5018", "maze16", step}});
 
     // The eater wants the gumdrops selected and all twenty collected; its wish bubble sends it back.
     r.bind("gumdropsall_5023",

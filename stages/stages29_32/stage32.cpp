@@ -83,25 +83,14 @@ void registerStage32(rt::Registry& r) {
            tinyMonkey(s, {.voice = "mm11", .step = CounterStep::PlayOn, .toContainer = 3}));
 
     // Every pickup lies inside the clip that gives it, but for the water in the room.
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"knifepickup_5209", "objectknife", 3},  {"muzzlepickup_5170", "objectmuzzle", 3},
-                   {"potpickp_5147", "objectpot", 3},       {"waterpikcup_5171", "objectwater", 2},
-                   {"hotpotpickup_5177", "objecthotpot", 3}, {"hammerpickup_5118", "objecthammer", 3},
-                   {"fishpickup_5193", "objectfish", 3}};
-    for (const auto& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+    bindPickups(r, s, {{"knifepickup_5209", "objectknife", 3}, {"muzzlepickup_5170", "objectmuzzle", 3},
+                       {"potpickp_5147", "objectpot", 3}, {"waterpikcup_5171", "objectwater"},
+                       {"hotpotpickup_5177", "objecthotpot", 3}, {"hammerpickup_5118", "objecthammer", 3},
+                       {"fishpickup_5193", "objectfish", 3}});
 
-    const struct {
-        const char* symbol;
-        const char* room;
-    } arrows[] = {{"arrowdirection1copy28_5123", "ice01"},
-                  {"arrowdirection3copy20_5120", "ice02"},
-                  {"arrowdirection3a_5124", "ice03"},
-                  {"arrowdirection4copy10_5125", "ice04"}};
-    for (const auto& a : arrows)
-        r.bind(a.symbol, navArrow(s, {.targetLabel = a.room, .toContainer = 2, .stepSound = "snowthump"}));
+    const char* step = "snowthump";
+    bindArrows(r, s, {{"arrowdirection1copy28_5123", "ice01", step}, {"arrowdirection3copy20_5120", "ice02", step},
+                      {"arrowdirection3a_5124", "ice03", step}, {"arrowdirection4copy10_5125", "ice04", step}});
 
     // The knife box opens its square lock; the right code opens the box over the knife.
     r.bind("boxknife_5207", viewOpener({.view = "puzzle", .run = {.stops = {20}, .sounds = {{2, "unlock"}}}}));

@@ -87,17 +87,11 @@ void registerStage34(rt::Registry& r) {
 
     // Every pickup plays its icon on into view, from where it lies: the room, a room object, the stone
     // under the knight.
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"shovelpickup_5525", "objectshovel", 2},         {"rock01_5526", "objectrock1", 2},
-                   {"rock02_5501", "objectrock2", 2},                {"rock03_5527", "objectrock3", 2},
-                   {"crosspickup_5523", "objectcross", 4},           {"handlepickup_5495", "objecthandle", 3},
-                   {"wateringcanpickup_5506", "objectwateringcan", 3},
-                   {"wateringcanfullpickup_5517", "objectwateringcanfull", 3}};
-    for (const auto& p : pickups)
-        r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon, .show = ShowIcon::Play}));
+    bindPickups(r, s, {{"shovelpickup_5525", "objectshovel"}, {"rock01_5526", "objectrock1"},
+                       {"rock02_5501", "objectrock2"}, {"rock03_5527", "objectrock3"},
+                       {"crosspickup_5523", "objectcross", 4}, {"handlepickup_5495", "objecthandle", 3},
+                       {"wateringcanpickup_5506", "objectwateringcan", 3},
+                       {"wateringcanfullpickup_5517", "objectwateringcanfull", 3}}, {.show = ShowIcon::Play});
 
     r.bind("arrowdirection1bcopy_5503", arrowTo("cemetry01"));
     r.bind("arrowdirection2copy29_5502", arrowTo("cemetry02"));
@@ -120,10 +114,8 @@ void registerStage34(rt::Registry& r) {
     r.bind("knight_5521", runClip({.stops = {1, 80}, .sounds = {{2, "platformmovingwav"}}}));
 
     // The cross laid on the grave top opens the grave door.
-    rt::Behaviour graveTop = itemTarget(s, {.take = {.flag = "crossup", .icon = "objectcross"},
-                                            .testSound = kRattleAfterTest,
-                                            .success = PlayFrom{"unlock"},
-                                            .run = {.stops = {24}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}});
+    rt::Behaviour graveTop =
+        itemTarget(s, itemDoor({.flag = "crossup", .icon = "objectcross", .unlockFrame = 12, .openFrame = 24}));
     graveTop.frame(24, [](rt::Clip& c) { playSibling(c, "gravedoor", "unlock"); });
     r.bind("gravetopmove_5519", graveTop);
     r.bind("gravedoor_5504", stoneDoor());

@@ -61,14 +61,9 @@ void registerStage35(rt::Registry& r) {
     r.bind("tinymonkeyallscene_2bcopy2_5650", tinyMonkey(s, {.voice = "mm09", .toContainer = 3}));
 
     r.bind("branchpickupcopy_5639", pickup(s, {.icon = "objectbranch", .sounds = {{2, "branchwav"}}}));
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"keypickupall_5613", "objectbarnkey", 3},     {"spannerpickup_5693", "objectspanner", 3},
-                   {"carbatterypickup_5608", "objectcarbattery", 4}, {"lollypoppickup_5743", "objectlollypop", 2},
-                   {"carkeypickupall_5682", "objectcarkey", 3}};
-    for (const auto& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+    bindPickups(r, s, {{"keypickupall_5613", "objectbarnkey", 3}, {"spannerpickup_5693", "objectspanner", 3},
+                       {"carbatterypickup_5608", "objectcarbattery", 4}, {"lollypoppickup_5743", "objectlollypop"},
+                       {"carkeypickupall_5682", "objectcarkey", 3}});
 
     r.bind("arrowdirection1copy30_5667", arrowTo("barn01", "GRAVELFOOTSTEPGOODwav", 2));
     r.bind("arrowdirection2copy30_5641", arrowTo("barn02", "GRAVELFOOTSTEPGOODwav", 2));

@@ -98,14 +98,9 @@ void registerStage36(rt::Registry& r) {
 
     r.bind("tinymonkeyallscene_3copy4_5804", tinyMonkey(s, {.voice = "mm15", .toContainer = 4}));
 
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"chainpickup_5865", "objectchainhandle", 2}, {"sawpickup_5873", "objectsaw", 2},
-                   {"crowbarpickup_5846", "objectcrowbar", 3},   {"skullpickup3_5948", "objectskull01", 3},
-                   {"skullpickup2_5877", "objectskull02", 2},    {"skullpickup_5849", "objectskull03", 3}};
-    for (const auto& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+    bindPickups(r, s, {{"chainpickup_5865", "objectchainhandle"}, {"sawpickup_5873", "objectsaw"},
+                       {"crowbarpickup_5846", "objectcrowbar", 3}, {"skullpickup3_5948", "objectskull01", 3},
+                       {"skullpickup2_5877", "objectskull02"}, {"skullpickup_5849", "objectskull03", 3}});
     r.bind("tokenpickup_5832", countedPickup({.counter = "objecttokens"}));
     r.bind("tokenpickup3_5801", countedPickup({.counter = "objecttokens", .toContainer = 4, .playsCounter = true}));
 

@@ -74,10 +74,8 @@ void registerStage37(rt::Registry& r) {
                                        .testAt = TestAt::Click,
                                        .success = StopAt{2},
                                        .run = {.sounds = {{2, "bowstretchshortwav"}}}}));
-    r.bind("cagedoorg_6032", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
-                                            .testSound = kRattleAfterTest,
-                                            .success = PlayFrom{"unlock"},
-                                            .run = {.stops = {19}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}}));
+    r.bind("cagedoorg_6032",
+           itemTarget(s, itemDoor({.flag = "keyup", .icon = "objectkey", .unlockFrame = 12, .openFrame = 19})));
     r.bind("knightall2_6151",
            wantingCharacter(s, {.take = {.flag = "knightheadup", .icon = "objectknighthead"},
                                 .finale = {.frame = 3, .finale = {.pose = 11}}}));

@@ -118,10 +118,8 @@ void registerStage39(rt::Registry& r) {
                                 .finale = {.frame = 3, .finale = {.pose = 12}, .sound = "splatsoftwav"}}));
 
     // The key door, and the hay pile behind it: both rattle on their test frame, with the item or without.
-    r.bind("doorgcopy_6512", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
-                                            .testSound = kRattleAfterTest,
-                                            .success = PlayFrom{"unlock"},
-                                            .run = {.stops = {23}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}}));
+    r.bind("doorgcopy_6512",
+           itemTarget(s, itemDoor({.flag = "keyup", .icon = "objectkey", .unlockFrame = 12, .openFrame = 23})));
     r.bind("move_6515", itemTarget(s, {.take = {.flag = "forkup", .icon = "objectfork"},
                                        .testSound = kRattleAfterTest,
                                        .success = Gives{.from = "gethay", .frame = 44, .icon = "objecthay"},

@@ -43,19 +43,11 @@ rt::Behaviour turning(int wanted, const std::string& flag) {
                                  .sound = "screwwav"});
 }
 
-// A lock view's check: frame 2 sounds, frame 3 reads the pieces and, with the code, opens its door from
-// "unlock" and sends the container back to the door's room.
+// A lock view's check of its four pieces' flags `stem`1 to `stem`4.
 rt::Behaviour check(const char* clickSound, const char* stem, const char* door, const char* room) {
     std::vector<std::string> flags;
     for (int k = 1; k <= 4; ++k) flags.push_back(stem + std::to_string(k));
-    return checkButton(kStage, {.clickSound = clickSound,
-                                .check = {.frame = 3,
-                                          .lock = {.flags = std::move(flags)},
-                                          .opens = {.from = From::Container,
-                                                    .path = std::string("scene1.") + door,
-                                                    .label = "unlock",
-                                                    .containerLabel = room}},
-                                .run = {.sounds = {{2, "screwwav"}}}});
+    return checkButton(kStage, viewCheck(std::move(flags), door, room, clickSound));
 }
 
 }  // namespace

@@ -35,19 +35,6 @@ rt::Behaviour lockPiece(int positions, std::vector<FlagMark> marks) {
     return cyclingPiece(kStage, {.positions = positions, .marks = std::move(marks), .sound = "screwwav"});
 }
 
-// A lock's check: a release plays it on; frame 3 tests the code and, with it, plays `door` in the room
-// holder from "unlock" and returns the container to `room`; a wrong code runs on back to frame 1.
-rt::Behaviour lockCheck(std::vector<std::string> code, const std::string& door, const std::string& room,
-                        const std::string& clickSound) {
-    return checkButton(kStage, {.clickSound = clickSound,
-                                .check = {.frame = 3,
-                                          .lock = {.flags = std::move(code)},
-                                          .opens = {.from = From::Container,
-                                                    .path = "scene1." + door,
-                                                    .label = "unlock",
-                                                    .containerLabel = room}},
-                                .run = {.sounds = {{2, "screwwav"}}}});
-}
 
 // The tomb door opens its circle lock once the sword has cut it free; until then its overgrowth, a step
 // control on its frame 1, plays it into the sword test, and nothing else takes a click there.
@@ -99,10 +86,8 @@ void registerStage41(rt::Registry& r) {
     r.bind("arrowdirectionwater3b_6981", arrowTo("water4", "footstepsoftwav", 3));  // the open gate's
     r.bind("arrowdirectionwater5_6928", arrowTo("water5", "footstepsoftwav", 3));   // the open tomb door's
 
-    r.bind("chest_6982", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
-                                        .testSound = kRattleAfterTest,
-                                        .success = PlayFrom{"unlock"},
-                                        .run = {.stops = {27}, .sounds = {{18, "unlock"}}, .back = {{9, 1}}}}));
+    r.bind("chest_6982",
+           itemTarget(s, itemDoor({.flag = "keyup", .icon = "objectkey", .unlockFrame = 18, .openFrame = 27})));
     r.bind("fire_6929", itemTarget(s, {.take = {.flag = "woodup", .icon = "objectwood"},
                                        .testSound = {.name = "firefadeout", .afterTest = true},
                                        .success = Gives{.from = "unlock", .frame = 36, .icon = "objecttorch"},
@@ -142,8 +127,9 @@ void registerStage41(rt::Registry& r) {
     r.bind("circle05press_7047", lockPiece(4, wantedLast(4, "circledone05")));
     r.bind("circle06press_7048", lockPiece(4, wantedFrame(3, "circledone06")));
     r.bind("squarewaterdoor_7038",
-           lockCheck({"circledone01", "circledone02", "circledone03", "circledone04", "circledone05", "circledone06"},
-                     "waterdoor", "water4", ""));
+           checkButton(s, viewCheck({"circledone01", "circledone02", "circledone03", "circledone04", "circledone05",
+                                     "circledone06"},
+                                    "waterdoor", "water4")));
 
     // The statue door and its idol lock.
     r.bind("statuedoor_6938",
@@ -154,7 +140,7 @@ void registerStage41(rt::Registry& r) {
     r.bind("idolbutton03_7055", lockPiece(6, wantedFrame(5, "idol03")));
     r.bind("idolbutton04_7056", lockPiece(6, wantedFrame(3, "idol04")));
     r.bind("squarewaterdooridol_7050",
-           lockCheck({"idol01", "idol02", "idol03", "idol04"}, "idoldoor", "water6", "screwwav"));
+           checkButton(s, viewCheck({"idol01", "idol02", "idol03", "idol04"}, "idoldoor", "water6", "screwwav")));
 }
 
 }  // namespace game

@@ -54,16 +54,11 @@ rt::Behaviour viewPiece(int positions, std::vector<FlagMark> marks) {
     return cyclingPiece(kStage, {.positions = positions, .marks = std::move(marks), .sound = "screw"});
 }
 
-// A view's check: a guarded release plays it on; frame 2 plays `screw`; frame 3, with the code, plays the
-// room holder's `opener` from "unlock" and returns the container to `room`.
-rt::Behaviour viewCheck(std::vector<std::string> code, const std::string& opener, const std::string& room) {
-    return checkButton(kStage, {.check = {.frame = 3,
-                                          .lock = {.flags = std::move(code)},
-                                          .opens = {.from = From::Container,
-                                                    .path = "scene1." + opener,
-                                                    .label = "unlock",
-                                                    .containerLabel = room}},
-                                .run = {.sounds = {{2, "screw"}}}});
+// A view's check, guarded like every click of the stage; its frame 2 plays `screw`.
+rt::Behaviour lockCheck(std::vector<std::string> code, const std::string& opener, const std::string& room) {
+    CheckButton check = viewCheck(std::move(code), opener, room);
+    check.run.sounds[2] = "screw";
+    return checkButton(kStage, check);
 }
 
 rt::Behaviour panel(const std::string& room) {
@@ -198,7 +193,7 @@ void registerStage42(rt::Registry& r) {
     r.bind("santabutton03_7352", viewPiece(5, wantedFrame(2, "santadone03")));
     r.bind("santabutton04_7353", viewPiece(5, wantedLast(5, "santadone04")));
     r.bind("squaresantatick_7345",
-           viewCheck({"santadone01", "santadone02", "santadone03", "santadone04"}, "icedoor", "santa3"));
+           lockCheck({"santadone01", "santadone02", "santadone03", "santadone04"}, "icedoor", "santa3"));
 
     // The devil door and the side door share a panel: the devil circles on its frame 1, the cliff
     // circles on its frame 2.
@@ -208,11 +203,11 @@ void registerStage42(rt::Registry& r) {
     r.bind("circle01_7357", viewPiece(4, wantedFrame(3, "devil01")));
     r.bind("circle02_7360", viewPiece(4, wantedLast(4, "devil02")));
     r.bind("circle03_7363", viewPiece(4, wantedFrame(2, "devil03")));
-    r.bind("squaresantatickgrey_7355", viewCheck({"devil01", "devil02", "devil03"}, "devildoor", "santa5"));
+    r.bind("squaresantatickgrey_7355", lockCheck({"devil01", "devil02", "devil03"}, "devildoor", "santa5"));
     r.bind("circle01press_7369", viewPiece(6, wantedLast(6, "circle01")));
     r.bind("circle02press_7371", viewPiece(6, wantedFrame(5, "circle02")));
     r.bind("circle03press_7372", viewPiece(6, wantedFrame(4, "circle03")));
-    r.bind("squaresantatickgrey2_7367", viewCheck({"circle01", "circle02", "circle03"}, "cliffdoor", "santa5"));
+    r.bind("squaresantatickgrey2_7367", lockCheck({"circle01", "circle02", "circle03"}, "cliffdoor", "santa5"));
 
     // The ice castle door tests its symbol buttons itself, rattling on every click.
     const struct {

@@ -56,18 +56,6 @@ rt::Behaviour elf(const std::string& item, int last, Run run = {}) {
                                      .run = run});
 }
 
-// A check button of the views: with the code it plays the opener from "unlock" and returns to `room`.
-rt::Behaviour viewCheck(std::vector<std::string> code, const std::string& opener, const std::string& room,
-                        const std::string& clickSound = "") {
-    return checkButton(kStage, {.clickSound = clickSound,
-                                .check = {.frame = 3,
-                                          .lock = {.flags = std::move(code)},
-                                          .opens = {.from = From::Container,
-                                                    .path = "scene1." + opener,
-                                                    .label = "unlock",
-                                                    .containerLabel = room}},
-                                .run = {.sounds = {{2, "screwwav"}}}});
-}
 
 }  // namespace
 
@@ -163,7 +151,8 @@ void registerStage43(rt::Registry& r) {
                  {"uno04_7630", wantedFrame(3, "uno04")}};
     for (const auto& d : dials)
         r.bind(d.symbol, cyclingPiece(s, {.positions = 5, .marks = d.marks, .sound = "screwwav"}));
-    r.bind("squaresantatickgrey_7624", viewCheck({"uno01", "uno02", "uno03", "uno04"}, "wallsquare", "santa4"));
+    r.bind("squaresantatickgrey_7624",
+           checkButton(s, viewCheck({"uno01", "uno02", "uno03", "uno04"}, "wallsquare", "santa4")));
 
     // The wall door and its ball lock, 4 3 2 3 2 4; balls 1 and 6 are right on their last colour.
     r.bind("wallpouzlef_7480",
@@ -177,8 +166,9 @@ void registerStage43(rt::Registry& r) {
                  {"ballcolor5_7621", wantedFrame(2, "lightdone05")}, {"ballcolor6_7622", wantedLast(4, "lightdone06")}};
     for (const auto& b : balls) r.bind(b.symbol, cyclingPiece(s, {.positions = 4, .marks = b.marks}));
     r.bind("squaresantatickred_7612",
-           viewCheck({"lightdone01", "lightdone02", "lightdone03", "lightdone04", "lightdone05", "lightdone06"},
-                     "walldoor", "santa6", "screwwav"));
+           checkButton(s, viewCheck({"lightdone01", "lightdone02", "lightdone03", "lightdone04", "lightdone05",
+                                     "lightdone06"},
+                                    "walldoor", "santa6", "screwwav")));
 }
 
 }  // namespace game
