@@ -35,7 +35,6 @@ rt::Behaviour lockPiece(int positions, std::vector<FlagMark> marks) {
     return cyclingPiece(kStage, {.positions = positions, .marks = std::move(marks), .sound = "screwwav"});
 }
 
-
 // The tomb door opens its circle lock once the sword has cut it free; until then its overgrowth, a step
 // control on its frame 1, plays it into the sword test, and nothing else takes a click there.
 rt::Behaviour tombDoor() {

@@ -56,7 +56,6 @@ rt::Behaviour elf(const std::string& item, int last, Run run = {}) {
                                      .run = run});
 }
 
-
 }  // namespace
 
 void registerStage43(rt::Registry& r) {
