@@ -56,7 +56,8 @@ void registerStage24(rt::Registry& r) {
                       .held = {{"bottleup", "objectbottle_4011"},
                                {"blanketup", "objectblanket_4005"},
                                {"keyup"},
-                               {"trayup", "objecttray_4016", Pieces{.doneFlag = "traysdone", .count = 6, .extraStops = {8}}},
+                               {"trayup", "objecttray_4016",
+                                Pieces{.doneFlag = "traysdone", .count = 6, .extraStops = {8}}},
                                {"chocolateup"},
                                {"aspirinup", "objectsleepaid_4014"}},
                       .counter = "objectminimonkeycopy25_4017"});

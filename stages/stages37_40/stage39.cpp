@@ -74,7 +74,9 @@ void registerStage39(rt::Registry& r) {
                                {"hayup", "objecthay_6617"},
                                // Ten leaves set the done flag; later ones only show.
                                {"leafup", "objectleafs_6612",
-                                Pieces{.doneFlag = "leafdone", .count = 10, .extraStops = {12, 13, 14, 15, 16, 17, 18, 19}}}},
+                                Pieces{.doneFlag = "leafdone",
+                                       .count = 10,
+                                       .extraStops = {12, 13, 14, 15, 16, 17, 18, 19}}}},
                       .counter = "objectminimonkeycopy40_6614"});
 
     r.bind("tinymonkeyallscene10_6593", tinyMonkey(s, {.voice = "mm03"}));

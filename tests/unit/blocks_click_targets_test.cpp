@@ -63,8 +63,9 @@ const char* kBonnet = R"(
 
 TEST(ItemTarget, ATargetThatKeepsTheToolLeavesItsIconShownButDeselectsIt) {
     chain_fixture::Room g(kBonnet, R"({"name": "bonnet", "class": "bonnet", "frame": 1, "depth": 1, "rect": [0, 0]})");
-    g.registry.bind("bonnet", game::itemTarget(chain_fixture::kStage, {.take = {.flag = "toolup", .icon = "tool", .keepsTool = true},
-                                                                       .run = {.stops = {12}, .back = {{9, 1}}}}));
+    g.registry.bind("bonnet", game::itemTarget(chain_fixture::kStage,
+                                               {.take = {.flag = "toolup", .icon = "tool", .keepsTool = true},
+                                                .run = {.stops = {12}, .back = {{9, 1}}}}));
     g.start();
     g.at("box.inventoryg.objects.tool").gotoAndStop(2);
     g.at("box.inventoryg").gotoAndStop(3);

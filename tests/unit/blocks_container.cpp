@@ -23,7 +23,8 @@ void bindStage(Stage& s) {
                                                    .roomSounds = {{3, {"unlock"}}}}));
     s.registry.bind("inv", stageInventory(kStage, {.heldFlags = {"keyup", "applesup"}}));
     s.registry.bind("icon", itemIcon(kStage, {.flag = "keyup"}));
-    s.registry.bind("apples", counterIcon(kStage, "applesup", {.doneFlag = "applesdone", .count = 3, .extraStops = {5}}));
+    s.registry.bind("apples",
+                    counterIcon(kStage, "applesup", {.doneFlag = "applesdone", .count = 3, .extraStops = {5}}));
     s.registry.bind("counter", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave5", .tailFrame = 17, .tailEnd = 14}));
 }
 

@@ -148,7 +148,10 @@ TEST(StageNumber, AClassThatSavesOrNamesItsStageIsNotBoundWithoutOne) {
         std::logic_error);
     // Pieces need the icon that counts them.
     EXPECT_THROW(bindOpener(r, kFlagsOnContainer.stage(12),
-                            {.container = "ctr", .inventory = "bag", .held = {{"aup", "", Pieces{}}}, .counter = "counter"}),
+                            {.container = "ctr",
+                             .inventory = "bag",
+                             .held = {{"aup", "", Pieces{}}},
+                             .counter = "counter"}),
                  std::logic_error);
     // Without a finale a character or a ride names no stage and binds anywhere.
     EXPECT_NO_THROW(wantingCharacter(shared, {.take = {.flag = "aup", .icon = "objecta"}}));

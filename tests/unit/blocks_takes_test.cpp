@@ -53,9 +53,11 @@ TEST(TargetTakes, AToolStaysATakeInTheClickPlaysOnASuccessMayStopOnItsLabel) {
           .success = PlayFrom{2}},
          true, 2, 3, true, 2},
         {"a click take plays on from frame 1",
-         {.take = {.flag = "toolup", .icon = "tool"}, .testAt = TestAt::Click, .success = PlayOn{}}, true, 1, 2, true, 1},
+         {.take = {.flag = "toolup", .icon = "tool"}, .testAt = TestAt::Click, .success = PlayOn{}},
+         true, 1, 2, true, 1},
         {"a click take without the item does nothing",
-         {.take = {.flag = "toolup", .icon = "tool"}, .testAt = TestAt::Click, .success = PlayOn{}}, false, 1, 1, false, 2},
+         {.take = {.flag = "toolup", .icon = "tool"}, .testAt = TestAt::Click, .success = PlayOn{}},
+         false, 1, 1, false, 2},
         {"a success that stops on its label",
          {.take = {.flag = "toolup", .icon = "tool"}, .success = StopAt{"unlock"}}, true, 1, 10, false, 1},
     };
