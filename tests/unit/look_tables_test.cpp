@@ -16,6 +16,7 @@
 #include "app/game_units.h"
 #include "app/runner/runner.h"
 #include "built_stages.h"
+#include "count_words.h"
 #include "look_reader.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     });
     ASSERT_EQ(status, 0) << err.str() << out.str();
     ASSERT_TRUE(checked);
+    for (const std::string& fault : count_words::wantedCountsUnsaid(assets, stage)) found.add(fault, stage.name());
     EXPECT_EQ(found.list(), std::vector<std::string>{});
 }
 
