@@ -99,6 +99,12 @@ struct BusiestScreen {
     }
 };
 
+// Made once: each benchmark is called several times while its number of iterations is settled.
+BusiestScreen& busiestScreen() {
+    static BusiestScreen screen;
+    return screen;
+}
+
 // What the look drew, for the label of a benchmark.
 std::string describe(const BusiestScreen& screen, const app::PlaceholderLook& look) {
     int wrapped = 0, badges = 0, coloured = 0;
@@ -113,7 +119,7 @@ std::string describe(const BusiestScreen& screen, const app::PlaceholderLook& lo
 
 // The look on SDL's software renderer into a surface of the screen's size.
 void drawIntoSurface(benchmark::State& state, bool paint) {
-    BusiestScreen screen;
+    BusiestScreen& screen = busiestScreen();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
@@ -150,7 +156,7 @@ enum class Renderer {
 // A frame of the window, presented, on the busiest screen; the window as 960 by 640 pixels.
 void BM_WindowFrameBusiestScreen(benchmark::State& state) {
     const auto kind = static_cast<Renderer>(state.range(0));
-    BusiestScreen screen;
+    BusiestScreen& screen = busiestScreen();
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (kind == Renderer::OpenGl) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     if (kind == Renderer::SoftwareOnOpenGl) {
