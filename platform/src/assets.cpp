@@ -181,6 +181,7 @@ void readChildren(AssetPending& pend, const std::string& owner, const json& list
         pp.p.className = textAt(c["class"], where, "a child's class");
         where += " child " + (pp.p.name.empty() ? pp.p.className : pp.p.name);
         std::tie(pp.first, pp.last) = frameSpan(c, where, "a child");
+        if (c.contains("caption")) pp.p.caption = textAt(c["caption"], where, "a child's caption");
         if (c.contains("depth")) pp.p.depth = wholeNumber(c["depth"], -AssetLimits::depth, AssetLimits::depth, where, "depth");
         if (c.contains("rect")) pp.rect = sizedRect(c["rect"], where);
         if (c.contains("keys"))
@@ -290,6 +291,10 @@ void readDocument(AssetLibrary& lib, const json& doc, const std::string& file) {
                     pend.shapes[symbol].push_back(std::move(ps));
                 }
             if (c.contains("caption")) def.caption = textAt(c["caption"], where, "the caption");
+            if (c.contains("see through")) {
+                if (!c["see through"].is_boolean()) fail(where, "\"see through\" must be true or false, not " + shown(c["see through"]));
+                def.seeThrough = c["see through"].get<bool>();
+            }
             if (c.contains("states"))
                 for (const auto& [frame, name] : objectAt(c["states"], where, "\"states\"").items()) {
                     const int f = stateFrame(frame, def.frames, where);

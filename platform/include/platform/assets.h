@@ -32,6 +32,9 @@ struct Placement {
     // Keyframes: the rectangle that the child's nominal box fills from this parent frame on.
     std::vector<std::pair<int, Rect>> keys;
     int index = 0;  // position in the parent class's placement list (identity of the span)
+    // What this instance says where it differs from its class's caption (the nine keys of a keypad,
+    // one class, each with its digit); empty where the class's caption serves.
+    std::string caption;
     // The class, once a clip of this placement has looked it up by name (the library's classes stay
     // where they are). A copied or moved placement looks it up again.
     struct Resolved {
@@ -58,6 +61,9 @@ struct ClassDef {
     std::vector<Placement> children;             // sorted by depth, then by first frame
     std::string caption;                         // a few plain words saying what the clip is
     std::map<int, std::string> states;           // frame -> the state it shows ("shut", "open")
+    // Its shapes take the pointer, but the look draws nothing of it or below it, so what lies beneath
+    // shows through (a right-key overlay takes the taps on its key and looks like that key).
+    bool seeThrough = false;
 
     std::optional<int> labelFrame(const std::string& label) const;
     const std::optional<Rect>& shapeAt(int frame) const { return shapes[static_cast<size_t>(frame - 1)]; }
