@@ -144,15 +144,16 @@ nextLine() {
 }
 # Reads what the window has told so far, before an action whose answer must come after it.
 catchUp() { while nextLine 0.01; do :; done; }
-# Waits for a line that matches the pattern $1; fails, saying it waited for $2, if none comes within
-# $3 seconds (30 unless given).
-await() {
-    local until=$((SECONDS + ${3:-30}))
+# Waits for a line that matches the pattern $1, for $2 seconds at most; false if none came.
+seek() {
+    local until=$((SECONDS + $2))
     while [ "$SECONDS" -lt "$until" ] && nextLine $((until - SECONDS)); do
         [[ $LINE =~ $1 ]] && return 0
     done
-    fail "the window did not tell of $2"
+    return 1
 }
+# The same, failing, saying it waited for $2, if none comes within $3 seconds (30 unless given).
+await() { seek "$1" "${3:-30}" || fail "the window did not tell of $2"; }
 # Waits for the window to have run $1 ticks (it tells of every tick, one a line).
 awaitTick() { [ "$TICK" -ge "$1" ] || await "^tick $1\$" "tick $1"; }
 
@@ -170,13 +171,12 @@ done
 coproc XDO { exec xdotool - >"$WORK/xdotool.log" 2>&1; }
 xdo() { echo "$*" >&"${XDO[1]}"; }
 
-# Resizes the window and waits until it has presented a frame of the new size, showing the picture $3
-# if given, within $4 seconds.
+# Resizes the window and waits until it has presented a frame of the new size.
 WIN_W=0 WIN_H=0
 resize() {
     catchUp
     xdo windowsize "$WID" "$1" "$2"
-    await "^frame $1 $2 ${3:-}" "a frame of $1x$2 ${3:-}" "${4:-30}"
+    await "^frame $1 $2 " "a frame of $1x$2"
     WIN_W=$1 WIN_H=$2
 }
 # Letterboxed: 1440x800 shows the 960x640 screen at 1.25 times, 120 pixels in from the left.
@@ -225,8 +225,13 @@ tapThenWait() {
 # off the window (no caption beside the box under it), once the window says it presents the picture
 # the runner drew; then letterboxed again. $2: how long the screen may take to come (seconds).
 capture() {
+    local picture
+    picture=$(awk '$1 == "frame" { print $4 }' "$WORK/runner-$1.log")
     xdo mousemove 1590 1190
-    resize 960 640 "$(awk '$1 == "frame" { print $4 }' "$WORK/runner-$1.log")" "${2:-30}"
+    resize 960 640
+    # Not the runner's picture in time: the capture shows how far the window is from it.
+    [[ $LINE == "frame 960 640 $picture" ]] || seek "^frame 960 640 $picture" "${2:-30}" ||
+        echo "$1: the window did not tell of the runner's picture $picture"
     xwd -silent -id "$WID" -out "$WORK/$1.xwd" || fail "cannot capture the window"
     same "$1"
     resize 1440 800
