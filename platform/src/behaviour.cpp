@@ -59,6 +59,11 @@ Behaviour& Behaviour::declares(CodeTest t) {
     return *this;
 }
 
+Behaviour& Behaviour::declares(ItemShown i) {
+    items.push_back(std::move(i));
+    return *this;
+}
+
 Behaviour& Behaviour::merge(const Behaviour& other) {
     for (const auto& [f, s] : other.frames) frame(f, s);
     for (const auto& [l, s] : other.labelScripts) at(l, s);
@@ -68,6 +73,7 @@ Behaviour& Behaviour::merge(const Behaviour& other) {
     if (!selection) selection = other.selection;
     marks.insert(marks.end(), other.marks.begin(), other.marks.end());
     codeTests.insert(codeTests.end(), other.codeTests.begin(), other.codeTests.end());
+    items.insert(items.end(), other.items.begin(), other.items.end());
     return *this;
 }
 

@@ -120,7 +120,7 @@ TEST(LookScreen, AColourPieceShowsEachStateInItsColour) {
     }
     EXPECT_EQ(shown[0], *app::colourNamed("red"));
     EXPECT_EQ(shown[1], *app::colourNamed("blue"));
-    EXPECT_EQ(shown[2], app::classColour("piece_1")) << "a frame without a state shows the colour of the class it stands for";
+    EXPECT_EQ(shown[2], app::colourOf(piece)) << "a frame without a state shows the colour of the clip it stands for";
 }
 
 TEST(LookScreen, AWordStateShowsOnItsBoxAndTwoStatesDiffer) {
@@ -137,7 +137,7 @@ TEST(LookScreen, AWordStateShowsOnItsBoxAndTwoStatesDiffer) {
         EXPECT_TRUE(box->text.complete());
         EXPECT_GT(look_probe::inkIn(s.image, *box->badgeAt, {30, 30, 36}), 15) << "the word is written";
         auto [x, y] = look_probe::fillPoint(*box);
-        EXPECT_EQ(s.image.at(x, y), app::classColour("door_2"));
+        EXPECT_EQ(s.image.at(x, y), app::colourOf(door));
         std::vector<app::Rgb> px;
         const rt::Rect& b = *box->badgeAt;
         for (int yy = static_cast<int>(b.y); yy < static_cast<int>(b.y + b.h); ++yy)

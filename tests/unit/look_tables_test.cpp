@@ -2,8 +2,10 @@
 // walkthroughs pass through, after every step, and in every room and view of every built stage (the
 // inventory closed, open and holding every icon), whatever the player can tap says what it is in full,
 // inside its box or beside it while the pointer rests there, and every state of a clip on screen shows
-// on a box, unlike its other states. The look is the window's, at the logical size, with the real font
-// (look_reader.h).
+// on a box, unlike its other states; a tap at the middle of any box lands on the box drawn on top there,
+// and no box's fill contradicts a colour its name holds. Every pickup of a stage looks like its icon, and
+// along a script, whatever has taken an item shows it in its state (look_ontop.h). The look is the
+// window's, at the logical size, with the real font (look_reader.h).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,6 +54,14 @@ std::vector<bool> actingLines(const std::string& text) {
     return acts;
 }
 
+// The lines of a script, the first at index 1 as the runner counts them.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines{""};
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 // The whole game, and the look that reads its screens.
 struct Looking {
     Looking() { game::registerGame(registry); }
@@ -67,6 +77,7 @@ TEST_P(LookOfScripts, EveryScreenSaysWhatCanBeTappedAndShowsEveryState) {
     const std::string file = GetParam();
     const std::string text = readFile(file);
     const std::vector<bool> acts = actingLines(text);
+    const std::vector<std::string> lines = linesOf(text);
     Looking look;
     auto& [assets, registry, reader, found] = look;
     ASSERT_TRUE(reader.ready()) << SDL_GetError();
@@ -74,8 +85,9 @@ TEST_P(LookOfScripts, EveryScreenSaysWhatCanBeTappedAndShowsEveryState) {
     opt.strict = true;
     const std::string name = fs::path(file).filename().string();
     opt.afterEach = [&](rt::Runtime& runtime, int line) {
-        if (line < static_cast<int>(acts.size()) && acts[static_cast<size_t>(line)])
-            look_reader::checkScreen(reader, runtime, name + ":" + std::to_string(line), found);
+        if (line >= static_cast<int>(acts.size()) || !acts[static_cast<size_t>(line)]) return;
+        found.takes.sawLine(runtime, lines[static_cast<size_t>(line)]);
+        look_reader::checkScreen(reader, runtime, name + ":" + std::to_string(line), found);
     };
     std::ostringstream out, err;
     ASSERT_EQ(app::runScript(assets, registry, text, name, opt, out, err), 0) << err.str();
@@ -133,6 +145,8 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     });
     ASSERT_EQ(status, 0) << err.str() << out.str();
     ASSERT_TRUE(checked);
+    look_ontop::pickupsLookLikeTheirIcons(assets, registry, stage.container,
+                                          [&](const std::string& fault) { found.add(fault, stage.name()); });
     EXPECT_EQ(found.list(), std::vector<std::string>{});
 }
 
