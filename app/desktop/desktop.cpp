@@ -142,6 +142,7 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
                 lookOptions.pointer = pointer;
                 look.draw(runtime, lookOptions, sx);
                 look.drawNotice(noticeText);
+                input.setCover(look.noticeBox());
                 if (pointer.reveal && !pointer.carries && look.revealed()) input.readOnLongPress();
                 SDL_RenderPresent(sdl.renderer);
                 drawnVersion = runtime.version();
