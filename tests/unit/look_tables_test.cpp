@@ -1,11 +1,11 @@
-// A person can finish the game by looking at the screen: on every screen the game's scripts and
-// walkthroughs pass through, after every step, and in every room and view of every built stage (the
+// A person can finish the game by looking at the screen: in every room and view of every built stage (the
 // inventory closed, open and holding every icon), whatever the player can tap says what it is in full,
 // inside its box or beside it while the pointer rests there, and every state of a clip on screen shows
 // on a box, unlike its other states; a tap at the middle of any box lands on the box drawn on top there,
-// and no box's fill contradicts a colour its name holds. Every pickup of a stage looks like its icon, and
-// along a script, whatever has taken an item shows it in its state (look_ontop.h). The look is the
-// window's, at the logical size, with the real font (look_reader.h).
+// no box's fill contradicts a colour its name holds, and every pickup of a stage looks like its icon
+// (look_ontop.h). The look is the window's, at the logical size, with the real font (look_reader.h).
+// The same checks follow every step of the game's scripts and walkthroughs, in the one play of each
+// (tests/plays/play_tables.cpp), where also whatever has taken an item shows it in its state.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,44 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every script the tests play: the walkthroughs and the scripts of the screens.
-std::vector<std::string> scripts() {
-    std::vector<std::string> out;
-    for (const char* dir : {MS_WALKTHROUGH_DIR, MS_SCRIPT_DIR})
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().extension() == ".mks") out.push_back(e.path().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The lines of a script that change what the screen shows (not expectations, marks or comments).
-std::vector<bool> actingLines(const std::string& text) {
-    std::vector<bool> acts{false};
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string first;
-        words >> first;
-        acts.push_back(!first.empty() && first != "expect" && first != "mark");
-    }
-    return acts;
-}
-
-// The lines of a script, the first at index 1 as the runner counts them.
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines{""};
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // The whole game, and the look that reads its screens.
 struct Looking {
     Looking() { game::registerGame(registry); }
@@ -70,37 +32,6 @@ struct Looking {
     look_reader::Reader reader;
     look_reader::Findings found;
 };
-
-class LookOfScripts : public testing::TestWithParam<std::string> {};
-
-TEST_P(LookOfScripts, EveryScreenSaysWhatCanBeTappedAndShowsEveryState) {
-    const std::string file = GetParam();
-    const std::string text = readFile(file);
-    const std::vector<bool> acts = actingLines(text);
-    const std::vector<std::string> lines = linesOf(text);
-    Looking look;
-    auto& [assets, registry, reader, found] = look;
-    ASSERT_TRUE(reader.ready()) << SDL_GetError();
-    app::RunnerOptions opt;
-    opt.strict = true;
-    const std::string name = fs::path(file).filename().string();
-    opt.afterEach = [&](rt::Runtime& runtime, int line) {
-        if (line >= static_cast<int>(acts.size()) || !acts[static_cast<size_t>(line)]) return;
-        found.takes.sawLine(runtime, lines[static_cast<size_t>(line)]);
-        look_reader::checkScreen(reader, runtime, name + ":" + std::to_string(line), found);
-    };
-    std::ostringstream out, err;
-    ASSERT_EQ(app::runScript(assets, registry, text, name, opt, out, err), 0) << err.str();
-    EXPECT_GT(found.tappable, 0);
-    EXPECT_EQ(found.list(), std::vector<std::string>{});
-}
-
-INSTANTIATE_TEST_SUITE_P(Scripts, LookOfScripts, testing::ValuesIn(scripts()), [](const auto& tc) {
-    std::string n = fs::path(tc.param).parent_path().filename().string() + "_" + fs::path(tc.param).stem().string();
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-});
 
 class LookOfRooms : public testing::TestWithParam<built_stages::Stage> {};
 
