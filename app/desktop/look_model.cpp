@@ -49,11 +49,6 @@ constexpr std::array<std::pair<std::string_view, Rgb>, 13> kColours{{
 
 std::string nameOf(const rt::Clip& c) { return c.name().empty() ? c.symbol() : c.name(); }
 
-// The words the plain look shows on a box: what it stands for says, else what it says itself.
-const std::string& plainCaption(const rt::Clip& box, const rt::Clip& subject) {
-    return !subject.classDef().caption.empty() ? subject.classDef().caption : box.classDef().caption;
-}
-
 }  // namespace
 
 Rgb classColour(const std::string& key) {
@@ -105,9 +100,8 @@ std::string oneOf(std::string name) {
 
 }  // namespace
 
-Rgb colourOf(const rt::ClassDef& cls) {
-    const std::string& caption = cls.caption;
-    if (caption.empty()) return classColour(cls.symbol);
+Rgb colourOf(const std::string& caption, const std::string& symbol) {
+    if (caption.empty()) return classColour(symbol);
     const std::vector<std::string> named = colourWordsOf(caption);
     return named.empty() ? classColour(oneOf(caption)) : *colourNamed(named.front());
 }
@@ -132,11 +126,16 @@ std::vector<std::string> statesLookingAlike(const rt::ClassDef& cls) {
     return alike;
 }
 
+const std::string& captionOf(const rt::Clip& clip) {
+    const rt::Placement* p = clip.placement();
+    return p && !p->caption.empty() ? p->caption : clip.classDef().caption;
+}
+
 bool isHitArea(const rt::Clip& clip) { return clip.hasHandlers() || clip.handCursor(); }
 
 const rt::Clip& subjectOf(const rt::Clip& box) {
     const rt::Clip* p = box.parent();
-    const bool ownWords = !box.classDef().caption.empty();
+    const bool ownWords = !captionOf(box).empty();
     return isHitArea(box) && !ownWords && p && p->parent() ? *p : box;
 }
 
@@ -160,7 +159,7 @@ BoxLook lookOf(const rt::Clip& box, bool debug) {
 
     if (!debug) {
         // The asset tool gives every class words of its own unless its source says none.
-        look.caption = plainCaption(box, subject);
+        look.caption = !captionOf(subject).empty() ? captionOf(subject) : captionOf(box);
     } else {
         // Named after the instance; a part of a clip that draws nothing of its own after that clip first.
         look.caption = nameOf(subject);

@@ -27,11 +27,11 @@ std::optional<Rgb> colourNamed(std::string_view word);
 // box tells ("code: red, blue"), not what it is.
 std::vector<std::string> colourWordsOf(std::string_view caption);
 
-// The colour of a clip's own box: the colour its name holds ("blue door"), else one picked from its
-// name, so that things that say the same look the same (a pickup and its icon); a class that says
-// nothing is picked by its symbol.
-Rgb colourOf(const rt::ClassDef& cls);
-inline Rgb colourOf(const rt::Clip& clip) { return colourOf(clip.classDef()); }
+// The colour of a box of its own, named `caption`: the colour its name holds ("blue door"), else one
+// picked from its name, so that things that say the same look the same (a pickup and its icon); a class
+// that says nothing is picked by its symbol.
+Rgb colourOf(const std::string& caption, const std::string& symbol);
+inline Rgb colourOf(const rt::ClassDef& cls) { return colourOf(cls.caption, cls.symbol); }
 
 // How a box shows a state: a colour state fills the box in its colour, any other state is a word on it.
 struct StateLook {
@@ -44,6 +44,13 @@ StateLook stateLook(const rt::ClassDef& cls, int frame);
 // Pairs of state names of `cls` that would look alike (each pair once, as "a / b"); empty when every
 // two states of the class can be told apart.
 std::vector<std::string> statesLookingAlike(const rt::ClassDef& cls);
+
+// The words of a clip of its own: its placement's caption where the placement gives one (one class of
+// key, each key its digit), else its class's caption.
+const std::string& captionOf(const rt::Clip& clip);
+// The colour of a clip's own box, by the words of its class: the instances of one class (the nine keys
+// of a keypad, each saying its digit) look alike but for their words.
+inline Rgb colourOf(const rt::Clip& clip) { return colourOf(clip.classDef()); }
 
 // A hit area: what the player can tap (it listens to the pointer or shows the hand).
 bool isHitArea(const rt::Clip& clip);
@@ -67,8 +74,8 @@ struct BoxLook {
     std::string badge() const;
 };
 
-// The look of the box of `box`. The caption is the class caption of what the box stands for, else its
-// own class caption, else nothing; the debug look shows instance names and frame numbers instead.
+// The look of the box of `box`. The caption is that of what the box stands for, else its own (captionOf),
+// else nothing; the debug look shows instance names and frame numbers instead.
 BoxLook lookOf(const rt::Clip& box, bool debug);
 
 }  // namespace app

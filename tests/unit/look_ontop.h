@@ -38,13 +38,22 @@ inline bool ignoresPointer(const rt::Clip& c) {
     return false;
 }
 
+// A clip the look draws as what lies beneath it (a keypad's right-key overlay, exactly over its key and
+// looking like it): a tap on what shows there is a tap on it.
+inline bool seenThrough(const rt::Clip& c) {
+    for (const rt::Clip* p = &c; p; p = p->parent())
+        if (p->classDef().seeThrough) return true;
+    return false;
+}
+
 inline std::string named(const app::DrawnBox& b) {
     return (b.look.caption.empty() ? b.clip->symbol() : "\"" + b.look.caption + "\"") + " (" + b.clip->describe() + ")";
 }
 
 // A tap at the middle of every box reaches the box drawn on top there, whether or not it acts on it, or
 // nothing; never a box beneath. A clip whose pointer is off (the big monkey) lets taps through, as the
-// game has it. The tap is at the middle of a whole pixel, as a pointer lands.
+// game has it, and one seen through takes the taps of what it shows. The tap is at the middle of a
+// whole pixel, as a pointer lands.
 inline void tapsLandOnTop(const std::vector<app::DrawnBox>& boxes, rt::Runtime& runtime, const Report& report) {
     const double w = runtime.assets().screenWidth, h = runtime.assets().screenHeight;
     for (const app::DrawnBox& b : boxes) {
@@ -55,7 +64,7 @@ inline void tapsLandOnTop(const std::vector<app::DrawnBox>& boxes, rt::Runtime& 
             if (above.rect.contains(x, y)) top = &above;
         if (!top || ignoresPointer(*top->clip)) continue;
         const rt::Clip* target = runtime.hitTest(x, y);
-        if (target && !inside(target, top->clip))
+        if (target && !inside(target, top->clip) && !seenThrough(*target))
             report("a tap on " + named(*top) + " reaches " + target->describe() + " beneath it");
     }
 }
@@ -67,42 +76,49 @@ inline void coloursAgreeWithNames(const std::vector<app::DrawnBox>& boxes, const
             if (!(*app::colourNamed(word) == b.fill)) report(named(b) + " is filled in another colour than " + word);
 }
 
-// The fill of a box that stands for its own class, on `frame`.
+// The fill of a box of `cls` that stands for itself, on `frame`.
 inline app::Rgb fillOn(const rt::ClassDef& cls, int frame) {
     const app::StateLook s = app::stateLook(cls, frame);
     return s.fill ? *s.fill : app::colourOf(cls);
 }
 
-inline const rt::ClassDef* placedIn(const rt::AssetLibrary& assets, const rt::ClassDef* cls, const std::string& name) {
+inline const rt::Placement* placedIn(const rt::ClassDef* cls, const std::string& name) {
     if (!cls) return nullptr;
     for (const rt::Placement& p : cls->children)
-        if (p.name == name) return assets.find(p.className);
+        if (p.name == name) return &p;
     return nullptr;
 }
 
-// A pickup lying in its room looks as its icon looks in the inventory: the pickups are the classes
-// placed below the stage's container whose bindings declare the icon they show.
+inline const std::string& wordsOf(const rt::Placement& p, const rt::ClassDef& cls) {
+    return p.caption.empty() ? cls.caption : p.caption;
+}
+
+// A pickup lying in its room looks as its icon looks in the inventory: the pickups are the clips placed
+// below the stage's container whose bindings declare the icon they show.
 inline void pickupsLookLikeTheirIcons(const rt::AssetLibrary& assets, const rt::Registry& registry,
                                       const std::string& container, const Report& report) {
-    const rt::ClassDef* objects =
-        placedIn(assets, placedIn(assets, assets.find(container), "inventoryg"), "objects");
+    auto classOf = [&](const rt::Placement* p) { return p ? assets.find(p->className) : nullptr; };
+    const rt::ClassDef* objects = classOf(placedIn(classOf(placedIn(assets.find(container), "inventoryg")), "objects"));
     std::set<std::string> seen;
     std::vector<std::string> todo{container};
     while (!todo.empty()) {
-        const std::string symbol = todo.back();
+        const rt::ClassDef* holder = assets.find(todo.back());
         todo.pop_back();
-        const rt::ClassDef* cls = assets.find(symbol);
-        if (!cls || !seen.insert(symbol).second) continue;
-        for (const rt::Placement& p : cls->children) todo.push_back(p.className);
-        const rt::Behaviour* b = registry.find(symbol);
-        if (!b) continue;
-        for (const rt::ItemShown& item : b->items) {
-            const rt::ClassDef* icon = placedIn(assets, objects, item.icon);
-            if (!icon)
-                report(symbol + " shows the icon " + item.icon + ", which the inventory lacks");
-            else if (!(fillOn(*cls, 1) == fillOn(*icon, 2)))
-                report("the pickup \"" + cls->caption + "\" (" + symbol + ") and its icon \"" + icon->caption + "\" (" +
-                       icon->symbol + ") differ in colour");
+        if (!holder || !seen.insert(holder->symbol).second) continue;
+        for (const rt::Placement& p : holder->children) {
+            todo.push_back(p.className);
+            const rt::ClassDef* cls = assets.find(p.className);
+            const rt::Behaviour* b = registry.find(p.className);
+            if (!cls || !b) continue;
+            for (const rt::ItemShown& item : b->items) {
+                const rt::Placement* at = placedIn(objects, item.icon);
+                const rt::ClassDef* icon = classOf(at);
+                if (!icon)
+                    report(p.className + " shows the icon " + item.icon + ", which the inventory lacks");
+                else if (!(fillOn(*cls, 1) == fillOn(*icon, 2)))
+                    report("the pickup \"" + wordsOf(p, *cls) + "\" (" + p.className + ") and its icon \"" +
+                           wordsOf(*at, *icon) + "\" (" + icon->symbol + ") differ in colour");
+            }
         }
     }
 }

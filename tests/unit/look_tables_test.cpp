@@ -18,6 +18,7 @@
 #include "app/game_units.h"
 #include "app/runner/runner.h"
 #include "built_stages.h"
+#include "count_words.h"
 #include "look_reader.h"
 
 namespace {
@@ -78,6 +79,7 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     ASSERT_TRUE(checked);
     look_ontop::pickupsLookLikeTheirIcons(assets, registry, stage.container,
                                           [&](const std::string& fault) { found.add(fault, stage.name()); });
+    for (const std::string& fault : count_words::wantedCountsUnsaid(assets, stage)) found.add(fault, stage.name());
     EXPECT_EQ(found.list(), std::vector<std::string>{});
 }
 

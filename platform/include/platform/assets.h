@@ -1,5 +1,6 @@
 #pragma once
 // The game's timelines as data: classes with frames, labels, child placements and shapes; sounds.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ struct AssetLimits {
     static constexpr int nesting = 100;          // levels of classes inside classes, the outer one counted
     static constexpr double soundSeconds = 3600;
     static constexpr double fps = 1000;
+    static constexpr int jsonNesting = 32;                 // levels of lists and objects in a file
+    static constexpr std::size_t fileBytes = 1 << 20;      // one asset file
+    static constexpr int clips = 20'000;                   // clips one clip of a class holds at once
 };
 
 // One span of frames on which a parent shows a child instance.
@@ -32,6 +36,9 @@ struct Placement {
     // Keyframes: the rectangle that the child's nominal box fills from this parent frame on.
     std::vector<std::pair<int, Rect>> keys;
     int index = 0;  // position in the parent class's placement list (identity of the span)
+    // What this instance says where it differs from its class's caption (the nine keys of a keypad,
+    // one class, each with its digit); empty where the class's caption serves.
+    std::string caption;
     // The class, once a clip of this placement has looked it up by name (the library's classes stay
     // where they are). A copied or moved placement looks it up again.
     struct Resolved {
@@ -58,6 +65,9 @@ struct ClassDef {
     std::vector<Placement> children;             // sorted by depth, then by first frame
     std::string caption;                         // a few plain words saying what the clip is
     std::map<int, std::string> states;           // frame -> the state it shows ("shut", "open")
+    // Its shapes take the pointer, but the look draws nothing of it or below it, so what lies beneath
+    // shows through (a right-key overlay takes the taps on its key and looks like that key).
+    bool seeThrough = false;
 
     std::optional<int> labelFrame(const std::string& label) const;
     const std::optional<Rect>& shapeAt(int frame) const { return shapes[static_cast<size_t>(frame - 1)]; }

@@ -57,6 +57,13 @@ struct ItemShown {
     std::string icon;
 };
 
+// On entering `frame` the class judges a code of presses: a press on a clip of each class of `pressed`,
+// one after another, first press first (a keypad's right-key overlays, place by place).
+struct PressCode {
+    int frame = 0;
+    std::vector<std::string> pressed;
+};
+
 struct Behaviour {
     std::map<int, Script> frames;                           // frame number -> script
     std::map<std::string, Script> labelScripts;             // label -> script, resolved at load
@@ -67,6 +74,7 @@ struct Behaviour {
     std::vector<MemberMark> marks;                          // what its frames set (declared, not run)
     std::vector<CodeTest> codeTests;                        // the codes its frames test (declared, not run)
     std::vector<ItemShown> items;                           // the icons its frames show (declared, not run)
+    std::vector<PressCode> pressCodes;                      // the codes of presses it judges (declared, not run)
 
     // Chainable builders, so a class reads as a table of its frames.
     Behaviour& frame(int f, Script s);
@@ -78,6 +86,7 @@ struct Behaviour {
     Behaviour& declares(MemberMark m);
     Behaviour& declares(CodeTest t);
     Behaviour& declares(ItemShown i);
+    Behaviour& declares(PressCode c);
     // Appends the other behaviour's frames, methods, roles, reaches and declarations; a frame set in both
     // runs both, this one first. The other's selection serves where this one has none.
     Behaviour& merge(const Behaviour& other);

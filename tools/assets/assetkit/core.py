@@ -47,8 +47,9 @@ def box(size):
 class Placement:
     """A child instance on a span of its parent's frames. Order in a children list is stacking order."""
 
-    def __init__(self, name, cls, at=(0, 0), frames=1, depth=None, keys=None):
+    def __init__(self, name, cls, at=(0, 0), frames=1, depth=None, keys=None, caption=None):
         self.name = name or None
+        self.caption = caption  # what this instance says in place of its class's caption
         self.cls = cls
         self.at = at
         self.frames = frames
@@ -64,7 +65,7 @@ class Placement:
         at[0] += dx
         at[1] += dy
         keys = [(f, [r[0] + dx, r[1] + dy] + list(r[2:])) for f, r in self.keys]
-        return Placement(self.name, self.cls, at, self.frames, self.depth, keys)
+        return Placement(self.name, self.cls, at, self.frames, self.depth, keys, self.caption)
 
     def to_json(self, owner_size, depth):
         p = {}
@@ -76,14 +77,17 @@ class Placement:
         p["rect"] = rect_json(box(owner_size) if self.at is None else self.at)
         if self.keys:
             p["keys"] = [[f, rect_json(r)] for f, r in self.keys]
+        if self.caption:
+            p["caption"] = self.caption
         return p
 
 
-def place(name, cls, at=(0, 0), *, frames=1, depth=None, keys=None):
+def place(name, cls, at=(0, 0), *, frames=1, depth=None, keys=None, caption=None):
     """Places class `cls` as instance `name` (None for one no path reaches) at (x, y) in its own size
     or at (x, y, w, h). `frames`: a frame, a label or (first, last) of the parent. `keys`: {frame: rect}
-    from which on the rectangle changes. Depth is given only on the root class's layers."""
-    return Placement(name, cls, at, frames, depth, keys)
+    from which on the rectangle changes. Depth is given only on the root class's layers. `caption`: what
+    this instance says, where instances of one class say different words (the digits of a keypad's keys)."""
+    return Placement(name, cls, at, frames, depth, keys, caption)
 
 
 def hit(at=None, *, name="playnowbutton", frames=1):
@@ -117,8 +121,10 @@ def states_by_frame(symbol, states):
 
 
 class Clip:
-    def __init__(self, symbol, frames, size, children, labels, box_frames, shapes, caption, states):
+    def __init__(self, symbol, frames, size, children, labels, box_frames, shapes, caption, states,
+                 see_through=False):
         self.symbol = symbol
+        self.see_through = see_through
         self.frames = frames
         self.size = tuple(size)
         self.children = list(flatten(children))
@@ -162,6 +168,8 @@ class Clip:
             d["caption"] = self.caption
         if self.states:
             d["states"] = {str(f): s for f, s in sorted(self.states.items())}
+        if self.see_through:
+            d["see through"] = True
         explicit = [c.depth is not None for c in self.children]
         if any(explicit) and not all(explicit):
             raise AssetSourceError("class %s: give every child a depth or none" % self.symbol)
@@ -207,7 +215,7 @@ def enter(unit):
 
 
 def clip(symbol, frames=1, size=(100, 100), children=(), *, labels=None, box=None, shapes=None, caption=None,
-         states=None):
+         states=None, see_through=False):
     """Defines class `symbol` with `frames` frames on a nominal box `size`.
 
     children: placements, bottom first (nested lists are flattened; hit areas go on top).
@@ -215,11 +223,12 @@ def clip(symbol, frames=1, size=(100, 100), children=(), *, labels=None, box=Non
          or a list of those. shapes: further (frames, rect or None) entries applied after it.
     caption: a few plain words saying what the clip is; by default made from the symbol, "" for none.
     states: {frame or (first, last): state name}.
+    see_through: its shapes take the pointer but the look draws nothing of it, so what lies beneath shows.
     """
     u = current()
     if symbol in u.classes:
         raise AssetSourceError("%s: class %s is defined twice" % (u.path, symbol))
-    u.classes[symbol] = Clip(symbol, frames, size, children, labels, box, shapes, caption, states)
+    u.classes[symbol] = Clip(symbol, frames, size, children, labels, box, shapes, caption, states, see_through)
     return symbol
 
 
