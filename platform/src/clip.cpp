@@ -24,7 +24,8 @@ Clip::Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* p
       placement_(placement),
       bound_(rt.boundClass(cls)),
       parent_(parent),
-      inTree_(parent ? parent->inTree_ : true) {}
+      inTree_(parent ? parent->inTree_ : true),
+      serial_(rt.nextSerial()) {}
 
 Clip::~Clip() = default;
 

@@ -103,6 +103,10 @@ public:
     Transform screenTransform() const;
     Transform localTransform() const;
 
+    // Unique among the clips of its runtime, in the order they were made: an identity that a clip made
+    // later at the same address does not share.
+    std::uint64_t serial() const { return serial_; }
+
     struct Handler {
         Pointer event;
         std::string name;
@@ -144,6 +148,7 @@ private:
     bool visible_ = true;
     bool pointerEnabled_ = true;
     bool handCursor_ = false;
+    std::uint64_t serial_;
 };
 
 }  // namespace rt

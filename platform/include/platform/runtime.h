@@ -89,6 +89,7 @@ private:
     void addEveryFrame(Clip& owner, const std::string& name, Script fn);
     void forget(Clip& c);  // a clip leaves the tree
     void touch() { ++version_; }
+    std::uint64_t nextSerial() { return ++serial_; }
 
     // Set while a script or handler runs, for messages.
     struct Running {
@@ -135,6 +136,7 @@ private:
     Clip* pressed_ = nullptr;
     std::vector<Running> running_;
     std::uint64_t ticks_ = 0;
+    std::uint64_t serial_ = 0;
     std::uint64_t version_ = 0;
     bool inTick_ = false;
     bool contextMenu_ = true;
