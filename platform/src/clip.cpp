@@ -27,7 +27,14 @@ Clip::Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* p
       inTree_(parent ? parent->inTree_ : true),
       serial_(rt.nextSerial()) {}
 
-Clip::~Clip() = default;
+Clip::~Clip() {
+    for (Handler* h = handlers_.head; h;) {
+        Handler* next = h->next;
+        h->~Handler();
+        rt_.handlerBlocks().give(h);
+        h = next;
+    }
+}
 
 namespace {
 // Before each clip's memory: where the memory came from (null: the heap).
@@ -54,11 +61,6 @@ void Clip::operator delete(void* p) noexcept {
 }
 
 void Clip::operator delete(void* p, Runtime&) noexcept { operator delete(p); }
-
-const std::string& Clip::name() const {
-    static const std::string none;
-    return placement_ ? placement_->name : none;
-}
 
 std::string Clip::describe() const {
     std::string s = cls_->symbol;
@@ -105,8 +107,7 @@ Clip& Clip::at(std::string_view path) {
 }
 
 const std::string& Clip::currentLabel() const {
-    static const std::string none;
-    if (frame_ < 1) return none;
+    if (frame_ < 1) return kNoName;
     return cls_->frameLabels[static_cast<size_t>(frame_ - 1)];
 }
 
@@ -119,7 +120,7 @@ int Clip::resolveLabel(const std::string& label) {
 void Clip::setPlaying(bool on) {
     if (playing_ == on) return;
     playing_ = on;
-    rt_.setPlaying(*this, on);
+    if (!stopsUnlisted(on)) rt_.setPlaying(*this, on);
 }
 
 void Clip::goTo(int f, bool play) {
@@ -195,7 +196,7 @@ void Clip::createChild(const Placement& p) {
     children_.insert(pos, std::move(child));
     // It plays from the start, but joins the playing clips only once built: most stop on their frame 1.
     raw->enterFrame(1);
-    rt_.setPlaying(*raw, raw->playing_);
+    if (raw->playing_) rt_.setPlaying(*raw, true);
 }
 
 void Clip::removeChild(size_t index) {
@@ -214,12 +215,17 @@ void Clip::detach() {
     for (auto& c : children_) c->detach();
 }
 
-Value Clip::get(const std::string& n) const {
+const Value& Clip::get(std::string_view n) const {
     auto it = members_.find(n);
-    return it == members_.end() ? Value{} : it->second;
+    return it == members_.end() ? kUnset : it->second;
 }
 
-void Clip::set(const std::string& n, Value v) { members_[n] = std::move(v); }
+void Clip::set(std::string_view n, Value v) {
+    if (auto it = members_.find(n); it != members_.end())
+        it->second = std::move(v);
+    else
+        members_.emplace(std::string(n), std::move(v));
+}
 
 void Clip::call(const std::string& method) {
     if (bound_ && bound_->methods) {
@@ -242,11 +248,13 @@ void Clip::setVisible(bool v) {
 
 void Clip::setPointerEnabled(bool on) { pointerEnabled_ = on; }
 
-void Clip::on(Pointer event, const std::string& handler, Script fn) {
+void Clip::on(Pointer event, std::string_view handler, Script fn) {
     for (const auto& h : handlers_)
         if (h.event == event && h.name == handler) return;  // attached once, whatever the repeats
-    if (handlers_.empty()) handlers_.reserve(4);  // a hit area has a few: one allocation serves them
-    handlers_.push_back({event, handler, std::move(fn)});
+    Handler* h = new (rt_.handlerBlocks().take()) Handler{event, std::string(handler), std::move(fn)};
+    (handlers_.tail ? handlers_.tail->next : handlers_.head) = h;
+    handlers_.tail = h;
+    ++handlers_.count;
     rt_.touch();
 }
 

@@ -309,12 +309,11 @@ void Runtime::dispatch(Pointer event, Clip* target) {
 void Runtime::runHandlers(Clip& c, Pointer event) {
     // Handlers attached while this runs wait for the next event; a clip that leaves the tree,
     // or whose ancestor does, hears nothing more.
-    size_t n = c.handlers().size();
-    for (size_t i = 0; i < n && c.inTree(); ++i) {
-        if (c.handlers()[i].event != event) continue;
-        Script fn = c.handlers()[i].fn;  // the list may grow while it runs
-        runScript(c, fn, "pointer handler");
-    }
+    // The handlers stay where they are until the clip goes, after the event, so each runs in place.
+    size_t n = c.handlers_.count;
+    const Clip::Handler* h = c.handlers_.head;
+    for (size_t i = 0; i < n && c.inTree(); ++i, h = h->next)
+        if (h->event == event) runScript(c, h->fn, "pointer handler");
 }
 
 void Runtime::updateHover(Clip* target) {

@@ -18,6 +18,11 @@ namespace rt {
 
 class Runtime;
 
+// The name of a clip without one, and the text of no label.
+inline const std::string kNoName;
+// What a member that was never set reads as.
+inline const Value kUnset;
+
 enum class Pointer { Press, Release, Click, Over, Out };
 const char* pointerName(Pointer e);
 
@@ -39,7 +44,7 @@ public:
     Clip& operator=(const Clip&) = delete;
 
     // Identity and tree.
-    const std::string& name() const;  // instance name; "" for the root or an unnamed child
+    const std::string& name() const { return placement_ ? placement_->name : kNoName; }  // "" for the root
     const ClassDef& classDef() const { return *cls_; }
     const std::string& symbol() const { return cls_->symbol; }
     Runtime& runtime() const { return rt_; }
@@ -70,12 +75,18 @@ public:
     void nextFrame();
     void prevFrame();
 
-    // Members.
-    Value get(const std::string& name) const;
-    void set(const std::string& name, Value v);
-    bool isTrue(const std::string& name) const { return get(name).isTrue(); }
-    bool isFalse(const std::string& name) const { return get(name).isFalse(); }
-    const std::unordered_map<std::string, Value>& members() const { return members_; }
+    // Members, found by name without making a string of it. A member read stays the clip's own: it
+    // changes with the next set of that name and lives as long as the clip.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Members = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+    const Value& get(std::string_view name) const;
+    void set(std::string_view name, Value v);
+    bool isTrue(std::string_view name) const { return get(name).isTrue(); }
+    bool isFalse(std::string_view name) const { return get(name).isFalse(); }
+    const Members& members() const { return members_; }
     // Runs a method of this clip's class. Aborts the script if the class has none of that name.
     void call(const std::string& method);
     // When the player counts as having selected this clip, if its class says (for the look).
@@ -92,8 +103,8 @@ public:
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool on) { handCursor_ = on; }
     // Attaches `fn` to `event` under `handler`; a second attach of the same name keeps one handler.
-    void on(Pointer event, const std::string& handler, Script fn);
-    bool hasHandlers() const { return !handlers_.empty(); }
+    void on(Pointer event, std::string_view handler, Script fn);
+    bool hasHandlers() const { return handlers_.head != nullptr; }
     bool listens(Pointer event) const;
     // Runs every frame of the application, before clips advance, while this clip exists.
     void onEveryFrame(const std::string& handler, Script fn);
@@ -111,8 +122,48 @@ public:
         Pointer event;
         std::string name;
         Script fn;
+        Handler* next = nullptr;
     };
-    const std::vector<Handler>& handlers() const { return handlers_; }
+    // A clip's handlers in the order they were attached. They take their memory from blocks of the
+    // runtime and never move, so one can run while more are attached.
+    class Handlers {
+    public:
+        class iterator {
+        public:
+            using value_type = Handler;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            explicit iterator(const Handler* h) : h_(h) {}
+            const Handler& operator*() const { return *h_; }
+            const Handler* operator->() const { return h_; }
+            iterator& operator++() {
+                h_ = h_->next;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator was = *this;
+                h_ = h_->next;
+                return was;
+            }
+            bool operator==(const iterator&) const = default;
+
+        private:
+            const Handler* h_ = nullptr;
+        };
+        iterator begin() const { return iterator(head); }
+        iterator end() const { return iterator(); }
+        bool empty() const { return head == nullptr; }
+        size_t size() const { return count; }
+        const Handler& front() const { return *head; }
+
+    private:
+        friend class Clip;
+        friend class Runtime;
+        Handler* head = nullptr;
+        Handler* tail = nullptr;
+        size_t count = 0;
+    };
+    const Handlers& handlers() const { return handlers_; }
     std::string describe() const;  // symbol, instance name and frame, for messages
 
 private:
@@ -125,6 +176,8 @@ private:
     void goTo(int frame, bool play);
     int resolveLabel(const std::string& label);
     void setPlaying(bool on);
+    // Most clips stop on their first frame before they join the playing ones: no list to leave.
+    bool stopsUnlisted(bool on) const { return !on && playingSlot_ == kNotPlaying; }
     void removeChild(size_t index);
     void createChild(const Placement& p);
 
@@ -140,8 +193,8 @@ private:
     bool inLists_ = false;              // it owns a per-frame or a stage release handler
     Clip* parent_;
     std::vector<std::unique_ptr<Clip>> children_;  // by depth
-    std::unordered_map<std::string, Value> members_;
-    std::vector<Handler> handlers_;
+    Members members_;
+    Handlers handlers_;
     int frame_ = 0;
     bool playing_ = true;
     bool inTree_ = true;

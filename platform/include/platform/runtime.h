@@ -118,6 +118,11 @@ private:
     Services services_;
     Diagnostics diag_;
     std::unique_ptr<ClipBlocks> blocks_;  // before the clips: it outlives them
+    std::unique_ptr<ClipBlocks> handlerBlocks_;  // the clips' pointer handlers, likewise
+    ClipBlocks& handlerBlocks() {
+        if (!handlerBlocks_) handlerBlocks_ = std::make_unique<ClipBlocks>(sizeof(Clip::Handler));
+        return *handlerBlocks_;
+    }
     std::unique_ptr<Clip> root_;
     // The clips that play, in no order; each knows its place here (Clip::playingSlot_), so joining and
     // leaving cost no search and no allocation.
