@@ -191,9 +191,14 @@ void Clip::createChild(const Placement& p) {
     if (!cls) return;  // its stage file failed to load, outside any script: reported, left out
     std::unique_ptr<Clip> child(new (rt_) Clip(rt_, *cls, &p, this));
     Clip* raw = child.get();
-    auto pos = std::upper_bound(children_.begin(), children_.end(), p.depth,
-                                [](int depth, const auto& c) { return depth < c->placement_->depth; });
-    children_.insert(pos, std::move(child));
+    // Placements come in depth order, so a new child mostly goes last.
+    if (children_.empty() || children_.back()->placement_->depth <= p.depth) {
+        children_.push_back(std::move(child));
+    } else {
+        auto pos = std::upper_bound(children_.begin(), children_.end(), p.depth,
+                                    [](int depth, const auto& c) { return depth < c->placement_->depth; });
+        children_.insert(pos, std::move(child));
+    }
     // It plays from the start, but joins the playing clips only once built: most stop on their frame 1.
     raw->enterFrame(1);
     if (raw->playing_) rt_.setPlaying(*raw, true);
@@ -246,7 +251,10 @@ void Clip::setVisible(bool v) {
     visible_ = v;
 }
 
-void Clip::setPointerEnabled(bool on) { pointerEnabled_ = on; }
+void Clip::setPointerEnabled(bool on) {
+    if (pointerEnabled_ != on) rt_.touch();  // what a point hits changes
+    pointerEnabled_ = on;
+}
 
 void Clip::on(Pointer event, std::string_view handler, Script fn) {
     for (const auto& h : handlers_)

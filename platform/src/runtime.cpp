@@ -274,8 +274,9 @@ void Runtime::playSound(const std::string& sound, int loops) {
 namespace {
 Clip* hitIn(Clip& c, const Transform& outer, double x, double y) {
     if (!c.visible() || !c.pointerEnabled()) return nullptr;
-    Transform t = outer.then(c.localTransform());
     const auto& kids = c.children();
+    if (kids.empty() && !c.shape()) return nullptr;  // nothing here to hit, so no need of its place
+    Transform t = outer.then(c.localTransform());
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (Clip* hit = hitIn(**it, t, x, y)) return hit;
     if (const auto& s = c.shape(); s && t.apply(*s).contains(x, y)) return &c;
@@ -291,7 +292,11 @@ std::vector<Clip*> chainOf(Clip* c) {
 
 Clip* Runtime::hitTest(double x, double y) {
     if (!root_ || x < 0 || y < 0 || x >= assets_.screenWidth || y >= assets_.screenHeight) return nullptr;
-    return hitIn(*root_, {}, x, y);
+    // A tap tests one point up to three times; while nothing has changed, the answer stands.
+    if (lastHit_.version == version_ && lastHit_.x == x && lastHit_.y == y) return lastHit_.clip;
+    Clip* hit = hitIn(*root_, {}, x, y);
+    lastHit_ = {x, y, version_, hit};
+    return hit;
 }
 
 bool Runtime::handCursor() const {

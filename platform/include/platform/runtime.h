@@ -70,7 +70,8 @@ public:
     void report(const std::string& what);
     bool tracing() const { return static_cast<bool>(diag_.trace); }
 
-    // Counts the changes that need a redraw (the window renders only when something changed).
+    // Counts the changes that need a redraw (the window renders only when something changed); these
+    // include every change to what a point hits.
     std::uint64_t version() const { return version_; }
     size_t playingCount() const { return playing_.size(); }
 
@@ -137,6 +138,12 @@ private:
     std::vector<std::unique_ptr<Clip>> retired_;
     int eventDepth_ = 0;
     int handlerRuns_ = 0;  // handler lists running now: no sweep until they end
+    // The last point tested and what it hit, at the version it was tested on.
+    struct LastHit {
+        double x = -1, y = -1;
+        std::uint64_t version = static_cast<std::uint64_t>(-1);
+        Clip* clip = nullptr;
+    } lastHit_;
     Clip* hover_ = nullptr;
     Clip* pressed_ = nullptr;
     std::vector<Running> running_;
