@@ -12,6 +12,7 @@
 
 #include "platform/assets.h"
 #include "platform/behaviour.h"
+#include "platform/name_hash.h"
 #include "platform/value.h"
 
 namespace rt {
@@ -77,11 +78,7 @@ public:
 
     // Members, found by name without making a string of it. A member read stays the clip's own: it
     // changes with the next set of that name and lives as long as the clip.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Members = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+    using Members = NameMap<Value>;
     const Value& get(std::string_view name) const;
     void set(std::string_view name, Value v);
     bool isTrue(std::string_view name) const { return get(name).isTrue(); }

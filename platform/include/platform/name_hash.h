@@ -1,0 +1,50 @@
+#pragma once
+// A hash for the short names the game looks things up by (members, stores): a few instructions inline
+// where the library's hash is a call, and it takes a string_view, so a name is found without making a
+// string of it.
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace rt {
+
+struct NameHash {
+    using is_transparent = void;
+    // Not noexcept: so the map keeps each name's hash beside it, and walks a bucket comparing hashes
+    // rather than hashing every name it passes again.
+    std::size_t operator()(std::string_view s) const {
+        const char* p = s.data();
+        std::size_t n = s.size();
+        std::uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+        for (; n >= 8; p += 8, n -= 8) h = mix(h ^ load<std::uint64_t>(p));
+        // The last one to seven bytes, read in at most two loads that may overlap.
+        std::uint64_t w = 0;
+        if (n >= 4)
+            w = load<std::uint32_t>(p) | static_cast<std::uint64_t>(load<std::uint32_t>(p + n - 4)) << 32;
+        else if (n > 0)
+            w = static_cast<unsigned char>(p[0]) | static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+        return static_cast<std::size_t>(mix(h ^ w));
+    }
+
+private:
+    template <class T>
+    static T load(const char* p) {
+        T v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static std::uint64_t mix(std::uint64_t h) {
+        h *= 0xbf58476d1ce4e5b9ull;
+        return h ^ (h >> 31);
+    }
+};
+
+// A map from names, found by std::string_view as well as by std::string.
+template <class T>
+using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+}  // namespace rt
