@@ -24,6 +24,7 @@ Clip::Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* p
       placement_(placement),
       bound_(rt.boundClass(cls)),
       parent_(parent),
+      children_(ChildSlots<std::unique_ptr<Clip>>(rt)),
       inTree_(parent ? parent->inTree_ : true),
       serial_(rt.nextSerial()) {}
 
@@ -34,6 +35,18 @@ Clip::~Clip() {
         rt_.handlerBlocks().give(h);
         h = next;
     }
+}
+
+void* takeSlots(Runtime& rt, std::size_t bytes) {
+    if (ClipBlocks* b = rt.slotBlocks(bytes)) return b->take();
+    return ::operator new(bytes);
+}
+
+void giveSlots(Runtime& rt, void* p, std::size_t bytes) noexcept {
+    if (ClipBlocks* b = rt.slotBlocks(bytes))
+        b->give(p);
+    else
+        ::operator delete(p);
 }
 
 namespace {

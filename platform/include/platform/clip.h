@@ -31,8 +31,30 @@ const char* pointerName(Pointer e);
 // script or handler ends silently (after a diagnostic), as the game expects.
 struct ScriptAbort {};
 
+// Memory for a clip's list of children, from blocks its runtime keeps by size (platform/clip_blocks.h):
+// most clips that have children are made and removed with their room, and this spares the heap a trip
+// for each.
+void* takeSlots(Runtime& rt, std::size_t bytes);
+void giveSlots(Runtime& rt, void* p, std::size_t bytes) noexcept;
+
+template <class T>
+struct ChildSlots {
+    using value_type = T;
+    Runtime* rt;
+    explicit ChildSlots(Runtime& r) : rt(&r) {}
+    template <class U>
+    ChildSlots(const ChildSlots<U>& o) : rt(o.rt) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(takeSlots(*rt, n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { giveSlots(*rt, p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const ChildSlots<U>& o) const {
+        return rt == o.rt;
+    }
+};
+
 class Clip {
 public:
+    using Children = std::vector<std::unique_ptr<Clip>, ChildSlots<std::unique_ptr<Clip>>>;
     Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* parent);
     ~Clip();
     // `new (runtime) Clip(...)` takes a block of the runtime's clips (platform/clip_blocks.h); a plain
@@ -51,7 +73,7 @@ public:
     Runtime& runtime() const { return rt_; }
     Clip* parent() const { return parent_; }
     bool inTree() const { return inTree_; }
-    const std::vector<std::unique_ptr<Clip>>& children() const { return children_; }
+    const Children& children() const { return children_; }
     const Placement* placement() const { return placement_; }
 
     // `steps` parent steps up (1 = parent). Aborts the script if the chain is shorter.
@@ -189,7 +211,7 @@ private:
     int playingWithin_ = 0;             // of those, how many are this clip or lie inside it
     bool inLists_ = false;              // it owns a per-frame or a stage release handler
     Clip* parent_;
-    std::vector<std::unique_ptr<Clip>> children_;  // by depth
+    Children children_;  // by depth
     Members members_;
     Handlers handlers_;
     int frame_ = 0;

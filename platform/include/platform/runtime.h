@@ -120,6 +120,18 @@ private:
     Diagnostics diag_;
     std::unique_ptr<ClipBlocks> blocks_;  // before the clips: it outlives them
     std::unique_ptr<ClipBlocks> handlerBlocks_;  // the clips' pointer handlers, likewise
+    // The clips' lists of children, by size: 16, 32, ... 1024 bytes; a longer list takes the heap.
+    static constexpr std::size_t kSlotSizes = 7;
+    std::unique_ptr<ClipBlocks> slotBlocks_[kSlotSizes];
+    friend void* takeSlots(Runtime&, std::size_t);
+    friend void giveSlots(Runtime&, void*, std::size_t) noexcept;
+    ClipBlocks* slotBlocks(std::size_t bytes) {
+        std::size_t k = 0;
+        while (k < kSlotSizes && (std::size_t{16} << k) < bytes) ++k;
+        if (k == kSlotSizes) return nullptr;
+        if (!slotBlocks_[k]) slotBlocks_[k] = std::make_unique<ClipBlocks>(std::size_t{16} << k);
+        return slotBlocks_[k].get();
+    }
     ClipBlocks& handlerBlocks() {
         if (!handlerBlocks_) handlerBlocks_ = std::make_unique<ClipBlocks>(sizeof(Clip::Handler));
         return *handlerBlocks_;
