@@ -234,15 +234,22 @@ void Clip::detach() {
 }
 
 const Value& Clip::get(std::string_view n) const {
-    auto it = members_.find(n);
-    return it == members_.end() ? kUnset : it->second;
+    if (!members_) return kUnset;
+    auto it = members_->find(n);
+    return it == members_->end() ? kUnset : it->second;
 }
 
 void Clip::set(std::string_view n, Value v) {
-    if (auto it = members_.find(n); it != members_.end())
+    if (!members_) members_ = std::make_unique<Members>();
+    if (auto it = members_->find(n); it != members_->end())
         it->second = std::move(v);
     else
-        members_.emplace(std::string(n), std::move(v));
+        members_->emplace(std::string(n), std::move(v));
+}
+
+const Clip::Members& Clip::members() const {
+    static const Members none;
+    return members_ ? *members_ : none;
 }
 
 void Clip::call(const std::string& method) {

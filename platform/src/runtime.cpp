@@ -106,9 +106,8 @@ Runtime::~Runtime() {
     retired_.clear();
 }
 
-const BoundClass* Runtime::boundClass(const ClassDef& def) const {
-    if (def.id >= 0) return static_cast<size_t>(def.id) < boundById_.size() ? boundById_[static_cast<size_t>(def.id)] : nullptr;
-    auto it = bound_.find(def.symbol);  // a class made by hand, without an id
+const BoundClass* Runtime::boundByHand(const ClassDef& def) const {
+    auto it = bound_.find(def.symbol);
     return it == bound_.end() ? nullptr : &it->second;
 }
 

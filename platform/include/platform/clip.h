@@ -105,7 +105,7 @@ public:
     void set(std::string_view name, Value v);
     bool isTrue(std::string_view name) const { return get(name).isTrue(); }
     bool isFalse(std::string_view name) const { return get(name).isFalse(); }
-    const Members& members() const { return members_; }
+    const Members& members() const;
     // Runs a method of this clip's class. Aborts the script if the class has none of that name.
     void call(const std::string& method);
     // When the player counts as having selected this clip, if its class says (for the look).
@@ -212,7 +212,7 @@ private:
     bool inLists_ = false;              // it owns a per-frame or a stage release handler
     Clip* parent_;
     Children children_;  // by depth
-    Members members_;
+    std::unique_ptr<Members> members_;  // made with the first member: most clips set none
     Handlers handlers_;
     int frame_ = 0;
     bool playing_ = true;

@@ -78,7 +78,12 @@ public:
 private:
     // What clips ask of the runtime that owns them, and nothing else does.
     friend class Clip;
-    const BoundClass* boundClass(const ClassDef& def) const;
+    const BoundClass* boundClass(const ClassDef& def) const {
+        const auto id = static_cast<size_t>(def.id);
+        if (def.id >= 0) return id < boundById_.size() ? boundById_[id] : nullptr;
+        return boundByHand(def);
+    }
+    const BoundClass* boundByHand(const ClassDef& def) const;  // a class made by hand, without an id
     // The class of a child about to be created, its stage file read if need be. A file that fails to load
     // is reported and ends the running script (outside any script, the child is left out: null).
     const ClassDef* classFor(const std::string& symbol);
