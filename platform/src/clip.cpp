@@ -120,7 +120,7 @@ Clip& Clip::at(std::string_view path) {
 }
 
 const std::string& Clip::currentLabel() const {
-    if (frame_ < 1) return kNoName;
+    if (frame_ < 1) return kNoText;
     return cls_->frameLabels[static_cast<size_t>(frame_ - 1)];
 }
 
@@ -231,12 +231,6 @@ void Clip::detach() {
     inTree_ = false;
     rt_.forget(*this);
     for (auto& c : children_) c->detach();
-}
-
-const Value& Clip::get(std::string_view n) const {
-    if (!members_) return kUnset;
-    auto it = members_->find(n);
-    return it == members_->end() ? kUnset : it->second;
 }
 
 void Clip::set(std::string_view n, Value v) {

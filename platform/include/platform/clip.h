@@ -19,8 +19,6 @@ namespace rt {
 
 class Runtime;
 
-// The name of a clip without one, and the text of no label.
-inline const std::string kNoName;
 // What a member that was never set reads as.
 inline const Value kUnset;
 
@@ -67,7 +65,7 @@ public:
     Clip& operator=(const Clip&) = delete;
 
     // Identity and tree.
-    const std::string& name() const { return placement_ ? placement_->name : kNoName; }  // "" for the root
+    const std::string& name() const { return placement_ ? placement_->name : kNoText; }  // "" for the root
     const ClassDef& classDef() const { return *cls_; }
     const std::string& symbol() const { return cls_->symbol; }
     Runtime& runtime() const { return rt_; }
@@ -101,7 +99,11 @@ public:
     // Members, found by name without making a string of it. A member read stays the clip's own: it
     // changes with the next set of that name and lives as long as the clip.
     using Members = NameMap<Value>;
-    const Value& get(std::string_view name) const;
+    const Value& get(std::string_view name) const {
+        if (!members_) return kUnset;
+        auto it = members_->find(name);
+        return it == members_->end() ? kUnset : it->second;
+    }
     void set(std::string_view name, Value v);
     bool isTrue(std::string_view name) const { return get(name).isTrue(); }
     bool isFalse(std::string_view name) const { return get(name).isFalse(); }
