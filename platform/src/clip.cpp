@@ -56,10 +56,11 @@ struct alignas(std::max_align_t) Head {
 };
 }  // namespace
 
+std::size_t Clip::blockSize() { return sizeof(Head) + sizeof(Clip); }
+
 void* Clip::operator new(std::size_t size, Runtime& rt) {
-    if (!rt.blocks_) rt.blocks_ = std::make_unique<ClipBlocks>(sizeof(Head) + size);
-    if (sizeof(Head) + size > rt.blocks_->blockSize()) return operator new(size);
-    return new (rt.blocks_->take()) Head{rt.blocks_.get()} + 1;
+    if (sizeof(Head) + size > rt.blocks_.blockSize()) return operator new(size);
+    return new (rt.blocks_.take()) Head{&rt.blocks_} + 1;
 }
 
 void* Clip::operator new(std::size_t size) { return new (::operator new(sizeof(Head) + size)) Head{nullptr} + 1; }

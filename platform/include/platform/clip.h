@@ -61,6 +61,7 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* p) noexcept;
     static void operator delete(void* p, Runtime& rt) noexcept;  // for a constructor that throws
+    static std::size_t blockSize();  // what one clip takes of its runtime's blocks
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 

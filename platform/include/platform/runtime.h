@@ -123,7 +123,7 @@ private:
     size_t readsBound_ = 0;  // the stage files read on demand whose classes are bound and checked
     Services services_;
     Diagnostics diag_;
-    std::unique_ptr<ClipBlocks> blocks_;  // before the clips: it outlives them
+    ClipBlocks blocks_{Clip::blockSize()};  // before the clips: it outlives them
     std::unique_ptr<ClipBlocks> handlerBlocks_;  // the clips' pointer handlers, likewise
     // The clips' lists of children, by size: 16, 32, ... 1024 bytes; a longer list takes the heap.
     static constexpr std::size_t kSlotSizes = 7;
