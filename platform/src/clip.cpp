@@ -97,7 +97,7 @@ Clip& Clip::up(int steps) {
 
 Clip* Clip::child(std::string_view n) const {
     for (const auto& c : children_)
-        if (c->name() == n) return c.get();
+        if (sameName(c->name(), n)) return c.get();
     return nullptr;
 }
 
