@@ -189,6 +189,7 @@ public:
                 }
                 s_.services().stores.flush();  // a script sees each tick's saves on the disk, failed or not
                 checkDiagnostics();
+                if (opt_.afterTick) opt_.afterTick(r);
             }
         } else if (cmd == "click" || cmd == "press" || cmd == "release" || cmd == "move") {
             need(2);

@@ -17,6 +17,7 @@
 #include "app/desktop/look_model.h"
 #include "app/desktop/placeholder_look.h"
 #include "look_probe.h"
+#include "look_words.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
 
@@ -143,6 +144,7 @@ inline std::optional<std::pair<double, double>> visiblePoint(const std::vector<a
 // The screen of `runtime` as a player meets it; faults go to `out` with `where`.
 inline void checkScreen(Reader& reader, rt::Runtime& runtime, const std::string& where, Findings& out) {
     const std::vector<app::DrawnBox> boxes = reader.draw(runtime);
+    look_words::checkWords(boxes, runtime, [&](const std::string& fault) { out.add(fault, where); });
     std::vector<const rt::Clip*> stated;  // clips whose state some box shows where it can be seen
     for (size_t i = 0; i < boxes.size(); ++i) {
         const app::DrawnBox& b = boxes[i];

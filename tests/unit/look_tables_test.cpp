@@ -7,16 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_units.h"
 #include "app/runner/runner.h"
 #include "built_stages.h"
+#include "look_plays.h"
 #include "look_reader.h"
+#include "look_words.h"
 
 namespace {
 
@@ -59,6 +63,14 @@ struct Looking {
     rt::Registry registry;
     look_reader::Reader reader;
     look_reader::Findings found;
+    // The screen as a player meets it, and the ways out of its room.
+    void check(rt::Runtime& runtime, const std::string& where) {
+        look_reader::checkScreen(reader, runtime, where, found);
+        look_words::checkExits(reader.look().boxes(), runtime, registry, faultsAt(where));
+    }
+    look_words::Fault faultsAt(const std::string& where) {
+        return [this, where](const std::string& fault) { found.add(fault, where); };
+    }
 };
 
 class LookOfScripts : public testing::TestWithParam<std::string> {};
@@ -73,14 +85,26 @@ TEST_P(LookOfScripts, EveryScreenSaysWhatCanBeTappedAndShowsEveryState) {
     app::RunnerOptions opt;
     opt.strict = true;
     const std::string name = fs::path(file).filename().string();
+    look_plays::RefusalWatch refusals(text);
+    bool overlaid = false;  // the overlay is checked once, when it first shows over the stage
     opt.afterEach = [&](rt::Runtime& runtime, int line) {
-        if (line < static_cast<int>(acts.size()) && acts[static_cast<size_t>(line)])
-            look_reader::checkScreen(reader, runtime, name + ":" + std::to_string(line), found);
+        const std::string where = name + ":" + std::to_string(line);
+        refusals.afterLine(runtime, line, look.faultsAt(where));
+        if (line < static_cast<int>(acts.size()) && acts[static_cast<size_t>(line)]) look.check(runtime, where);
+        const rt::Clip* overlay = runtime.started() ? runtime.root().find("celebrations") : nullptr;
+        if (overlay && overlay->frame() == 2 && !std::exchange(overlaid, true))
+            look_plays::checkOverlayCovers(runtime, look.faultsAt(where));
+        if (overlay && overlay->frame() == 1) overlaid = false;
     };
+    opt.afterTick = [&](rt::Runtime& runtime) { refusals.afterTick(runtime, look.faultsAt(name)); };
     std::ostringstream out, err;
     ASSERT_EQ(app::runScript(assets, registry, text, name, opt, out, err), 0) << err.str();
     EXPECT_GT(found.tappable, 0);
     EXPECT_EQ(found.list(), std::vector<std::string>{});
+    if (const char* dump = std::getenv("MS_LOOK_DUMP")) {
+        std::ofstream o(dump, std::ios::app);
+        for (auto& f : found.list()) o << f << "\n";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, LookOfScripts, testing::ValuesIn(scripts()), [](const auto& tc) {
@@ -118,13 +142,13 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
         for (int f = 1; f <= container->totalFrames(); ++f) {
             container->gotoAndStop(f);
             const std::string room = stage.name() + " frame " + std::to_string(f);
-            look_reader::checkScreen(reader, runtime, room, found);
+            look.check(runtime, room);
             rt::Clip* inventory = container->find("inventoryg");
             if (!inventory) continue;
             for (int open = 2; open <= inventory->totalFrames(); ++open) {
                 inventory->gotoAndStop(open);
                 showIcons(*container);
-                look_reader::checkScreen(reader, runtime, room + ", inventory frame " + std::to_string(open), found);
+                look.check(runtime, room + ", inventory frame " + std::to_string(open));
             }
             inventory->gotoAndStop(1);
         }
@@ -134,6 +158,10 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     ASSERT_EQ(status, 0) << err.str() << out.str();
     ASSERT_TRUE(checked);
     EXPECT_EQ(found.list(), std::vector<std::string>{});
+    if (const char* dump = std::getenv("MS_LOOK_DUMP")) {
+        std::ofstream o(dump, std::ios::app);
+        for (auto& f : found.list()) o << f << "\n";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LookOfRooms, testing::ValuesIn(built_stages::all()),

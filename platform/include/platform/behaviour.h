@@ -50,6 +50,14 @@ struct CodeTest {
     std::vector<std::string> wantTrue, wantFalse;
 };
 
+// A click sends the clip `steps` parent steps up to room frame `frame`, or to the frame labelled `label`:
+// the class is a way from one room to another.
+struct RoomExit {
+    int steps = 1;
+    int frame = 0;
+    std::string label;
+};
+
 struct Behaviour {
     std::map<int, Script> frames;                           // frame number -> script
     std::map<std::string, Script> labelScripts;             // label -> script, resolved at load
@@ -59,6 +67,7 @@ struct Behaviour {
     std::optional<Selection> selection;                     // when the player counts it as selected
     std::vector<MemberMark> marks;                          // what its frames set (declared, not run)
     std::vector<CodeTest> codeTests;                        // the codes its frames test (declared, not run)
+    std::optional<RoomExit> exit;                           // the room it leads to (declared, not run)
 
     // Chainable builders, so a class reads as a table of its frames.
     Behaviour& frame(int f, Script s);
@@ -69,8 +78,9 @@ struct Behaviour {
     Behaviour& selectedWhile(Selection s);
     Behaviour& declares(MemberMark m);
     Behaviour& declares(CodeTest t);
+    Behaviour& declares(RoomExit e);
     // Appends the other behaviour's frames, methods, roles, reaches and declarations; a frame set in both
-    // runs both, this one first. The other's selection serves where this one has none.
+    // runs both, this one first. The other's selection and exit serve where this one has none.
     Behaviour& merge(const Behaviour& other);
 };
 
