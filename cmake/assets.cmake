@@ -26,10 +26,12 @@ add_dependencies(game_tables assets)
 
 # Once every target is defined: everything that reads the asset directory waits for the tool.
 function(ms_wire_assets)
-  # The tool's own checks.
-  add_test(NAME assets.tool COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tools/assets
-           -p "test_*.py")
-  foreach(user monkeystages unit_tests benchmarks)
+  # The tool's own checks (Python: nothing there for the sanitizers).
+  if(NOT MS_SANITIZE)
+    add_test(NAME assets.tool COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tools/assets
+             -p "test_*.py")
+  endif()
+  foreach(user monkeystages unit_tests play_tables benchmarks)
     if(TARGET ${user})
       add_dependencies(${user} assets)
     endif()

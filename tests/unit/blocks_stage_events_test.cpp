@@ -4,8 +4,10 @@
 // arms it. What each stage expects is in its data file, tests/stages/stageNN.json, under "hit areas":
 //   "at start": {"press": [PATH...], "click": [PATH...]}   every other hit area armed when the stage has
 //                                                         started acts on release
-//   "later": [{"owner": PATH, "frame": F or LABEL, "hit area": PATH, "event": "press"}...]
-//                                                         hit areas armed on a later frame of their owner
+//   "later": [{"view": V, "owner": PATH, "frame": F, "hit area": PATH, "event": "press"}...]
+//                                                         hit areas armed on a later frame F (a number or a
+//                                                         label) of their owner, or in the container's view
+//                                                         or room V; either may be left out
 // PATHs lie below the scene container ("" is the container itself, "@symbol" a clip without a name).
 #include <gtest/gtest.h>
 
@@ -91,22 +93,24 @@ TEST_P(StageHitAreas, ActOnReleaseAtTheStartButThoseTheirStageNames) {
 }
 
 TEST_P(StageHitAreas, TheLaterHitAreasActOnTheirOwnEvent) {
+    // A number or a label of `c`, as the data file gives it.
+    auto send = [&](rt::Clip& c, const nlohmann::json& frame) {
+        g.runtime->perform([&](rt::Clip&) {
+            if (frame.is_number())
+                c.gotoAndStop(frame.get<int>());
+            else
+                c.gotoAndStop(frame.get<std::string>());
+        });
+    };
     const nlohmann::json later = data.value("later", nlohmann::json::array());
     for (const auto& k : later) {
-        const std::string owner = k.at("owner"), frame = k.at("frame").is_number()
-                                                               ? std::to_string(k.at("frame").get<int>())
-                                                               : k.at("frame").get<std::string>();
-        const std::string hitArea = k.at("hit area");
-        SCOPED_TRACE(owner + "." + hitArea + " on frame " + frame);
+        const std::string owner = k.at("owner"), hitArea = k.at("hit area");
+        SCOPED_TRACE(k.dump());
         start();
+        if (k.contains("view")) send(*container, k.at("view"));
         rt::Clip* clip = findBelow(*container, owner);
         ASSERT_NE(clip, nullptr);
-        g.runtime->perform([&](rt::Clip&) {
-            if (k.at("frame").is_number())
-                clip->gotoAndStop(k.at("frame").get<int>());
-            else
-                clip->gotoAndStop(frame);
-        });
+        if (k.contains("frame")) send(*clip, k.at("frame"));
         rt::Clip* hit = findBelow(*clip, hitArea);
         ASSERT_NE(hit, nullptr);
         ASSERT_EQ(hit->handlers().size(), 1u);

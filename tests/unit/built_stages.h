@@ -29,8 +29,8 @@ struct Stage {
 
 inline void PrintTo(const Stage& s, std::ostream* os) { *os << s.name(); }
 
+// The manifest says which stage file holds each container, so no stage file is read here.
 inline std::vector<Stage> stagesOf(const rt::AssetLibrary& assets) {
-    assets.loadAll();
     const rt::ClassDef& root = assets.classes.at(assets.rootClass);
     const std::regex stageLabel("scene([0-9][0-9])");
     std::vector<Stage> out;

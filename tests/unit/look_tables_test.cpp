@@ -1,9 +1,9 @@
-// A person can finish the game by looking at the screen: on every screen the game's scripts and
-// walkthroughs pass through, after every step, and in every room and view of every built stage (the
+// A person can finish the game by looking at the screen: in every room and view of every built stage (the
 // inventory closed, open and holding every icon), whatever the player can tap says what it is in full,
 // inside its box or beside it while the pointer rests there, and every state of a clip on screen shows
 // on a box, unlike its other states. The look is the window's, at the logical size, with the real font
-// (look_reader.h).
+// (look_reader.h). The same checks follow every step of the game's scripts and walkthroughs, in the one
+// play of each (tests/plays/play_tables.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,49 +12,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/game_units.h"
 #include "app/runner/runner.h"
 #include "built_stages.h"
-#include "look_plays.h"
 #include "look_reader.h"
 #include "look_words.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every script the tests play: the walkthroughs and the scripts of the screens.
-std::vector<std::string> scripts() {
-    std::vector<std::string> out;
-    for (const char* dir : {MS_WALKTHROUGH_DIR, MS_SCRIPT_DIR})
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().extension() == ".mks") out.push_back(e.path().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The lines of a script that change what the screen shows (not expectations, marks or comments).
-std::vector<bool> actingLines(const std::string& text) {
-    std::vector<bool> acts{false};
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string first;
-        words >> first;
-        acts.push_back(!first.empty() && first != "expect" && first != "mark");
-    }
-    return acts;
-}
 
 // The whole game, and the look that reads its screens.
 struct Looking {
@@ -66,53 +34,10 @@ struct Looking {
     // The screen as a player meets it, and the ways out of its room.
     void check(rt::Runtime& runtime, const std::string& where) {
         look_reader::checkScreen(reader, runtime, where, found);
-        look_words::checkExits(reader.look().boxes(), runtime, registry, faultsAt(where));
-    }
-    look_words::Fault faultsAt(const std::string& where) {
-        return [this, where](const std::string& fault) { found.add(fault, where); };
+        look_words::checkExits(reader.look().boxes(), runtime, registry,
+                               [&](const std::string& fault) { found.add(fault, where); });
     }
 };
-
-class LookOfScripts : public testing::TestWithParam<std::string> {};
-
-TEST_P(LookOfScripts, EveryScreenSaysWhatCanBeTappedAndShowsEveryState) {
-    const std::string file = GetParam();
-    const std::string text = readFile(file);
-    const std::vector<bool> acts = actingLines(text);
-    Looking look;
-    auto& [assets, registry, reader, found] = look;
-    ASSERT_TRUE(reader.ready()) << SDL_GetError();
-    app::RunnerOptions opt;
-    opt.strict = true;
-    const std::string name = fs::path(file).filename().string();
-    look_plays::RefusalWatch refusals(text);
-    bool overlaid = false;  // the overlay is checked once, when it first shows over the stage
-    opt.afterEach = [&](rt::Runtime& runtime, int line) {
-        const std::string where = name + ":" + std::to_string(line);
-        refusals.afterLine(runtime, line, look.faultsAt(where));
-        if (line < static_cast<int>(acts.size()) && acts[static_cast<size_t>(line)]) look.check(runtime, where);
-        const rt::Clip* overlay = runtime.started() ? runtime.root().find("celebrations") : nullptr;
-        if (overlay && overlay->frame() == 2 && !std::exchange(overlaid, true))
-            look_plays::checkOverlayCovers(runtime, look.faultsAt(where));
-        if (overlay && overlay->frame() == 1) overlaid = false;
-    };
-    opt.afterTick = [&](rt::Runtime& runtime) { refusals.afterTick(runtime, look.faultsAt(name)); };
-    std::ostringstream out, err;
-    ASSERT_EQ(app::runScript(assets, registry, text, name, opt, out, err), 0) << err.str();
-    EXPECT_GT(found.tappable, 0);
-    EXPECT_EQ(found.list(), std::vector<std::string>{});
-    if (const char* dump = std::getenv("MS_LOOK_DUMP")) {
-        std::ofstream o(dump, std::ios::app);
-        for (auto& f : found.list()) o << f << "\n";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Scripts, LookOfScripts, testing::ValuesIn(scripts()), [](const auto& tc) {
-    std::string n = fs::path(tc.param).parent_path().filename().string() + "_" + fs::path(tc.param).stem().string();
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-});
 
 class LookOfRooms : public testing::TestWithParam<built_stages::Stage> {};
 

@@ -1,7 +1,6 @@
-// Stages 29 to 32 read through themselves: which pointer event each hit area acts on (the swamp's pull
-// lever and the taxi rank's lever on a press, everything else on a release), which later frames carry a
-// hit area and which end frames carry none, and each lock of the four stages, which opens on its code
-// and stays shut with any one piece a step past it.
+// Stages 29 to 32 read through themselves: which later frames carry a hit area and which end frames
+// carry none, and each lock of the four stages, which opens on its code and stays shut with any one piece
+// a step past it. (Which event each hit area acts on at the start is in the stages' data files.)
 #include <gtest/gtest.h>
 
 #include <set>
@@ -16,28 +15,6 @@ namespace {
 using game_test::armed;
 using game_test::pathBelow;
 using Stage = game_test::WholeStage;
-
-struct StageOf {
-    const char* label;
-    const char* container;
-    std::set<std::string> pressed;  // hit areas below the container that act on a press
-};
-
-const StageOf kStages[] = {
-    {"scene29", "scene29_4660", {"scene1.buttonbox.pull.playnowbutton"}},
-    {"scene30", "scene30_4815", {"scene1.lever.playnowbutton"}},
-    {"scene31", "scene31_4965", {}},
-    {"scene32", "scene32_5107", {}},
-};
-
-TEST(StageHitAreas29to32, ActOnReleaseAtTheStartButTheTwoLevers) {
-    for (const StageOf& k : kStages) {
-        SCOPED_TRACE(k.label);
-        Stage s(k.label, k.container);
-        ASSERT_NE(s.ctr, nullptr);
-        game_test::expectArmedEvents(*s.ctr, k.pressed, 20);
-    }
-}
 
 // A clip sent to one of its later frames: the hit areas it carries there (each acting on a release), and
 // whether its own `playnowbutton` is gone, so that a tap there neither plays it on nor spends an item.

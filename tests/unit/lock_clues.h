@@ -1,31 +1,34 @@
-// Every code a player must find is given in its stage: for every lock of every built stage, the words of
-// its code (the states its pieces show on their wanted frames, the pieces in the order of their names)
-// are written on a clue that the stage's walkthrough passes in sight before the player has set the code.
+#pragma once
+// Every code a player must find is given in its stage: for every lock of a built stage, the words of its
+// code (the states its pieces show on their wanted frames, the pieces in the order of their names) are
+// written on a clue that the stage's walkthrough passes in sight before the player has set the code.
 //
 // The locks come from the bindings: a check declares the code it tests (rt::CodeTest) and a piece the
 // members its frames set (rt::MemberMark), so a lock added later with the stage blocks is found here.
 // The pieces' states come from the assets; the walkthrough, tests/walkthroughs/stageNN.mks, is the way
-// a player goes.
-#include <gtest/gtest.h>
-
+// a player goes. A Watch follows one play of the walkthrough (tests/plays/).
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
 #include <set>
-#include <tuple>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "app/game_units.h"
-#include "app/runner/runner.h"
+#include "app/desktop/screenshot.h"
 #include "built_stages.h"
 #include "look_reader.h"
+#include "platform/assets.h"
+#include "platform/behaviour.h"
+#include "platform/runtime.h"
 
-namespace {
+namespace lock_clues {
 
 using built_stages::Stage;
+
+
 
 // One placement path below GameRoot, as the assets lay it out: each step's instance name (or @symbol).
 struct Node {
@@ -33,14 +36,14 @@ struct Node {
     std::vector<std::string> classes;  // the class at each step, GameRoot first
 };
 
-std::string joined(const std::vector<std::string>& names, size_t count) {
+inline std::string joined(const std::vector<std::string>& names, size_t count) {
     std::string s;
     for (size_t i = 0; i < count; ++i) s += (s.empty() ? "" : ".") + names[i];
     return s;
 }
 
 // Every placement path below the stage's container, on every frame.
-void walk(const rt::AssetLibrary& assets, const Node& at, std::vector<Node>& out) {
+inline void walk(const rt::AssetLibrary& assets, const Node& at, std::vector<Node>& out) {
     out.push_back(at);
     const rt::ClassDef* cls = assets.find(at.classes.back());
     if (!cls) return;
@@ -53,13 +56,13 @@ void walk(const rt::AssetLibrary& assets, const Node& at, std::vector<Node>& out
 }
 
 // The clip `steps` parent steps above `n`, as the path of names below GameRoot ("" for GameRoot).
-std::optional<std::string> holderOf(const Node& n, int steps) {
+inline std::optional<std::string> holderOf(const Node& n, int steps) {
     const int depth = static_cast<int>(n.names.size()) - steps;
     if (depth < 0) return std::nullopt;
     return joined(n.names, static_cast<size_t>(depth));
 }
 
-std::vector<std::string> tokens(const std::string& text) {
+inline std::vector<std::string> tokens(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string w; in >> w;) {
@@ -71,7 +74,7 @@ std::vector<std::string> tokens(const std::string& text) {
     return out;
 }
 
-bool contains(const std::vector<std::string>& text, const std::vector<std::string>& part) {
+inline bool contains(const std::vector<std::string>& text, const std::vector<std::string>& part) {
     return !part.empty() && std::search(text.begin(), text.end(), part.begin(), part.end()) != text.end();
 }
 
@@ -83,7 +86,7 @@ struct Piece {
 };
 
 // "tile10" after "tile9": names compared with their numbers as numbers.
-bool before(const std::string& a, const std::string& b) {
+inline bool before(const std::string& a, const std::string& b) {
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
         if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
@@ -101,7 +104,7 @@ bool before(const std::string& a, const std::string& b) {
     return a.size() - i < b.size() - j;
 }
 
-std::optional<long> numberIn(const std::string& caption) {
+inline std::optional<long> numberIn(const std::string& caption) {
     for (const auto& w : tokens(caption))
         if (!w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
             return std::stol(w);
@@ -114,7 +117,7 @@ std::optional<long> numberIn(const std::string& caption) {
 // - where every piece wants one state, that state for all of them ("every arm up");
 // - for pieces of two states, the numbers of the pieces wanted in one of them, and that state ("circles
 //   2, 5, 6 on").
-bool gives(const std::vector<std::string>& clue, const std::vector<Piece>& pieces) {
+inline bool gives(const std::vector<std::string>& clue, const std::vector<Piece>& pieces) {
     std::vector<std::string> all;
     for (const Piece& p : pieces) all.insert(all.end(), p.state.begin(), p.state.end());
     if (contains(clue, all)) return true;
@@ -169,7 +172,7 @@ struct Lock {
 };
 
 // The locks of a stage, with the pieces of their codes; what cannot be read goes to `faults`.
-std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Registry& registry, const Stage& stage,
+inline std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Registry& registry, const Stage& stage,
                           std::vector<std::string>& faults) {
     std::vector<Node> nodes;
     walk(assets, Node{{"@" + stage.container}, {assets.rootClass, stage.container}}, nodes);
@@ -221,7 +224,7 @@ std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Registry& re
     return locks;
 }
 
-rt::Clip* clipAt(rt::Runtime& runtime, const std::string& path) {
+inline rt::Clip* clipAt(rt::Runtime& runtime, const std::string& path) {
     rt::Clip* c = &runtime.root();
     std::istringstream in(path);
     for (std::string seg; c && std::getline(in, seg, '.');) {
@@ -236,7 +239,7 @@ rt::Clip* clipAt(rt::Runtime& runtime, const std::string& path) {
     return c;
 }
 
-bool codeStands(const rt::Clip& holder, const Lock& lock) {
+inline bool codeStands(const rt::Clip& holder, const Lock& lock) {
     for (const auto& m : lock.wantTrue)
         if (!holder.isTrue(m)) return false;
     for (const auto& m : lock.wantFalse)
@@ -244,57 +247,51 @@ bool codeStands(const rt::Clip& holder, const Lock& lock) {
     return true;
 }
 
-class LockClues : public testing::TestWithParam<Stage> {};
+// Follows one play of a stage's walkthrough: after each line that acts, which clues are in sight and which
+// codes stand right.
+class Watch {
+public:
+    Watch(const rt::AssetLibrary& assets, const rt::Registry& registry, const Stage& stage)
+        : stage_(stage), locks_(locksOf(assets, registry, stage, faults_)) {}
 
-TEST_P(LockClues, EveryCodeIsOnAClueInSightBeforeThePlayerSetsIt) {
-    const Stage& stage = GetParam();
-    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
-    assets.loadAll();
-    rt::Registry registry;
-    game::registerGame(registry);
-    std::vector<std::string> faults;
-    std::vector<Lock> locks = locksOf(assets, registry, stage, faults);
-    ASSERT_EQ(faults, std::vector<std::string>{});
-    if (locks.empty()) return;  // nothing to give
+    bool idle() const { return locks_.empty(); }
 
-    const std::string walkthrough = built_stages::walkthroughOf(stage);
-    ASSERT_FALSE(walkthrough.empty()) << "no walkthrough for " << stage.name();
-    look_reader::Reader reader;
-    ASSERT_TRUE(reader.ready());
-    app::RunnerOptions opt;
-    opt.strict = true;
-    opt.afterEach = [&](rt::Runtime& runtime, int line) {
-        rt::Clip* container = clipAt(runtime, "@" + stage.container);
+    void observe(rt::Runtime& runtime, const std::vector<app::DrawnBox>& boxes, int line) {
+        rt::Clip* container = clipAt(runtime, "@" + stage_.container);
         if (!container) return;
-        const std::vector<app::DrawnBox> boxes = reader.draw(runtime);
         for (size_t i = 0; i < boxes.size(); ++i) {
             const app::DrawnBox& b = boxes[i];
             if (!look_reader::within(b.clip, container) || !b.text.captionShown ||
                 !look_reader::onScreen(b.rect, runtime) || !look_reader::visiblePoint(boxes, i, runtime))
                 continue;
             const std::vector<std::string> said = tokens(b.look.caption);
-            for (Lock& lock : locks)
+            for (Lock& lock : locks_)
                 if (!lock.seenAt && gives(said, lock.pieces)) lock.seenAt = line;
         }
-        for (Lock& lock : locks) {
+        for (Lock& lock : locks_) {
             rt::Clip* holder = clipAt(runtime, lock.holder);
             if (!lock.setAt && holder && codeStands(*holder, lock)) lock.setAt = line;
         }
-    };
-    std::ostringstream out, err;
-    ASSERT_EQ(app::runScript(assets, registry, walkthrough, stage.name(), opt, out, err), 0) << err.str();
-
-    for (const Lock& lock : locks) {
-        SCOPED_TRACE(lock.check + ", code: " + lock.code());
-        EXPECT_GT(lock.setAt, 0) << "the walkthrough never sets the code";
-        EXPECT_GT(lock.seenAt, 0) << "no clue in the stage gives the code";
-        if (lock.setAt && lock.seenAt) {
-            EXPECT_LE(lock.seenAt, lock.setAt) << "the code is set before its clue is seen";
-        }
     }
-}
 
-INSTANTIATE_TEST_SUITE_P(Stages, LockClues, testing::ValuesIn(built_stages::all()),
-                         [](const auto& tc) { return built_stages::testName(tc.param); });
+    // What the locks that could not be read, and the play, leave wrong.
+    std::vector<std::string> faults() const {
+        std::vector<std::string> out = faults_;
+        for (const Lock& lock : locks_) {
+            const std::string what = lock.check + ", code: " + lock.code() + ": ";
+            if (!lock.setAt) out.push_back(what + "the walkthrough never sets the code");
+            if (!lock.seenAt) out.push_back(what + "no clue in the stage gives the code");
+            if (lock.setAt && lock.seenAt && lock.seenAt > lock.setAt)
+                out.push_back(what + "the code is set (line " + std::to_string(lock.setAt) + ") before its clue is seen (line " +
+                              std::to_string(lock.seenAt) + ")");
+        }
+        return out;
+    }
 
-}  // namespace
+private:
+    Stage stage_;
+    std::vector<std::string> faults_;
+    std::vector<Lock> locks_;
+};
+
+}  // namespace lock_clues

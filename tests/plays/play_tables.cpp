@@ -1,0 +1,167 @@
+// One play of a script in strict mode, and the table checks read from that play: after every line that
+// changes the screen, whatever the player can tap says what it is in full and every state on screen
+// shows on a box (look_reader.h); for a stage's walkthrough, every lock's code is on a clue in sight
+// before the player sets it (lock_clues.h).
+//
+//   play_tables SCRIPT --data DIR [--stage N]
+//
+// DIR is made afresh. With --stage N the script is stage N's walkthrough, played as in the whole game:
+// the folder holds the saves that stages 1 to N-1 leave when they are finished with all their tiny
+// monkeys, and after the play it must hold those and stage N's two saves, true, and nothing else.
+// Exit status: the runner's (0 held, 1 failed, 2 malformed), or 1 where a table found a fault.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/game_units.h"
+#include "app/runner/runner.h"
+#include "built_stages.h"
+#include "lock_clues.h"
+#include "look_plays.h"
+#include "look_reader.h"
+#include "look_words.h"
+#include "platform/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string twoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+// The two saves of a stage finished with all its tiny monkeys: store name and field.
+std::vector<std::pair<std::string, std::string>> savesOf(int stage) {
+    const std::string nn = twoDigits(stage);
+    return {{"tql" + nn, "tql" + nn + "done"}, {"tqlmonkeyfound" + nn, "tqlmonkeyfound" + nn + "done"}};
+}
+
+// The lines of a script that change what the screen shows (not expectations, marks or comments).
+std::vector<bool> actingLines(const std::string& text) {
+    std::vector<bool> acts{false};
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string first;
+        words >> first;
+        acts.push_back(!first.empty() && first != "expect" && first != "mark");
+    }
+    return acts;
+}
+
+int usage() {
+    std::cerr << "usage: play_tables SCRIPT --data DIR [--stage N]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return usage();
+    const std::string file = argv[1];
+    std::string data;
+    int stageNumber = 0;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--data")
+            data = argv[i + 1];
+        else if (a == "--stage")
+            stageNumber = std::atoi(argv[i + 1]);
+        else
+            return usage();
+    }
+    if (data.empty() || argc % 2 != 0) return usage();
+
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << file << ": cannot read the script\n";
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::vector<bool> acts = actingLines(text.str());
+    const std::string name = fs::path(file).parent_path().filename().string() + "/" + fs::path(file).filename().string();
+
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    assets.loadAll();
+    rt::Registry registry;
+    game::registerGame(registry);
+
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    fs::create_directories(data);
+    std::set<fs::path> expected;  // the store files the folder holds after the play
+    if (stageNumber > 0) {
+        rt::FileStores stores(data);
+        for (int n = 1; n < stageNumber; ++n)
+            for (const auto& [store, field] : savesOf(n)) stores.open(store).set(field, true);
+        stores.flush();
+        for (int n = 1; n <= stageNumber; ++n)
+            for (const auto& [store, field] : savesOf(n)) expected.insert(stores.fileFor(store));
+    }
+
+    std::optional<built_stages::Stage> stage;
+    for (const built_stages::Stage& s : built_stages::stagesOf(assets))
+        if (s.number == stageNumber) stage = s;
+    if (stageNumber > 0 && !stage) {
+        std::cerr << name << ": the assets have no stage " << stageNumber << "\n";
+        return 1;
+    }
+    std::optional<lock_clues::Watch> locks;
+    if (stage) locks.emplace(assets, registry, *stage);
+
+    look_reader::Reader reader;
+    if (!reader.ready()) {
+        std::cerr << name << ": cannot draw the look: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    look_reader::Findings found;
+    app::RunnerOptions opt;
+    opt.strict = true;
+    opt.dataDir = data;
+    look_plays::RefusalWatch refusals(text.str());
+    bool overlaid = false;  // the stage-complete overlay is tried once each time it shows
+    opt.afterEach = [&](rt::Runtime& runtime, int line) {
+        const std::string where = name + ":" + std::to_string(line);
+        const auto fault = [&](const std::string& f) { found.add(f, where); };
+        refusals.afterLine(runtime, line, fault);
+        const rt::Clip* overlay = runtime.started() ? runtime.root().find("celebrations") : nullptr;
+        if (overlay && overlay->frame() == 2 && !std::exchange(overlaid, true))
+            look_plays::checkOverlayCovers(runtime, fault);
+        if (!overlay || overlay->frame() != 2) overlaid = false;
+        if (line >= static_cast<int>(acts.size()) || !acts[static_cast<size_t>(line)]) return;
+        look_reader::checkScreen(reader, runtime, where, found);
+        look_words::checkExits(reader.look().boxes(), runtime, registry, fault);
+        if (locks && !locks->idle()) locks->observe(runtime, reader.draw(runtime), line);
+    };
+    opt.afterTick = [&](rt::Runtime& runtime) {
+        refusals.afterTick(runtime, [&](const std::string& f) { found.add(f, name); });
+    };
+    const int status = app::runScript(assets, registry, text.str(), name, opt, std::cout, std::cerr);
+    if (status != 0) return status;
+
+    std::vector<std::string> faults = found.list();
+    if (found.tappable == 0) faults.push_back(name + ": nothing on any screen could be tapped");
+    if (locks)
+        for (const std::string& f : locks->faults()) faults.push_back(name + ": " + f);
+    if (stageNumber > 0) {
+        for (const auto& e : fs::directory_iterator(data))
+            if (!expected.count(e.path())) faults.push_back(name + ": the play left " + e.path().filename().string());
+        for (const auto& [store, field] : savesOf(stageNumber)) {
+            const fs::path f = fs::path(data) / (store + ".json");
+            if (rt::readStoreField(f, field) != std::optional<bool>(true))
+                faults.push_back(name + ": the play did not save " + field + " true");
+        }
+    }
+    for (const std::string& f : faults) std::cerr << f << "\n";
+    return faults.empty() ? 0 : 1;
+}
