@@ -105,28 +105,65 @@ TextBlock fitText(std::string_view text, double w, double h, const TextMetrics& 
     return TextBlock{.size = sizes.smallest};
 }
 
-BoxText planBoxText(std::string_view caption, std::string_view badge, double w, double h, const TextMetrics& m,
-                    CaptionSizes sizes) {
-    BoxText t;
-    double room = h;
-    t.badgeShown = wordsOf(badge).empty();
-    if (!t.badgeShown) {
-        t.badge = fitText(badge, w, h, m, sizes);
-        t.badgeShown = t.badge.fits;
-        if (!t.badge.lines.empty()) room -= t.badge.height + kBadgeGap;
-    }
-    t.caption = fitText(caption, w, room, m, sizes);
-    t.captionShown = t.caption.fits;
-    if (t.captionShown || !t.badgeShown || t.badge.lines.empty()) return t;
-    // No room for the caption above the badge: both on one line, if they fit there whole.
+namespace {
+
+// The caption and the badge, whole, side by side on one line, at the largest size at which they fit.
+bool onOneLine(BoxText& t, std::string_view caption, std::string_view badge, double w, double h, const TextMetrics& m,
+               CaptionSizes sizes) {
     const std::string captionLine = spaced(caption), badgeLine = spaced(badge);
     for (int size = sizes.largest; size >= sizes.smallest; --size) {
         const double cw = m.width(captionLine, size), bw = m.width(badgeLine, size) + 2 * kBadgePad;
         if (cw + kOneLineGap + bw > w || m.lineHeight(size) > h) continue;
         t.caption = blockOf({captionLine}, size, m);
         t.badge = blockOf({badgeLine}, size, m);
-        t.caption.fits = t.badge.fits = t.captionShown = t.oneLine = true;
-        break;
+        t.caption.fits = t.badge.fits = t.captionShown = t.badgeShown = t.oneLine = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+BoxText planBoxText(std::string_view caption, std::string_view badge, double w, double h, const TextMetrics& m,
+                    CaptionSizes sizes) {
+    BoxText t;
+    const bool withBadge = !wordsOf(badge).empty();
+    // A wide, low box (a panel along the screen's foot) keeps its state beside its name, above what it holds.
+    if (withBadge && !wordsOf(caption).empty() && w >= kWideBox * h && onOneLine(t, caption, badge, w, h, m, sizes))
+        return t;
+    // Both whole, the badge at the largest size that leaves the caption room enough.
+    if (withBadge)
+        for (int size = sizes.largest; size >= sizes.smallest; --size) {
+            std::vector<std::string> lines = wrapText(badge, w, size, m, false);
+            if (lines.empty()) continue;
+            TextBlock b = blockOf(std::move(lines), size, m);
+            if (b.height > h) continue;
+            TextBlock c = fitText(caption, w, h - b.height - kBadgeGap, m, sizes);
+            if (!c.fits) continue;
+            b.fits = t.captionShown = t.badgeShown = true;
+            t.badge = std::move(b);
+            t.caption = std::move(c);
+            return t;
+        }
+    if (withBadge && onOneLine(t, caption, badge, w, h, m, sizes)) return t;
+    // Not everything fits: the badge first, as whole as it can be, then what of the caption fits below it.
+    double room = h;
+    t.badgeShown = !withBadge;
+    if (withBadge) {
+        t.badge = fitText(badge, w, h, m, sizes);
+        t.badgeShown = t.badge.fits;
+        if (!t.badge.lines.empty()) room -= t.badge.height + kBadgeGap;
+    }
+    t.caption = fitText(caption, w, room, m, sizes);
+    t.captionShown = t.caption.fits;
+    // No room even for the caption's "…": the badge's last line carries it, where it fits there.
+    if (!t.captionShown && t.caption.lines.empty() && !t.badge.lines.empty()) {
+        std::string& last = t.badge.lines.back();
+        const std::string marked = last + " " + std::string(kMore);
+        if (m.width(marked, t.badge.size) <= w) {
+            last = marked;
+            t.badge.width = std::max(t.badge.width, m.width(marked, t.badge.size));
+        }
     }
     return t;
 }

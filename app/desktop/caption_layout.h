@@ -45,7 +45,8 @@ TextBlock fitText(std::string_view text, double w, double h, const TextMetrics& 
 // What the inside of a box shows: its caption and its badge (state words, a selection mark). The badge
 // has the first claim on the room, since the player acts on the state. Where the caption does not fit
 // above the badge, the two may share one line, the badge after the caption (a thin strip of a door
-// that is open still says which door it is).
+// that is open still says which door it is); a wide, low box (at least `kWideBox` times as wide as it
+// is high, a panel along the screen's foot) puts them there first, above what it holds.
 struct BoxText {
     TextBlock caption;  // all of the caption, or the words that fit ending in "…" (then `captionShown` is false)
     TextBlock badge;    // likewise
@@ -61,5 +62,6 @@ BoxText planBoxText(std::string_view caption, std::string_view badge, double w, 
 // its words on each side.
 inline constexpr double kOneLineGap = 4;
 inline constexpr double kBadgePad = 1;
+inline constexpr double kWideBox = 4;
 
 }  // namespace app

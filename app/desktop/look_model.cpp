@@ -87,11 +87,16 @@ std::vector<std::string> statesLookingAlike(const rt::ClassDef& cls) {
     return alike;
 }
 
+const std::string& captionOf(const rt::Clip& clip) {
+    const rt::Placement* p = clip.placement();
+    return p && !p->caption.empty() ? p->caption : clip.classDef().caption;
+}
+
 bool isHitArea(const rt::Clip& clip) { return clip.hasHandlers() || clip.handCursor(); }
 
 const rt::Clip& subjectOf(const rt::Clip& box) {
     const rt::Clip* p = box.parent();
-    const bool ownWords = !box.classDef().caption.empty();
+    const bool ownWords = !captionOf(box).empty();
     return isHitArea(box) && !ownWords && p && p->parent() ? *p : box;
 }
 
@@ -115,7 +120,7 @@ BoxLook lookOf(const rt::Clip& box, bool debug) {
 
     if (!debug) {
         // The asset tool gives every class words of its own unless its source says none.
-        look.caption = !subject.classDef().caption.empty() ? subject.classDef().caption : box.classDef().caption;
+        look.caption = !captionOf(subject).empty() ? captionOf(subject) : captionOf(box);
     } else {
         // Named after the instance; a part of a clip that draws nothing of its own after that clip first.
         look.caption = nameOf(subject);

@@ -35,6 +35,10 @@ StateLook stateLook(const rt::ClassDef& cls, int frame);
 // two states of the class can be told apart.
 std::vector<std::string> statesLookingAlike(const rt::ClassDef& cls);
 
+// The words of a clip of its own: its placement's caption where the placement gives one (one class of
+// key, each key its digit), else its class's caption.
+const std::string& captionOf(const rt::Clip& clip);
+
 // A hit area: what the player can tap (it listens to the pointer or shows the hand).
 bool isHitArea(const rt::Clip& clip);
 
@@ -56,8 +60,8 @@ struct BoxLook {
     std::string badge() const;
 };
 
-// The look of the box of `box`. The caption is the class caption of what the box stands for, else its
-// own class caption, else nothing; the debug look shows instance names and frame numbers instead.
+// The look of the box of `box`. The caption is that of what the box stands for, else its own (captionOf),
+// else nothing; the debug look shows instance names and frame numbers instead.
 BoxLook lookOf(const rt::Clip& box, bool debug);
 
 }  // namespace app

@@ -27,7 +27,8 @@ for s, symbol in enumerate(STAGE_BUTTONS, 1):
 # A safe under the column of its four stages. Its tap area, which shows the safe, leaves its four
 # circles in sight below it: a circle turns yellow once all the tiny monkeys of its stage are found.
 for k, symbol in enumerate(SAFES):
-    circles = [place("circle%02d" % (j + 1), "safecircle", (2 + 15 * j, 58, 12, 12), frames=(1, 16)) for j in range(4)]
+    circles = [place("circle%02d" % (j + 1), "safecircle", (2 + 15 * j, 58, 12, 12), frames=(1, 16),
+                     caption="tiny monkeys of stage %d" % (4 * k + j + 1)) for j in range(4)]
     bats = [place(None, "batsflyoff_757", (6, 10, 48, 30), frames=(10, 16))] if k == 8 else []
     clip(symbol, 16, (60, 74), [circles, bats, hit((0, 0, 60, 55))], labels={"unlock": 10},
          caption="safe %d-%d" % (4 * k + 1, 4 * k + 4),

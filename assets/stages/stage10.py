@@ -23,11 +23,11 @@ pickup("bugpickup_2098", 2, (40, 30))
 arrow("arrowdirection4logcopy_s10", caption="down the log")
 
 # The tree falls into a bridge, the rope lets the log down, the eagle trades the third stone for the bugs.
-clip("tree_2059", 30, (240, 380), [hit(), place("direction2", "arrowdirection2copy5_2063", (170, 200), frames=30)],
-     labels={"chop": 10}, box=(1, 29))
+clip("tree_2059", 30, (240, 380), [hit(), place("direction2", "arrowdirection2copy5_2063", (170, 200), frames=30, caption="to the log")],
+     labels={"chop": 10}, box=(1, 29), states={(2, 7): "nothing happens"})
 clip("rope_2067", 24, (80, 300), [hit()], labels={"cut": 12}, box=(1, 23))
 clip("log_2071", 15, (300, 120), [hit(), place("direction2", "arrowdirection4logcopy_s10", (230, 10), frames=15)],
-     labels={"rope": 15}, box=ALL, states={15: "rope tied"})
+     labels={"rope": 15}, box=ALL, states={15: "rope tied", (2, 8): "nothing happens"})
 clip("eagleallscene_2075", 108, (260, 220), [hit(), place("stone3", "stonepickup3_2090", (100, 150), frames=108)],
      box=(1, 107), caption="eagle")
 for symbol in ["stoneplace_2035", "stoneplace2_2038"]:
@@ -64,5 +64,5 @@ rooms("scene10holder_s10", 3, [
 container("scene10_2032", 4, holder="scene10holder_s10", room_of={1: 1, 2: 1, 3: 2, 4: 3},
           inventory="inventorycopy9_2107", children=[
               # The way back from the eagle's room; the rope's room is first reached through the felled tree.
-              place("direction2", "arrowdirection2b_2132", (10, 220), frames=4),
-              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3)])
+              place("direction2", "arrowdirection2b_2132", (10, 220), frames=4, caption="back to the log"),
+              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3, caption="to the axe")])

@@ -22,7 +22,7 @@ for symbol, caption in [("stickpickup_2212", None), ("stickpickup2_2172", None),
 clip("dinoallstandshow_2152", 28, (280, 220))
 clip("dinoallscene_2138", 31, (280, 220), [hit(), place(None, "dinoallstandshow_2152", frames=2),
                                            place("nose", "statuenose_2155", (110, 150), frames=31)], box=(1, 31),
-     caption="dinosaur")
+     caption="dinosaur", states={2: "says no"})
 clip("cratepig_s11", 1, (120, 100), [place("pig", "pig_2178", (30, 30))])
 
 # The statue's two dials behind their doors, each showing a colour.
@@ -32,7 +32,7 @@ clip("square_2209", 4, (70, 70), [hit(frames=(1, 4))], box=ALL, caption="statue 
 clue("statueclue_s11", "statue code: yellow, green", (260, 44))
 clip("nicheside_s11", 1, (240, 300), [place("dial2", "square_2209", (140, 60))])
 clip("doorside2_2207", 27, (240, 300), [hit()], labels={"unlock": 12}, box=(1, 26), caption="side door",
-     states={1: "locked"})
+     states={1: "locked", (2, 8): "won't open"})
 clip("nichecave_s11", 1, (240, 320), [place("dial1", "square2_2205", (20, 40))])
 clip("cavedoor_2159", 26, (240, 320), [hit(), place("direction2", "arrowdirectioncave_s11", (160, 200), frames=26)],
      labels={"open": 12}, box=(1, 25), states={1: "shut"})
@@ -54,7 +54,7 @@ clip("sticklock_s11", 1, (500, 100), [
     place("wallbutton", "wallbutt_2174", (400, 0))])
 
 clip("statueall_2184", 38, (260, 380), [hit(frames=(1, 19))], labels={"on": 13, "unlock": 21}, box=ALL,
-     states={1: "no nose", 13: "nose on"})
+     states={1: "no nose", 13: "nose on", (14, 18): "nothing happens"})
 
 for k, spots in enumerate([[(880, 20), (20, 470)], [(20, 80), (880, 340)], [(880, 20)]]):
     clip("tinynook11_%d_s11" % (k + 1), 1, (960, 540),
@@ -86,9 +86,9 @@ rooms("scene11holder_s11", 4, [
 
 container("scene11_2135", 5, holder="scene11holder_s11", room_of={1: 1, 2: 1, 3: 2, 4: 3, 5: 4},
           inventory="inventorycopy10_2221", children=[
-              place("direction2", "arrowdirection4copy_2220", (10, 220), frames=2),
-              place(None, "arrowdirection2copy4_2001", (880, 220), frames=2),
-              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3),
-              place(None, "arrowdirection3copy3_2029", (880, 220), frames=3),
-              place(None, "arrowdirection2copy4_2001", (10, 220), frames=4),
-              place(None, "arrowdirection1copy3_2028", (10, 220), frames=5)])
+              place("direction2", "arrowdirection4copy_2220", (10, 220), frames=2, caption="to the statue"),
+              place(None, "arrowdirection2copy4_2001", (880, 220), frames=2, caption="to the side door"),
+              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3, caption="to the dinosaur"),
+              place(None, "arrowdirection3copy3_2029", (880, 220), frames=3, caption="to the cave door"),
+              place(None, "arrowdirection2copy4_2001", (10, 220), frames=4, caption="to the side door"),
+              place(None, "arrowdirection1copy3_2028", (10, 220), frames=5, caption="to the dinosaur")])

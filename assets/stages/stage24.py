@@ -31,7 +31,7 @@ clip("trolley_3902", 72, (240, 220), [
     place(None, "blackwomanshow_3916", (0, 0, 240, 220), frames=2),
     place("bottle", "bottlepickup_3913", (30, 20), frames=72),
     place("chocolate", "chocolatepickup_3915", (130, 20), frames=72), hit()],
-    labels={"go": 3}, box=ALL, caption="trolley", states={1: "wants six trays", 72: "served"})
+    labels={"go": 3}, box=ALL, caption="trolley", states={1: "wants six trays", 72: "served", 2: "not yet"})
 tiny_monkey("tinymonkeyallscene_2b_3881")
 clip("seatrow_s24", 1, (300, 100), [place("tray", "traypickup_3901", (20, 25)),
                                     place("tray2", "traypickup_3901", (110, 25)),
@@ -56,12 +56,12 @@ clip("medbox_3936", 16, (160, 120), [place("aspirin", "aspirinpickup_3937", (50,
      box=ALL, caption="medicine box", states={16: "open"})
 keypad_panel("puzzle3copy2_4026", "numbersg_3843", "squaregrass01copy2_4028", close_cls="viewclose_s25")
 clip("panedoor_3859", 23, (160, 300), [hit()], labels={"open": 11}, box=ALL, caption="toilet door",
-     states={1: "locked", 23: "open"})
+     states={1: "locked", 23: "open", (2, 9): "won't open"})
 clip("dudebathroomshow_3932", 26, (100, 200))
 clip("dudebathroomrun_3933", 75, (100, 200))
 clip("cartall_5932", 3, (100, 200), [place(None, "dudebathroomshow_3932", (0, 0, 100, 200), frames=2),
                                      place(None, "dudebathroomrun_3933", (0, 0, 100, 200), frames=3), hit()],
-     box=ALL, caption="man in the toilet", states={1: "locked in", 3: "running out"})
+     box=ALL, caption="man in the toilet", states={1: "locked in", 3: "running out", 2: "says no"})
 
 # The medicine box's code, on the safety card at the back.
 clip("safetycard_s24", 1, (240, 50), box=ALL, caption="medicine box: 2 9 4 1")

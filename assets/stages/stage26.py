@@ -16,8 +16,10 @@ inventory("inventorycopy27_4295", objects("inventoryobjects26_s26", {
 for symbol, caption in [("axepixku_4269", "axe"), ("tubesock_4281", "sock"), ("woodpickup_4273", "wood"),
                         ("woodpickup2_4286", "wood")]:
     pickup(symbol, caption=caption)
-for symbol in ["arrowdirection1copy22_4226", "arrowdirection3copy14_4238", "arrowdirection2b_4234"]:
-    arrow(symbol, caption="go this way")
+arrows({
+    "arrowdirection1copy22_4226": "to the bridge gate", "arrowdirection3copy14_4238": "to the snow door",
+    "arrowdirection2b_4234": "to the snowman"
+})
 tiny_monkey("tinymonkeyallscene_2a_4208")
 MONKEY = "tinymonkeyallscene_2a_4208"
 clip("snowfall_s26", 1, (960, 640))

@@ -37,13 +37,14 @@ clip("windowbmove_5282", 10, (200, 160), [hit(), place("key", "keypickup2copy_59
      box=ALL, caption="window", states={1: "shut", 10: "open"})
 clip("doorggcopy2_5302", 21, (220, 380),
      [hit(), place("direction2", "arrowdirection2copy28_5304", (75, 140), frames=21)],
-     labels={"open": 11}, box=ALL, caption="door", states={1: "locked", 21: "open"})
+     labels={"open": 11}, box=ALL, caption="door", states={1: "locked", 21: "open", (2, 9): "won't open"})
 
 # The bar ("inn02"): the bush holds the empty mug, the barrel fills it, and the man in the scarf drinks.
 # He stands over the crowbar until his closing run has moved him aside.
 clip("bushallg_5271", 17, (200, 180), [hit(), place("mug", "mugpickup2_5277", (70, 70), frames=17)],
      labels={"open": 3}, box=ALL, caption="bush", states={1: "leafy", 17: "shaken"})
-clip("barrle_5337", 29, (160, 200), [hit()], labels={"open": 11}, box=ALL, caption="barrel")
+clip("barrle_5337", 29, (160, 200), [hit()], labels={"open": 11}, box=ALL, caption="barrel",
+     states={(2, 9): "nothing happens", (11, 28): "filling"})
 clip("scarfdudeshow2_5358", 23, (60, 60), box=ALL, caption="drinking")
 clip("scarfdudeshow3_5359", 23, (60, 60), box=ALL, caption="drinking")
 clip("scarfbutton_s33", 1, (120, 50), [hit()], box=ALL, caption="nudge him")
@@ -68,7 +69,7 @@ clip("doorcopy10_5366", 19, (180, 340), [hit()], labels={"open": 10}, box=ALL, c
      states={1: "locked", 19: "open"})
 clip("bdudeallshow_5378", 31, (60, 60), box=ALL, caption="not yet")
 clip("blackdudeall_5369", 51, (130, 260), [hit(), place(None, "bdudeallshow_5378", (35, 20), frames=2)],
-     labels={"go": 3}, box=(1, 50), caption="man behind the door", states={1: "locked in", 3: "leaving"})
+     labels={"go": 3}, box=(1, 50), caption="man behind the door", states={1: "locked in", 3: "leaving", 2: "says no"})
 
 # The square lock of the cabinet: four squares of six colours, the check and the close buttons.
 COLOURS = {1: "red", 2: "green", 3: "blue", 4: "yellow", 5: "white", 6: "purple"}

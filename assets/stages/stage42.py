@@ -29,10 +29,12 @@ for symbol, caption in [("skatespickup_7089", "skates"), ("scarfpickup_7171", "s
                         ("starpickup_7223", "star"), ("lightpickup_7070", "light"),
                         ("snowflakepickup_7064", "snowflake")]:
     pickup(symbol, caption=caption)
-for symbol in ["arrowdirectionsanta1_7077", "arrowdirectionsanta3_7072", "arrowdirectionsanta4b_7170",
-               "arrowdirectionsanta5_7092", "arrowdirectionsanta4bb_7086", "arrowdirectionsanta6_7124",
-               "arrowdirectionsanta7_7158", "arrowdirectionsanta9_7215"]:
-    arrow(symbol, caption="go this way")
+arrows({
+    "arrowdirectionsanta1_7077": "to the skater kid", "arrowdirectionsanta3_7072": "to the man with the scarf",
+    "arrowdirectionsanta4b_7170": "to the ice box", "arrowdirectionsanta5_7092": "to the devil",
+    "arrowdirectionsanta4bb_7086": "to the ice castle door", "arrowdirectionsanta6_7124": "to the devil door",
+    "arrowdirectionsanta7_7158": "to the ice queen", "arrowdirectionsanta9_7215": "to the Christmas tree"
+})
 for symbol in ["tinymonkeyallscene2copy18_7241", "tinymonkeyallscene7copy2_7258", "tinymonkeyallscene_2bb_7137",
                "tinymonkeyallscene_2bcopy5_7141", "tinymonkeyallscene_2copy39_7104"]:
     tiny_monkey(symbol)
@@ -99,7 +101,7 @@ for symbol in ["buttoncode_7164", "buttoncode2_7162", "buttoncode3_7159", "butto
     clip(symbol, 4, (90, 90), [place("buttong", "buttg_1702", (0, 0, 90, 90), frames=(1, 4)), hit(frames=(1, 4))],
          box=ALL, caption="symbol button", states=SYMBOL)
 clip("icedoorcastle_7166", 30, (220, 320), [hit(), place("direction2", "arrowdirectionsanta7_7158", (75, 120), frames=30)],
-     labels={"unlock": 13}, box=ALL, caption="ice castle door", states={1: "locked", 30: "open"})
+     labels={"unlock": 13}, box=ALL, caption="ice castle door", states={1: "locked", 30: "open", (2, 11): "won't open"})
 
 # Santa 5: the devil door to santa 3, the side door over the key.
 opener("helldoor_7138", 26, "devil door", [("direction2", "arrowdirectionsanta4b_7170", (70, 120))], {"unlock": 10})
@@ -121,7 +123,7 @@ clip("cageall_7125", 70, (200, 300),
 # Santa 6: the ice queen, the chest with the star.
 character("icequeenscene_7197", 62, "ice queen", "happy", [("light1", LIGHT, (20, 200)), ("light2", LIGHT, (70, 200))])
 clip("chesrscene_7220", 21, (200, 140), [hit(), place("star", "starpickup_7223", (70, 40), frames=21)],
-     labels={"unlock": 10}, box=ALL, caption="chest", states={1: "locked", 21: "open"})
+     labels={"unlock": 10}, box=ALL, caption="chest", states={1: "locked", 21: "open", (2, 8): "won't open"})
 
 # Santa 7: the tree decorator, the tree and its lights.
 character("russianall_7224", 62, "tree decorator", "happy")
@@ -141,7 +143,7 @@ cliffs = ["circle01press_7369", "circle02press_7371", "circle03press_7372"]
 for symbol in cliffs:
     clip(symbol, 6, (120, 120), [hit(frames=(1, 6))], box=ALL, caption="cliff circle", states=CLIFF)
 for symbol in ["squaresantatick_7345", "squaresantatickgrey_7355", "squaresantatickgrey2_7367"]:
-    clip(symbol, 5, (160, 70), [place("playnowbutton", "viewcheck_s25", (0, 0, 160, 70), frames=(1, 5))], box=ALL)
+    clip(symbol, 5, (160, 70), [hit(frames=(1, 5))], box=ALL, caption="check", states={2: "pressed", (3, 5): "wrong code"})
 clip("crossart_s42", 1, (80, 80), box=ALL)
 clip("puzzlesanta1_7340", 1, (960, 540), [
     [place("santa%d" % (k + 1), symbol, (180 + 160 * k, 160)) for k, symbol in enumerate(santas)],

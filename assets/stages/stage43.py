@@ -28,9 +28,11 @@ inventory("inventorycopy44_7578", objects("inventoryobjects43_s43", {
 pickups({"keypickup2copy2_7538": "second key", "matchpickup_7536": "match", "hatpickupcopy_7572": "hat",
          "gearpickup_7465": "gear", "chocolatepickup_7488": "chocolate", "cookiecutterpickup_7492": "cookie cutter",
          "candycanepickup1__7495": "candy cane", "candycanepickup2__7412": "candy cane"})
-arrows({symbol: "go this way" for symbol in [
-    "arrowdirectionsanta1copy_7414", "arrowdirectionsanta3copy_7407", "arrowdirectionsanta6copy_7419",
-    "arrowdirectionsanta8copy_7420", "arrowdirectionsanta2_7404", "arrowdirectionsanta4_7418"]})
+arrows({
+    "arrowdirectionsanta1copy_7414": "to the balloon elf", "arrowdirectionsanta3copy_7407": "to the gearbox",
+    "arrowdirectionsanta6copy_7419": "to the stove", "arrowdirectionsanta8copy_7420": "to the back wall",
+    "arrowdirectionsanta2_7404": "behind Santa's door", "arrowdirectionsanta4_7418": "behind door 2"
+})
 KEY = "keypickup5copy3_6945"        # a key pickup lying in a room
 LEVER = "leverpickupcopy_2944"      # a lever pickup one level inside a room object
 MONKEY = "tinymonkeyallscene2copy4_1996"
@@ -94,7 +96,8 @@ clip("stove_s43", 20, (160, 200), box=ALL, caption="stove", states={1: "cold", 2
 
 # The gear and lever machine: the gearbox's socket takes the gear; its lever slot takes the lever, whose
 # mounted lever, pulled with the gear in, starts the train.
-clip("leverplay_7423", 14, (60, 120), [hit()], box=ALL, caption="lever", states={1: "up", 8: "pulled"})
+clip("leverplay_7423", 14, (60, 120), [hit()], box=ALL, caption="lever",
+     states={1: "up", 8: "pulled", (2, 7): "pulled", (9, 13): "springs back"})
 clip("leverallcopy2_7422", 18, (110, 160), [hit(), place("pull", "leverplay_7423", (25, 20), frames=18)],
      labels={"unlock": 18}, box=ALL, caption="lever slot", states={1: "empty", 18: "lever fitted"})
 clip("gearbox_7421", 2, (280, 200),
@@ -122,7 +125,8 @@ balls = ["ballcolor_7615", "ballcolor2_7618", "ballcolor3_7619", "ballcolor4_762
          "ballcolor6_7622"]
 for symbol in balls:
     clip(symbol, 4, (100, 100), [hit(frames=(1, 4))], box=ALL, caption="ball", states=COLOURS)
-clip("squaresantatickred_7612", 8, (160, 70), [hit()], box=ALL, caption="check")
+clip("squaresantatickred_7612", 8, (160, 70), [hit()], box=ALL, caption="check",
+     states={2: "pressed", (3, 8): "wrong code"})
 clip("puzzlesanta6_7607", 1, (960, 540), [
     [place("ball%d" % (k + 1), symbol, (130 + 120 * k, 170)) for k, symbol in enumerate(balls)],
     place("check", "squaresantatickred_7612", (400, 360)),

@@ -23,9 +23,11 @@ inventory("inventorycopy45_7784", objects("inventoryobjects44_s44", {
 pickups({"plungerpickup_7715": "plunger", "wrenchpickup_7671": "wrench", "remotepickup_7710": "remote",
          "cordpickup_7762": "cord", "gingerbreadmanpickup_7746": "gingerbread man",
          "gingerbreadmanpickup2_7639": "gingerbread man"})
-arrows({symbol: "go this way" for symbol in [
-    "arrowdirectionxmas1_7702", "arrowdirectionxmas2_7707", "arrowdirectionxmas3_7706", "arrowdirectionxmas4_7717",
-    "arrowdirectionsanta2copy_7646"]})
+arrows({
+    "arrowdirectionxmas1_7702": "out into the snow", "arrowdirectionxmas2_7707": "to the hall",
+    "arrowdirectionxmas3_7706": "to the living room", "arrowdirectionxmas4_7717": "to the kitchen",
+    "arrowdirectionsanta2copy_7646": "back to the hall"
+})
 KEY = "keypickup2copy_5950"        # a key pickup one level inside a room object
 KNOB = "knobpickup_4440"           # a knob pickup one level inside a room object
 MONKEY = "tinymonkeyallscene2copy4_1996"
@@ -104,7 +106,7 @@ clip("doorway_s44", 1, (100, 300), [place("direction", "arrowdirectionsanta2copy
 clip("squarebuttonlarge_7827", 1, (200, 200), [hit()], box=ALL, caption="square", states={1: "yellow"})
 clip("squarebuttonmid_7823", 1, (140, 140), [hit()], box=ALL, caption="square", states={1: "yellow"})
 clip("squarebuttonsmall_7825", 1, (90, 90), [hit()], box=ALL, caption="square", states={1: "yellow"})
-clip("square01_7820", 8, (120, 120), [hit()], box=ALL, caption="square", states={1: "blue"})
+clip("square01_7820", 8, (120, 120), [hit()], box=ALL, caption="square", states={1: "blue", (2, 8): "wrong"})
 clip("starscopy5_7829", 17, (300, 80), box=ALL, caption="wrong")
 PRESSES = {1: "no press", 2: "1 press", 3: "2 presses", 4: "3 presses", 5: "4 presses", 6: "5 presses",
            10: "failed", 23: "solved"}

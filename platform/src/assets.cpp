@@ -181,6 +181,7 @@ void readChildren(AssetPending& pend, const std::string& owner, const json& list
         pp.p.className = textAt(c["class"], where, "a child's class");
         where += " child " + (pp.p.name.empty() ? pp.p.className : pp.p.name);
         std::tie(pp.first, pp.last) = frameSpan(c, where, "a child");
+        if (c.contains("caption")) pp.p.caption = textAt(c["caption"], where, "a child's caption");
         if (c.contains("depth")) pp.p.depth = wholeNumber(c["depth"], -AssetLimits::depth, AssetLimits::depth, where, "depth");
         if (c.contains("rect")) pp.rect = sizedRect(c["rect"], where);
         if (c.contains("keys"))

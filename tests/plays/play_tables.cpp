@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     opt.strict = true;
     opt.dataDir = data;
     look_plays::RefusalWatch refusals(text.str());
+    look_words::ExitBook exits;
     bool overlaid = false;  // the stage-complete overlay is tried once each time it shows
     opt.afterEach = [&](rt::Runtime& runtime, int line) {
         const std::string where = name + ":" + std::to_string(line);
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
         if (line >= static_cast<int>(acts.size()) || !acts[static_cast<size_t>(line)]) return;
         look_reader::checkScreen(reader, runtime, where, found);
         look_words::checkExits(reader.look().boxes(), runtime, registry, fault);
+        exits.read(reader.look().boxes(), runtime, registry);
         if (locks && !locks->idle()) locks->observe(runtime, reader.draw(runtime), line);
     };
     opt.afterTick = [&](rt::Runtime& runtime) {
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
     const int status = app::runScript(assets, registry, text.str(), name, opt, std::cout, std::cerr);
     if (status != 0) return status;
 
+    exits.check([&](const std::string& f) { found.add(f, name); });
     std::vector<std::string> faults = found.list();
     if (found.tappable == 0) faults.push_back(name + ": nothing on any screen could be tapped");
     if (locks)

@@ -32,10 +32,12 @@ struct Looking {
     look_reader::Reader reader;
     look_reader::Findings found;
     // The screen as a player meets it, and the ways out of its room.
+    look_words::ExitBook exits;
     void check(rt::Runtime& runtime, const std::string& where) {
         look_reader::checkScreen(reader, runtime, where, found);
         look_words::checkExits(reader.look().boxes(), runtime, registry,
                                [&](const std::string& fault) { found.add(fault, where); });
+        exits.read(reader.look().boxes(), runtime, registry);
     }
 };
 
@@ -51,7 +53,7 @@ void showIcons(rt::Clip& container) {
 TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     const built_stages::Stage& stage = GetParam();
     Looking look;
-    auto& [assets, registry, reader, found] = look;
+    auto& [assets, registry, reader, found, exits] = look;
     ASSERT_TRUE(reader.ready()) << SDL_GetError();
     char button[32];
     std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", stage.number);
@@ -82,6 +84,7 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     });
     ASSERT_EQ(status, 0) << err.str() << out.str();
     ASSERT_TRUE(checked);
+    exits.check([&](const std::string& fault) { found.add(fault, stage.name()); });
     EXPECT_EQ(found.list(), std::vector<std::string>{});
     if (const char* dump = std::getenv("MS_LOOK_DUMP")) {
         std::ofstream o(dump, std::ios::app);

@@ -4,6 +4,8 @@
 // box's words under a box drawn above them but what the player opened over them, every box that is
 // drawn saying what it is, and no two ways out of a room saying the same.
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -28,13 +30,14 @@ inline std::vector<std::string> wordsOf(const std::string& text) {
     return words;
 }
 
-// Whether `lines` show `text` in whole words: all of them, or its first words with "…" after the last
-// (or a lone "…"), or nothing at all.
+// Whether `lines` show `text` in whole words: all of them (with a "…" after them for words of the box
+// that did not fit), or its first words with "…" after the last (or a lone "…"), or nothing at all.
 inline bool inWholeWords(const std::vector<std::string>& lines, const std::string& text) {
     std::vector<std::string> shown;
     for (const auto& line : lines)
         for (auto& w : wordsOf(line)) shown.push_back(std::move(w));
     const std::vector<std::string> words = wordsOf(text);
+    if (!shown.empty() && shown.back() == app::kMore && shown.size() == words.size() + 1) shown.pop_back();
     if (shown.empty() || shown == words) return true;
     std::string& last = shown.back();
     const std::string more(app::kMore);
@@ -148,5 +151,52 @@ inline void checkExits(const std::vector<app::DrawnBox>& boxes, const rt::Runtim
                   b.look.caption + "\"");
     }
 }
+
+// The room of its scene container that frame `frame` shows: the place of the room holder (`scene1`, or
+// the widest child) on that frame, rooms side by side; a frame without the holder counts as its own.
+inline int roomShown(const rt::ClassDef& container, int frame, const rt::AssetLibrary& assets) {
+    const rt::Placement* holder = nullptr;
+    double widest = -1;
+    for (const rt::Placement& p : container.children) {
+        const rt::ClassDef* cls = assets.find(p.className);
+        const double w = cls ? cls->width : 0;
+        if (p.name == "scene1" || ((!holder || holder->name != "scene1") && w > widest)) {
+            holder = &p;
+            widest = w;
+        }
+    }
+    if (!holder || !holder->covers(frame)) return -frame;
+    return static_cast<int>(std::lround(-holder->rectAt(frame).x / assets.screenWidth)) + 1;
+}
+
+// The ways out of the rooms of each stage, read screen by screen: two that lead to different rooms never
+// say the same, so that what an exit says tells where it leads.
+class ExitBook {
+public:
+    void read(const std::vector<app::DrawnBox>& boxes, const rt::Runtime& runtime, const rt::Registry& registry) {
+        for (const app::DrawnBox& b : boxes) {
+            if (!onScreen(b.rect, runtime) || !tappable(*b.clip)) continue;
+            const rt::Clip& exit = app::subjectOf(*b.clip);
+            const rt::Behaviour* behaviour = registry.find(exit.symbol());
+            if (!behaviour || !behaviour->exit) continue;
+            const rt::Clip* container = &exit;
+            for (int k = 0; k < behaviour->exit->steps && container; ++k) container = container->parent();
+            if (!container) continue;
+            const rt::ClassDef& cls = container->classDef();
+            const int frame = behaviour->exit->label.empty() ? behaviour->exit->frame
+                                                             : cls.labelFrame(behaviour->exit->label).value_or(0);
+            leads_[{cls.symbol, b.look.caption}].emplace(roomShown(cls, frame, runtime.assets()), exit.describe());
+        }
+    }
+    void check(const Fault& fault) const {
+        for (const auto& [said, rooms] : leads_)
+            if (rooms.size() > 1)
+                fault("in " + said.first + ", ways out to different rooms all say \"" + said.second + "\": " +
+                      rooms.begin()->second + " and " + std::next(rooms.begin())->second);
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, std::map<int, std::string>> leads_;  // (container, words) -> room -> an exit
+};
 
 }  // namespace look_words

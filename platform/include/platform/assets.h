@@ -32,6 +32,9 @@ struct Placement {
     // Keyframes: the rectangle that the child's nominal box fills from this parent frame on.
     std::vector<std::pair<int, Rect>> keys;
     int index = 0;  // position in the parent class's placement list (identity of the span)
+    // What this instance says where it differs from its class's caption (the nine keys of a keypad,
+    // one class, each with its digit); empty where the class's caption serves.
+    std::string caption;
     // The class, once a clip of this placement has looked it up by name (the library's classes stay
     // where they are). A copied or moved placement looks it up again.
     struct Resolved {

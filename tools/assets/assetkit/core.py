@@ -47,8 +47,9 @@ def box(size):
 class Placement:
     """A child instance on a span of its parent's frames. Order in a children list is stacking order."""
 
-    def __init__(self, name, cls, at=(0, 0), frames=1, depth=None, keys=None):
+    def __init__(self, name, cls, at=(0, 0), frames=1, depth=None, keys=None, caption=None):
         self.name = name or None
+        self.caption = caption  # what this instance says in place of its class's caption
         self.cls = cls
         self.at = at
         self.frames = frames
@@ -64,7 +65,7 @@ class Placement:
         at[0] += dx
         at[1] += dy
         keys = [(f, [r[0] + dx, r[1] + dy] + list(r[2:])) for f, r in self.keys]
-        return Placement(self.name, self.cls, at, self.frames, self.depth, keys)
+        return Placement(self.name, self.cls, at, self.frames, self.depth, keys, self.caption)
 
     def to_json(self, owner_size, depth):
         p = {}
@@ -76,14 +77,17 @@ class Placement:
         p["rect"] = rect_json(box(owner_size) if self.at is None else self.at)
         if self.keys:
             p["keys"] = [[f, rect_json(r)] for f, r in self.keys]
+        if self.caption:
+            p["caption"] = self.caption
         return p
 
 
-def place(name, cls, at=(0, 0), *, frames=1, depth=None, keys=None):
+def place(name, cls, at=(0, 0), *, frames=1, depth=None, keys=None, caption=None):
     """Places class `cls` as instance `name` (None for one no path reaches) at (x, y) in its own size
     or at (x, y, w, h). `frames`: a frame, a label or (first, last) of the parent. `keys`: {frame: rect}
-    from which on the rectangle changes. Depth is given only on the root class's layers."""
-    return Placement(name, cls, at, frames, depth, keys)
+    from which on the rectangle changes. Depth is given only on the root class's layers. `caption`: what
+    this instance says, where instances of one class say different words (the digits of a keypad's keys)."""
+    return Placement(name, cls, at, frames, depth, keys, caption)
 
 
 def hit(at=None, *, name="playnowbutton", frames=1):
