@@ -157,7 +157,7 @@ BoxText planBoxText(std::string_view caption, std::string_view badge, double w, 
     t.caption = fitText(caption, w, room, m, sizes);
     t.captionShown = t.caption.fits;
     // No room even for the caption's "…": the badge's last line carries it, where it fits there.
-    if (!t.captionShown && t.caption.lines.empty() && !t.badge.lines.empty()) {
+    if (!t.captionShown && t.caption.lines.empty() && t.badgeShown && !t.badge.lines.empty()) {
         std::string& last = t.badge.lines.back();
         const std::string marked = last + " " + std::string(kMore);
         if (m.width(marked, t.badge.size) <= w) {

@@ -53,7 +53,7 @@ rooms("roomholder06", 3, [
           place("bush", "bushall_1537", (520, 80, 150, 150)),
           place("keyspot", "keyspot06", (680, 420, 80, 80)),
           place("tiles", "tileboard06", (60, 430, 400, 90)),
-          place(None, "socketclue_s6", (300, 40))]),
+          place(None, "socketclue_s6", (300, 30))]),
     R(2, [place("pony", "ponyallscene_1564", (300, 60, 250, 300)),
           place("path", "arrowtocastle_1581", (620, 150, 200, 150))]),
     R(3, [place("castle", "castleopen_1614", (350, 40, 300, 300)),

@@ -42,14 +42,14 @@ clip("pigallscene_1811", 3, (150, 200), [hit(), place(None, "pigalljumpintruck_1
 
 # The truck: the pig riding in it, the tyre iron on its back, the tank that shoots the wall.
 clip("pigallintruckshow_1843", 25, (40, 40), box=ALL, caption="no!")
-clip("pigintruckhead08", 1, (120, 120), [place(None, "pigallintruckshow_1843", (80, 0, 40, 40))])
+clip("pigintruckhead08", 1, (120, 120), [place(None, "pigallintruckshow_1843", (80, 40, 40, 40))])
 clip("pigintruck_1840", 2, (120, 120), [hit(), place(None, "pigintruckhead08", (0, 0, 120, 120), frames=2)], box=ALL,
      caption="pig in the truck", states={2: "says no"})
 clip("barrel08", 1, (60, 20), box=ALL)
 clip("truckall2shoot_1845", 41, (200, 100), [place("barrel", "barrel08", (140, 40, 60, 20), frames=(1, 41))], box=ALL)
 clip("truckscene_1830", 252, (450, 300), [
     place("pigintruck", "pigintruck_1840", (20, 20, 120, 120), frames=(115, 252)),
-    place("tank", "truckall2shoot_1845", (160, 10, 200, 100), frames=(116, 252)),
+    place("tank", "truckall2shoot_1845", (160, 40, 200, 100), frames=(116, 252)),
     place("tyreiron", "tryeironpickup_1836", (300, 200, 60, 60), frames=(115, 252))], box=ALL)
 clip("wallhole08", 2, (120, 180), box=ALL, shapes=[(2, (20, 40, 80, 100))], caption="wall", states={2: "shot through"})
 

@@ -35,20 +35,20 @@ for symbol in ["stoneplace_2035", "stoneplace2_2038"]:
 clip("doorcopy2_2040", 16, (240, 300), box=ALL, caption="stone door", states={1: "shut", 16: "open"})
 
 # Nooks of tiny monkeys, one per room.
-for k, spots in enumerate([[(20, 80), (880, 340)], [(20, 470), (880, 20)], [(440, 20), (20, 80)]]):
+for k, spots in enumerate([[(20, 80), (880, 340)], [(20, 470), (880, 20)], [(440, 20), (5, 80)]]):
     clip("tinynook10_%d_s10" % (k + 1), 1, (960, 540),
          [place("tinymonkey%d" % (j + 1), "tinymonkeyallscene_2copy12_2042", xy) for j, xy in enumerate(spots)])
 
-bugs = [(1, 60, 320), (1, 200, 250), (1, 420, 300), (1, 700, 470), (2, 60, 300), (2, 380, 250), (2, 880, 300),
+bugs = [(1, 60, 320), (1, 200, 250), (1, 420, 300), (1, 700, 470), (2, 100, 300), (2, 380, 250), (2, 880, 300),
         (2, 700, 120), (3, 360, 200), (3, 480, 470), (3, 900, 250), (3, 330, 40)]
 rooms("scene10holder_s10", 3, [
     [in_room(k, place("nook%d" % k, "tinynook10_%d_s10" % k)) for k in (1, 2, 3)],
     # Room 1 (frame 2): the axe and the tree that leads on.
     in_room(1, [place("axe", "axepickup_2066", (100, 430)),
-                place("tree", "tree_2059", (600, 60)),
+                place("tree", "tree_2059", (520, 60)),
                 place("stone1", "stonepickup_2097", (320, 440))]),
     # Room 2 (frame 3): the rope and the log.
-    in_room(2, [place("rope", "rope_2067", (200, 20)),
+    in_room(2, [place("rope", "rope_2067", (200, 60)),
                 place("log", "log_2071", (500, 360)),
                 place("stone2", "stonepickup2_2096", (80, 440))]),
     # Room 3 (frame 4): the eagle, the stone door and its stone places.

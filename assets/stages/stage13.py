@@ -62,7 +62,7 @@ clip("leverpull2_2422", 7, (80, 200), [hit(frames=1)], box=ALL, caption="right l
      states={1: "up", 4: "pulled"})
 
 # The cave doors open from their levers only, each holding the arrow into the cave.
-clip("scenedoor_2407", 27, (200, 260), [place("direction2", "arrowdirection3copy6_2409", (10, 10), frames=27)],
+clip("scenedoor_2407", 27, (200, 260), [place("direction2", "arrowdirection3copy6_2409", (10, 0), frames=27)],
      labels={"unlock": 12}, box=(1, 26),
      shapes=[(27, (0, 236, 200, 24))], caption="cave door", states={1: "shut", 27: "open"})
 # In the cave the carrot window, behind the second cave door, holds the carrot.

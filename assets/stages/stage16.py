@@ -71,8 +71,8 @@ clip("cabinetdoorall_2750", 21, (180, 240), [hit(), place("knife", "pocketknifep
 clip("floorplank_2757", 28, (240, 60), [hit(), place("key2", "keypickup_2759", (90, 10), frames=28)],
      labels={"unlock": 12}, box=(1, 27),
      shapes=[(28, (0, 0, 80, 60))], caption="floor plank", states={1: "nailed", 28: "lifted"})
-clip("brickinhouseall_2789", 31, (140, 80), [hit(), place("shield1", "shieldpickup_2753", (10, 15), frames=31),
-                                             place("shield2", "shieldpickup_2753", (80, 15), frames=31)],
+clip("brickinhouseall_2789", 31, (140, 80), [hit(), place("shield1", "shieldpickup_2753", (10, 0), frames=31),
+                                             place("shield2", "shieldpickup_2753", (80, 0), frames=31)],
      labels={"unlock": 12}, box=(1, 30),
      shapes=[(31, (0, 56, 140, 24))], caption="loose brick", states={1: "in the wall", 31: "out", (2, 9): "stuck"})
 clip("lidboxf_2768", 11, (160, 120), [hit(), place("shield", "shieldpickup_2753", (55, 35), frames=11)],

@@ -24,13 +24,13 @@ tiny_monkey("tinymonkeyallscene_2b_2889", wave="tinymonkeyalljump_975")
 # The brick hides a tiny monkey, the floor brick gem 3; each slides aside once.
 clip("brickout2_2887", 13, (120, 80), [place("tinymonkey", "tinymonkeyallscene_2b_2889", (35, 15), frames=13), hit()],
      box=(1, 12), shapes=[(13, (100, 0, 20, 80))], caption="loose brick")
-clip("floorbrick_2894", 14, (160, 80), [place("gem3", "gempickup_2896", (50, 15), frames=14), hit()],
+clip("floorbrick_2894", 14, (160, 80), [place("gem3", "gempickup_2896", (50, 5), frames=14), hit()],
      box=(1, 13), shapes=[(14, (0, 60, 160, 20))], caption="floor brick")
 
 # The basins take one stone each and count it on the step counter beside them; two stones open the gate.
 clip("gargoylehead_s17", 1, (80, 60), box=ALL, caption="gargoyle")
 for symbol, caption in [("gargoylesink_2876", "basin for stone 1"), ("gargoylesink2_2879", "basin for stone 2")]:
-    clip(symbol, 34, (180, 160), [place("gargoyle", "gargoylehead_s17", (50, 0)), hit()], labels={"unlock": 10},
+    clip(symbol, 34, (180, 160), [place("gargoyle", "gargoylehead_s17", (50, 30)), hit()], labels={"unlock": 10},
          box=ALL, caption=caption, states={1: "empty", 34: "stone set", (2, 8): "nothing happens"})
 clip("dooropen_2881", 3, (140, 50), box=ALL, caption="stones set", states={1: "none", 2: "one", 3: "two"})
 clip("gateall_2871", 37, (260, 340),

@@ -40,7 +40,7 @@ clip("redbulldoor_3012", 28, (420, 400),
       place("redbull", "redmonsterscene_3016", (230, 150), frames=(1, 28)),
       place("direction2", "arrowdirection2copy5_2063", (60, 150), frames=28, caption="to the chains"),
       hit((0, 0, 200, 400))],
-     labels={"done": 14}, box=ALL, caption="bull gate",
+     labels={"done": 14}, box=ALL, shapes=[((1, 20), (200, 0, 220, 400))], caption="bull gate",
      states={1: "shut", 2: "towel hung", 28: "broken", (3, 12): "won't open"})
 
 # The four hanging chains: five positions each, one press from one to the next.
@@ -87,7 +87,7 @@ rooms("scene18holder_s18", 2, [
                 place("rock", "redrock_3040", (60, 380)),
                 place("rock2", "redrock4_3056", (260, 380)),
                 place("brick", "brickout_3035", (340, 250)),
-                place("bullgate", "redbulldoor_3012", (460, 60))]),
+                place("bullgate", "redbulldoor_3012", (460, 5))]),
     # Room 2 (frame 3): the chains, the levers over their cages, the winch and the big chain.
     in_room(2, [[place("pullchain%d" % (k + 1), symbol, (40 + 80 * k, 70)) for k, symbol in
                  enumerate(["chainpullal_3051", "chainpullal2_3053", "chainpullal3_3054", "chainpullal4_3055"])],

@@ -48,7 +48,7 @@ clip("crateall_3348", 19, (180, 140),
      [place("peg", "pegpickup_3239", (20, 50), frames=19),
       place("tinymonkey", "tinymonkeyallscene_2c_3314", (110, 50), frames=19), hit()],
      labels={"cut": 8}, box=(1, 18), shapes=[(19, (0, 120, 180, 20))], caption="crate", states={1: "shut"})
-clip("treealll_3244", 27, (160, 380), [place("tree", "treepickup_3248", (50, 300), frames=27), hit()],
+clip("treealll_3244", 27, (160, 380), [place("tree", "treepickup_3248", (50, 285), frames=27), hit()],
      labels={"cut": 8}, box=(1, 19), shapes=[((20, 27), (0, 340, 160, 40))], caption="tree",
      states={1: "standing", 27: "felled"})
 

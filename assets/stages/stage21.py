@@ -17,7 +17,7 @@ pickup("gaffpickup_3515", caption="gaff")
 pickup("dialpickup_3499", caption="dial")
 
 # The knight and his strawman: the strawman falls at the swing and shows the dial lying where it stood.
-clip("strawman_s21", 12, (90, 220), [place("dial", "dialpickup_3499", (15, 150), frames=12)],
+clip("strawman_s21", 12, (90, 220), [place("dial", "dialpickup_3499", (15, 135), frames=12)],
      box=(1, 11), shapes=[(12, (0, 190, 90, 30))], caption="strawman", states={1: "standing", 12: "fallen"})
 clip("knightall_3514", 58, (260, 300))
 clip("knightallstand_3491", 5, (260, 300), [
@@ -27,7 +27,7 @@ clip("knightallstand_3491", 5, (260, 300), [
     states={1: "no sword", 3: "swinging", 4: "armed"})
 
 # The symbol dial: an empty socket until the dial is fitted, then turned by the step control inside it.
-clip("walldial_3476", 6, (110, 110), [place("turn", "Symbol20_4339", (55, 5, 50, 36), frames=(2, 5)), hit()],
+clip("walldial_3476", 6, (110, 110), [place("turn", "Symbol20_4339", (55, 40, 50, 36), frames=(2, 5)), hit()],
      box=ALL, caption="symbol dial", states={1: "empty socket", 2: "blank", 3: "cross", 4: "dots", 5: "bun"})
 
 # The number dials A to D: each press turns one on, from position 0 to 4 and round again.

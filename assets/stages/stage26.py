@@ -55,10 +55,10 @@ clip("snowdoor_4239", 13, (220, 320),
      [hit(), place("sock", "tubesock_4281", (80, 200), frames=13), place("tinymonkey", MONKEY, (150, 20), frames=13)],
      box=ALL, caption="snow door", states={1: "shut", 13: "open"})
 clip("windowopen_4235", 11, (160, 140),
-     [hit(), place("wood", "woodpickup2_4286", (20, 70), frames=11), place("tinymonkey", MONKEY, (100, 10), frames=11)],
+     [hit(), place("wood", "woodpickup2_4286", (20, 70), frames=11), place("tinymonkey", MONKEY, (100, 40), frames=11)],
      box=ALL, caption="window", states={1: "shut", 11: "open"})
-clip("woodpickup2_4275", 11, (200, 80),
-     [hit(), place("wood", "woodpickup2_4286", (30, 15), frames=11), place("tinymonkey", MONKEY, (130, 15), frames=11)],
+clip("woodpickup2_4275", 11, (200, 100),
+     [hit(), place("wood", "woodpickup2_4286", (30, 24), frames=11), place("tinymonkey", MONKEY, (130, 24), frames=11)],
      box=ALL, caption="snowy branch", states={1: "snowy", 11: "shaken"})
 
 # The nine-square lock: each square turns by its step control, ten digits 0 to 9.

@@ -57,7 +57,7 @@ clip("doorgcopy12_4386", 22, (200, 300),
      labels={"open": 10}, box=ALL, caption="door", states={1: "locked", 22: "open", (2, 8): "won't open"})
 clip("cavemanalll_4409", 3, (180, 280),
      [hit(), place("meatleg", "meatlegpickup_4425", (60, 200), frames=3),
-      place("nest", "nest_s27", (110, 10), frames=3)],
+      place("nest", "nest_s27", (120, 30), frames=3)],
      box=ALL, caption="caveman", states={1: "waiting", 3: "happy"})
 clip("table_4383", 2, (200, 100), [hit()], box=ALL, caption="table", states={1: "empty", 2: "meat leg on it"})
 clip("foremonster_4358", 198, (160, 200), labels={"loop": 150}, box=ALL, caption="monster",

@@ -97,8 +97,8 @@ rooms("scene28holder_s28", 3, [
                 place("lollyplace", "lollyplace_4574", (250, 400)),
                 place("bearplace", "teddyplace_4563", (400, 400)),
                 place("castledoor", "castledoor_4566", (520, 40)),
-                place("bear", "teddypickup_4561", (775, 150)),
-                place("tinymonkey6", MONKEY, (835, 150)),
+                place("bear", "teddypickup_4561", (765, 125)),
+                place("tinymonkey6", MONKEY, (830, 160)),
                 place("bricks", "bricksmove_4612", (760, 120))]),
     # Castle 3 (frame 4, "castle03"), behind the castle door.
     in_room(3, [place("arrow02", "arrowdirection1b_4604", (10, 200)),

@@ -46,12 +46,12 @@ clip("dudeallscenecopy_4718", 20, (200, 260), [
 # The lever panel: three levers turned by their step controls, the third tangled until the sword cuts it.
 LEVER = {1: "down", 2: "middle", 3: "up"}
 for symbol, k in [("levergcopy_4744", 1), ("leverg2_4750", 2)]:
-    clip(symbol, 3, (80, 160), [place("turn", "Symbol20_4339", (10, 110, 60, 40), frames=(1, 3))],
+    clip(symbol, 3, (80, 160), [place("turn", "Symbol20_4339", (10, 60, 60, 40), frames=(1, 3))],
          box=ALL, caption="lever %d" % k, states=LEVER)
 clip("rattle_4752", 10, (80, 100), [hit()], box=ALL, caption="tangle", states={(2, 9): "too tangled"})
 clip("leverg3_4751", 5, (80, 160), [
-    place("tangle", "rattle_4752", (0, 0), frames=1),
-    place("turn", "Symbol20_4339", (10, 110, 60, 40), frames=(2, 5))],
+    place("tangle", "rattle_4752", (0, 20), frames=1),
+    place("turn", "Symbol20_4339", (10, 60, 60, 40), frames=(2, 5))],
     box=ALL, caption="lever 3", states={1: "tangled", 2: "down", 3: "middle", 4: "up"})
 clip("BUTTONPRESS_4754", 15, (80, 80), [hit()], box=ALL, caption="press button",
      states={2: "pressed", (3, 14): "wrong code"})

@@ -66,7 +66,7 @@ clip("gasstove_5173", 16, (240, 200), [
 
 # The ice block over the hammer, and the hammer man, who holds the fish.
 clip("splashgun_5117", 11, (80, 40), box=ALL, caption="splash")
-clip("iceg_5112", 14, (200, 200), [place(None, "splashgun_5117", (60, 10), frames=(3, 14)),
+clip("iceg_5112", 14, (200, 200), [place(None, "splashgun_5117", (60, 30), frames=(3, 14)),
                                    place("hammer", "hammerpickup_5118", (70, 120), frames=14), hit()],
      box=ALL, caption="ice block", states={1: "frozen", 14: "melted"})
 clip("dudeiallshow_5190", 32, (140, 40), box=ALL, caption="wants a hammer")

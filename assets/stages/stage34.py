@@ -42,7 +42,7 @@ for symbol in circles:
 clip("buttonmove_5455", 10, (100, 70), [hit()], box=ALL, caption="check the circles")
 clip("circleclue_s34", 1, (330, 50), box=ALL,
      caption="circle code: yellow, green, yellow, blue, yellow, white")
-clip("knightstone_s34", 1, (120, 80), [place("cross", "crosspickup_5523", (30, 15))], box=ALL, caption="stone")
+clip("knightstone_s34", 1, (120, 80), [place("cross", "crosspickup_5523", (30, 22))], box=ALL, caption="stone")
 clip("knight_5521", 80, (160, 300), [place("stone", "knightstone_s34", (20, 220), frames=80)],
      box=(1, 79), shapes=[(80, (0, 0, 20, 300))], caption="knight statue", states={1: "standing", 80: "moved"})
 clip("gravetopmove_5519", 24, (220, 100), [hit()], labels={"unlock": 10}, box=ALL, caption="grave top",

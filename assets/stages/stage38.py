@@ -64,7 +64,7 @@ clip("cabinet_6335", 19, (220, 250), [hit(), place("bullet1", BULLET, (20, 20), 
 clip("flaghold_6286", 2, (80, 60), [hit()], box=ALL, caption="flag holder", states={1: "empty", 2: "flag on"})
 clip("buttonflag_6285", 1, (80, 40), [hit()], box=ALL, caption="raise flag")
 clip("flagall_6281", 101, (160, 420), [
-    place("flaghold", "flaghold_6286", (40, 340), frames=(1, 101), keys={50: (40, 200), 101: (40, 10)}),
+    place("flaghold", "flaghold_6286", (40, 340), frames=(1, 101), keys={50: (40, 200), 101: (40, 30)}),
     place("button", "buttonflag_6285", (40, 290), frames=(50, 51))],
     box=ALL, caption="flag pole", states={1: "flag down", 50: "flag half up", 51: "ready", 101: "flag up"})
 

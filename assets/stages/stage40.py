@@ -57,9 +57,9 @@ clip("lightg_6733", 13, (200, 240), [hit()], labels={"unlock": 13}, box=ALL, cap
 # The characters: the seagull refuses with its scream; the kid and the lighthouse man wait again.
 clip("seagullallscream_6791", 28, (180, 160))
 clip("seagullscsne_6783", 56, (180, 160), [place(None, "seagullallscream_6791", (0, 0, 180, 160), frames=2), hit(),
-                                           place("shell1", NESTED_SHELL, (10, 100), frames=56),
-                                           place("shell2", NESTED_SHELL, (70, 100), frames=56),
-                                           place("shell3", NESTED_SHELL, (130, 100), frames=56)],
+                                           place("shell1", NESTED_SHELL, (10, 60), frames=56),
+                                           place("shell2", NESTED_SHELL, (70, 60), frames=56),
+                                           place("shell3", NESTED_SHELL, (130, 60), frames=56)],
      box=ALL, caption="seagull", states={1: "hungry", 56: "fed", 2: "says no"})
 clip("kidallscene_6736", 44, (140, 240), [hit(), place("chestkey", "keygpickup_6747", (40, 170), frames=44)],
      box=ALL, caption="kid", states={1: "wants twenty shells", 44: "paid"})

@@ -81,8 +81,8 @@ clip("snowmove_7067", 11, (220, 140),
 clip("bdudeall2show_7102", 38, (180, 260))
 clip("bdudeallscene_7094", 51, (180, 260),
      [place(None, "bdudeall2show_7102", frames=2), hit(),
-      place("light1", LIGHT, (20, 200), frames=51), place("light2", LIGHT, (70, 200), frames=51),
-      place("light3", LIGHT, (120, 200), frames=51)],
+      place("light1", LIGHT, (20, 160), frames=51), place("light2", LIGHT, (70, 160), frames=51),
+      place("light3", LIGHT, (120, 160), frames=51)],
      box=ALL, caption="man who wants a scarf", states={1: "waiting", 2: "no scarf", 51: "warm"})
 clip("treemove3_7074", 14, (220, 180),
      [hit(), place("light1", LIGHT, (20, 120), frames=14), place("light2", LIGHT, (80, 120), frames=14),
@@ -91,9 +91,9 @@ clip("treemove3_7074", 14, (220, 180),
 
 # Santa 4: the devil and the yak.
 character("devilallscene_7172", 62, "devil", "happy",
-          [("light1", LIGHT, (20, 200)), ("light2", LIGHT, (70, 200)), ("light3", LIGHT, (120, 200))])
+          [("light1", LIGHT, (20, 160)), ("light2", LIGHT, (70, 160)), ("light3", LIGHT, (120, 160))])
 character("yakscene_7185", 3, "yak", "fed",
-          [("light1", LIGHT, (20, 200)), ("light2", LIGHT, (70, 200)), ("light3", LIGHT, (120, 200))])
+          [("light1", LIGHT, (20, 160)), ("light2", LIGHT, (70, 160)), ("light3", LIGHT, (120, 160))])
 
 # Santa 4b: the ice castle door and its six symbol buttons.
 for symbol in ["buttoncode_7164", "buttoncode2_7162", "buttoncode3_7159", "buttoncode4_7161", "buttoncode5_7163",
@@ -116,12 +116,12 @@ opener("boxice_7087", 27, "ice box",
 # The chain lies under the cage's tap area, which says whether the cage is down or up.
 clip("chain_s42", 20, (40, 200), box=ALL, caption="chain")
 clip("cageall_7125", 70, (200, 300),
-     [place("chain", "chain_s42", (80, 0, 40, 100), frames=(1, 70)), hit(),
+     [place("chain", "chain_s42", (150, 0, 40, 100), frames=(1, 70)), hit(),
       place("light1", LIGHT, (30, 220), frames=70), place("light2", LIGHT, (110, 220), frames=70)],
      labels={"up": 13}, box=ALL, caption="cage", states={1: "down", 70: "up"})
 
 # Santa 6: the ice queen, the chest with the star.
-character("icequeenscene_7197", 62, "ice queen", "happy", [("light1", LIGHT, (20, 200)), ("light2", LIGHT, (70, 200))])
+character("icequeenscene_7197", 62, "ice queen", "happy", [("light1", LIGHT, (20, 160)), ("light2", LIGHT, (70, 160))])
 clip("chesrscene_7220", 21, (200, 140), [hit(), place("star", "starpickup_7223", (70, 40), frames=21)],
      labels={"unlock": 10}, box=ALL, caption="chest", states={1: "locked", 21: "open", (2, 8): "won't open"})
 
@@ -148,15 +148,15 @@ clip("crossart_s42", 1, (80, 80), box=ALL)
 clip("puzzlesanta1_7340", 1, (960, 540), [
     [place("santa%d" % (k + 1), symbol, (180 + 160 * k, 160)) for k, symbol in enumerate(santas)],
     place("check", "squaresantatick_7345", (400, 380)),
-    place("crossbutton", "crossart_s42", (860, 20, 80, 80)),
-    place("playnowbutton", "viewclose_s25", (860, 20, 80, 80))], box=ALL, caption="ice box lock")
+    place("crossbutton", "crossart_s42", (860, 50, 80, 80)),
+    place("playnowbutton", "viewclose_s25", (860, 50, 80, 80))], box=ALL, caption="ice box lock")
 clip("puzzlesanta2_7354", 2, (960, 540), [
     [place("devil%d" % (k + 1), symbol, (240 + 180 * k, 160), frames=1) for k, symbol in enumerate(devils)],
     place("check", "squaresantatickgrey_7355", (400, 380), frames=1),
     [place("cliff%d" % (k + 1), symbol, (240 + 180 * k, 160), frames=2) for k, symbol in enumerate(cliffs)],
     place("check", "squaresantatickgrey2_7367", (400, 380), frames=2),
-    place("crossbutton", "crossart_s42", (860, 20, 80, 80), frames=(1, 2)),
-    place("playnowbutton", "viewclose_s25", (860, 20, 80, 80), frames=(1, 2))], box=ALL, caption="circle lock")
+    place("crossbutton", "crossart_s42", (860, 50, 80, 80), frames=(1, 2)),
+    place("playnowbutton", "viewclose_s25", (860, 50, 80, 80), frames=(1, 2))], box=ALL, caption="circle lock")
 
 rooms("scene42holder_s42", 8, [
     # Santa 1 (frame 2): the first room.

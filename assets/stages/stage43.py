@@ -61,11 +61,11 @@ clip("tallelfall_7499", 21, (200, 300),
      states={1: "waiting", 2: "wants a light", 21: "stepped aside"})
 clip("girlelfall_7511", 40, (180, 300),
      [place(None, "girlelfshow_s43", (0, 0, 180, 300), frames=2), hit(),
-      place("cane1", NESTED_CANE, (10, 240), frames=40), place("cane2", NESTED_CANE, (100, 240), frames=40)],
+      place("cane1", NESTED_CANE, (10, 200), frames=40), place("cane2", NESTED_CANE, (100, 200), frames=40)],
      box=ALL, caption="girl elf", states={1: "waiting", 2: "wants a hat", 40: "happy"})
 clip("fatelfall_7523", 64, (200, 320),
      [place(None, "elfallshow_7531", (0, 0, 200, 320), frames=2), hit(),
-      place("lever", LEVER, (70, 250), frames=64)],
+      place("lever", LEVER, (70, 200), frames=64)],
      box=ALL, caption="stout elf", states={1: "waiting", 2: "wants a sweet", 64: "happy"})
 
 # The doors, the chair and the carpet.
@@ -76,8 +76,8 @@ clip("door2all_7415", 23, (200, 340),
      [hit(), place("direction2", "arrowdirectionsanta4_7418", (65, 120), frames=23)],
      labels={"unlock": 11}, box=ALL, caption="door 2", states={1: "locked", 23: "open"})
 clip("chairall_7496", 21, (160, 160),
-     [hit(), place("cane1", NESTED_CANE, (10, 100), frames=21), place("cane2", NESTED_CANE, (90, 100), frames=21),
-      place("tinymonkey", NESTED_MONKEY, (55, 10), frames=21)],
+     [hit(), place("cane1", NESTED_CANE, (10, 82), frames=21), place("cane2", NESTED_CANE, (90, 82), frames=21),
+      place("tinymonkey", NESTED_MONKEY, (55, 30), frames=21)],
      labels={"unlock": 10}, box=ALL, caption="chair", states={1: "whole", 21: "cut open"})
 clip("carpetmove_7476", 16, (260, 130),
      [hit(), place("cane", NESTED_CANE, (20, 70), frames=16), place("tinymonkey", NESTED_MONKEY, (200, 70), frames=16)],
@@ -102,7 +102,7 @@ clip("leverallcopy2_7422", 18, (110, 160), [hit(), place("pull", "leverplay_7423
      labels={"unlock": 18}, box=ALL, caption="lever slot", states={1: "empty", 18: "lever fitted"})
 clip("gearbox_7421", 2, (280, 200),
      [hit((0, 0, 140, 200)), place("leverslot", "leverallcopy2_7422", (160, 20), frames=(1, 2))],
-     box=ALL, caption="gearbox", states={1: "no gear", 2: "gear in"})
+     box=ALL, shapes=[((1, 2), (0, 0, 140, 200))], caption="gearbox", states={1: "no gear", 2: "gear in"})
 # Says what the lever needs before it starts the train.
 clip("gearclue_s43", 1, (260, 50), box=ALL, caption="lever: gear in")
 clip("trainallcopy_7428", 177, (340, 140), labels={"loop": 100}, box=ALL, caption="train",

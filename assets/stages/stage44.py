@@ -46,7 +46,7 @@ clip("letterbo_7649", 10, (160, 160),
      [hit(), place("key", KEY, (20, 90), frames=10), place("tinymonkey", NESTED_MONKEY, (100, 20), frames=10)],
      box=ALL, caption="letterbox", states={1: "shut", 10: "open"})
 clip("bushallg_7636", 17, (200, 200),
-     [hit(), place("knob", KNOB, (20, 140), frames=17), place("tinymonkey", NESTED_MONKEY, (130, 20), frames=17)],
+     [hit(), place("knob", KNOB, (20, 110), frames=17), place("tinymonkey", NESTED_MONKEY, (130, 20), frames=17)],
      labels={"open": 7}, box=ALL, caption="bush", states={1: "tangled", 17: "parted"})
 clip("bdudeallshow_7665", 36, (160, 300))
 clip("bdudeall_7655", 3, (160, 300), [place(None, "bdudeallshow_7665", (0, 0, 160, 300), frames=2), hit()],
@@ -62,7 +62,7 @@ clip("cabinetcopy_7669", 10, (200, 240),
 # The living room: the box with its dials, over the remote; the man in the armchair and the TV that shows
 # the keypad's code; the girl; the closet over the box's code.
 clip("boxall_7708", 10, (160, 120),
-     [hit(), place("remote", "remotepickup_7710", (20, 60), frames=10),
+     [hit(), place("remote", "remotepickup_7710", (20, 40), frames=10),
       place("tinymonkey", NESTED_MONKEY, (100, 10), frames=10)],
      box=ALL, caption="box", states={1: "locked", 10: "open"})
 clip("dudesitinchairshow_7680", 22, (200, 280))
@@ -93,7 +93,7 @@ clip("momallscene_7723", 24, (180, 320),
 # The drain waits on frame 1 for a first tap on its turn control, which drops it in; from "start" it
 # takes the plunger. Its box runs below the turn control, so its state shows beneath it.
 clip("floorthing_7739", 48, (160, 120),
-     [place("turn", "Symbol20_4339", (0, 0, 160, 90), frames=1), hit(frames=15),
+     [place("turn", "Symbol20_4339", (0, 24, 160, 70), frames=1), hit(frames=15),
       place("man", NESTED_MAN, (10, 20), frames=48), place("tinymonkey", NESTED_MONKEY, (90, 20), frames=48)],
      labels={"start": 15, "unlock": 25}, box=ALL, caption="drain",
      states={1: "blocked", 15: "dropped in", 48: "unblocked"})
@@ -119,7 +119,7 @@ clip("squarespuzzle_7819", 36, (900, 420), [
     place("small", "squarebuttonsmall_7825", (500, 155), frames=(1, 36)),
     place("wrong1", "square01_7820", (640, 60), frames=(1, 36)),
     place("wrong2", "square01_7820", (640, 240), frames=(1, 36)),
-    place(None, "starscopy5_7829", (300, 10), frames=(10, 16))],
+    place(None, "starscopy5_7829", (300, 22), frames=(10, 16))],
     labels={"error": 10, "done": 23}, box=ALL, caption="squares", states=PRESSES)
 clip("puzzlexmaspuzzle1_7814", 1, (960, 540), [
     place(None, "squarespuzzle_7819", (20, 60)),

@@ -72,15 +72,16 @@ inline bool tappable(const rt::Clip& c) {
 
 // What the player has opened over the screen that `c` lies in: the leave-stage question, the stage-
 // complete overlay, an open inventory, or a close-up view (a panel on a scene container with a close
-// control of its own); null where `c` lies in none of them.
+// control of its own, on some frame of it); null where `c` lies in none of them.
 inline const rt::Clip* openedLayer(const rt::Clip& c) {
     for (const rt::Clip* p = &c; p->parent(); p = p->parent()) {
         const rt::Clip* holder = p->parent();
         if (!holder->parent() && (p->name() == "quitscreen" || p->name() == "celebrations")) return p;
         if (p->name() == "inventoryg" && p->frame() >= 2) return p;
         if (holder->parent() && !holder->parent()->parent())
-            for (const auto& child : p->children())
-                if (child->classDef().caption == "close") return p;
+            for (const rt::Placement& child : p->classDef().children)
+                if (const rt::ClassDef* cls = p->runtime().assets().find(child.className); cls && cls->caption == "close")
+                    return p;
     }
     return nullptr;
 }
@@ -89,19 +90,28 @@ inline std::string described(const app::DrawnBox& b) {
     return (b.look.caption.empty() ? b.clip->symbol() : "\"" + b.look.caption + "\"") + " (" + b.clip->describe() + ")";
 }
 
+inline std::string shown(const rt::Rect& r) {
+    return std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.w)) + "x" +
+           std::to_string(int(r.h));
+}
+
 inline std::string shown(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += (s.empty() ? "" : " / ") + l;
     return "\"" + s + "\"";
 }
 
+// What of a box's words may show around a tap area that lies over them: no more than a sliver.
+inline constexpr double kRim = 4;
+
 inline bool contains(const rt::Rect& outer, const rt::Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-// The box drawn after box `i` that covers some of its words, other than its own tap areas, what the
-// player opened over it and what hides it whole (a find under a rock); null where none does.
+// The box drawn after box `i` that covers some of its words, other than a tap area of the same thing
+// over all of them, what the player opened over it and what hides it whole (a find under a rock); null
+// where none does.
 inline const app::DrawnBox* coveringWords(const std::vector<app::DrawnBox>& boxes, size_t i) {
     const app::DrawnBox& b = boxes[i];
     for (const auto& words : {b.captionAt, b.badgeAt}) {
@@ -109,7 +119,9 @@ inline const app::DrawnBox* coveringWords(const std::vector<app::DrawnBox>& boxe
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const rt::Clip& c = *boxes[j].clip;
             if (!intersects(boxes[j].rect, *words) || contains(boxes[j].rect, b.rect)) continue;
-            if (&app::subjectOf(c) == &app::subjectOf(*b.clip)) continue;  // a tap area of the same thing
+            // A tap area of the same thing says the same words, where it lies over them (but for a rim).
+            const rt::Rect inner{words->x + kRim, words->y + kRim, words->w - 2 * kRim, words->h - 2 * kRim};
+            if (&app::subjectOf(c) == &app::subjectOf(*b.clip) && contains(boxes[j].rect, inner)) continue;
             if (const rt::Clip* layer = openedLayer(c); layer && !inside(b.clip, layer)) continue;
             return &boxes[j];
         }
@@ -132,7 +144,8 @@ inline void checkWords(const std::vector<app::DrawnBox>& boxes, const rt::Runtim
         if (!b.text.complete() && anyLine && !cutShort(b.text.caption) && !cutShort(b.text.badge))
             fault(what + " does not say everything and shows no \"…\"");
         if (const app::DrawnBox* over = coveringWords(boxes, i))
-            fault("the words of " + what + " lie under " + described(*over));
+            fault("the words of " + what + ", in " + shown(b.rect) + ", lie under " + described(*over) + ", in " +
+                  shown(over->rect));
     }
 }
 
