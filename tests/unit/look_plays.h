@@ -43,9 +43,6 @@ inline rt::Clip* found(rt::Runtime& runtime, const std::vector<std::uint64_t>& c
 // Watches every tap a script makes: the thing tapped (what its tap area stands for), from the frame it
 // stood on before the tap, until it comes back there by itself or a few seconds have gone by. A thing
 // that came back refused the tap: each frame it ran through must name a state in words.
-#include <cstdlib>
-#include <fstream>
-#define TMPDUMP(w, c, kind) do { if (const char* d = std::getenv("MS_RUNS_DUMP")) { std::ofstream o(d, std::ios::app); o << kind << " " << w.what << " from " << w.from << " :"; for (int f : w.ran) o << " " << f; o << "\n"; } } while (0)
 class RefusalWatch {
 public:
     explicit RefusalWatch(const std::string& script) {
@@ -102,13 +99,12 @@ private:
     void follow(rt::Runtime& runtime, const Fault& fault) {
         std::erase_if(watched_, [&](Watch& w) {
             const rt::Clip* c = found(runtime, w.chain);
-            if (!c || ++w.looks > kLongest) { TMPDUMP(w, c, "run"); return true; }
+            if (!c || ++w.looks > kLongest) return true;
             if (c->frame() != w.from) {
                 if (std::find(w.ran.begin(), w.ran.end(), c->frame()) == w.ran.end()) w.ran.push_back(c->frame());
                 return false;
             }
             if (w.ran.empty()) return false;
-            TMPDUMP(w, c, "back");
             std::string silent;  // the frames of the run that name no state in words
             for (int f : w.ran)
                 if (const std::string* state = c->classDef().stateAt(f); !state || app::colourNamed(*state))

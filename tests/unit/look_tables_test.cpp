@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,10 +85,6 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     ASSERT_TRUE(checked);
     exits.check([&](const std::string& fault) { found.add(fault, stage.name()); });
     EXPECT_EQ(found.list(), std::vector<std::string>{});
-    if (const char* dump = std::getenv("MS_LOOK_DUMP")) {
-        std::ofstream o(dump, std::ios::app);
-        for (auto& f : found.list()) o << f << "\n";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, LookOfRooms, testing::ValuesIn(built_stages::all()),
