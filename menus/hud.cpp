@@ -7,6 +7,7 @@
 #include "menus/links.h"
 #include "menus/menus.h"
 #include "menus/tables.h"
+#include "shell/numbering.h"
 #include "shell/tracks.h"
 
 namespace game::menus {

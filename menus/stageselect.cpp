@@ -6,6 +6,7 @@
 #include "kit/resting_look.h"
 #include "menus/actions.h"
 #include "menus/tables.h"
+#include "shell/numbering.h"
 #include "shell/progress.h"
 
 namespace game::menus {
@@ -72,7 +73,7 @@ rt::Behaviour bats() {
 
 void registerStageSelect(rt::Registry& r) {
     for (int s = 1; s <= kStages; ++s) r.bind(kStageButtonClasses[static_cast<size_t>(s - 1)], stageButton(s));
-    for (int k = 0; k < 11; ++k) r.bind(kSafeClasses[static_cast<size_t>(k)], safe(4 * k + 1));
+    for (size_t k = 0; k < kSafeClasses.size(); ++k) r.bind(kSafeClasses[k], safe(4 * static_cast<int>(k) + 1));
     r.bind("triangle_813", pageArrow(Page::Down));
     r.bind("triangleup_815", pageArrow(Page::Up));
     r.bind("batsflyoff_757", bats());

@@ -6,7 +6,9 @@
 namespace game {
 
 constexpr int kStages = 44;     // stages that can be played
-constexpr int kSlots = 50;      // progress slots in each store family
+// Progress slots in each store family: six more than the stages, as the saved progress has them. Slots
+// 45 to 50 are opened and cleared with the rest and never set true.
+constexpr int kSlots = 50;
 constexpr int kLastFrame = 352; // GameRoot's frame count
 
 // n with at least `width` digits ("07", "007").

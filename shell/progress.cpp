@@ -18,7 +18,7 @@ namespace {
 
 rt::Stores& stores(rt::Clip& c) { return c.runtime().services().stores; }
 
-// Each write is flushed by the store itself before the next store is opened.
+// The store sees the write at once and sends it to the disk at the end of the frame (the stores' writer).
 void write(rt::Clip& c, const std::string& store, const std::string& field, bool value) {
     stores(c).open(store).set(field, value);
 }

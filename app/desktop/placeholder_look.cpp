@@ -162,7 +162,7 @@ void PlaceholderLook::draw(rt::Runtime& runtime, const LookOptions& options, dou
 }
 
 void PlaceholderLook::drawClip(const rt::Clip& clip, const rt::Transform& parent) {
-    if (!clip.visible()) return;
+    if (!clip.visible() || clip.classDef().seeThrough) return;
     rt::Transform t = clip.parent() ? parent.then(clip.localTransform()) : clip.screenTransform();
     if (const rt::Selection* s = clip.selection(); s && s->held && isSelected(clip))
         held_.push_back(lookOf(clip, options_.debug).caption);

@@ -49,7 +49,7 @@ clip("fire_2636", 33, (160, 120), [hit()], labels={"light": 8}, box=ALL, caption
 clip("firething_2654", 2, (90, 120), [hit()], box=ALL, caption="brazier", states={1: "unlit", 2: "lit"})
 clip("doorcopy6_2655", 11, (200, 260), [place("dagger", "daggerpickup_2657", (60, 150), frames=11)], box=(1, 10),
      shapes=[(11, (0, 236, 200, 24))],
-     caption="iron door", states={1: "shut", 2: "one fire lit", 11: "open"})
+     caption="iron door", states={1: "shut", 2: "one of two fires lit", 11: "open"})
 clip("witchonsteakcut_2649", 24, (180, 300))
 clip("witchonstake_2641", 99, (180, 300), [hit(), place(None, "witchonsteakcut_2649", frames=3)], box=ALL,
      caption="witch at the stake", states={1: "tied", 99: "free"})

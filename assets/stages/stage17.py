@@ -55,7 +55,7 @@ clip("nichegem2_s17", 1, (160, 140), [place("gem", "gempickup2_2870", (50, 45))]
 
 # The gem statue takes the gems one per click; the third ends the stage.
 clip("gemstatye_2890", 60, (200, 300), [hit(frames=(1, 3))], box=ALL, caption="gem statue",
-     states={1: "no gem", 2: "one gem", 3: "two gems", 57: "three gems"})
+     states={1: "none of three gems", 2: "one of three gems", 3: "two of three gems", 57: "all three gems"})
 
 # The codes of the two levers, written on the court's wall in the symbols the tiles show.
 clip("clueleft17_s17", 1, (260, 50), box=ALL, caption="left lever: moon, eye, star")

@@ -53,7 +53,7 @@ clip("doorgcopy5_3424", 28, (170, 260), [place("direction2", "arrowdirection3_15
 
 # The statue: the gaff pulls its cover away and uncovers the lever; the well inside fills at the buttons.
 clip("wellg_3482", 4, (110, 80), box=ALL, caption="well",
-     states={1: "empty", 2: "one press", 3: "two presses", 4: "full"})
+     states={1: "none of three presses", 2: "one of three presses", 3: "two of three presses", 4: "full"})
 clip("leverpullcopy2_3483", 12, (60, 110), [hit()], box=ALL, caption="statue lever",
      states={1: "up", 7: "pulled", (2, 6): "pulled", (8, 12): "springs back"})
 clip("statueall_3481", 78, (300, 420), [place("well", "wellg_3482", (30, 320), frames=(1, 78)),
@@ -62,7 +62,8 @@ clip("statueall_3481", 78, (300, 420), [place("well", "wellg_3482", (30, 320), f
      labels={"unlock": 24}, box=ALL, caption="statue", states={1: "covered", 23: "uncovered", 78: "open"})
 
 # The statue's lever wants the well full: a note in the first room says what fills it.
-clip("codewell_s21", 1, (280, 50), box=ALL, caption="statue's well: full after every press button")
+clip("codewell_s21", 1, (280, 50), box=ALL,
+     caption="the statue's lever works once its well is full: press all three buttons behind the doors")
 
 # The codes of the coded doors, on notes beside them: dials A to D, then the symbol.
 clip("codewall_s21", 1, (250, 50), box=ALL, caption="wall door, dials A to D and the symbol: 3, 1, 4, 2, bun")

@@ -96,8 +96,10 @@ rooms("scene22holder_s22", 4, [
                 place("dollars2", "dollarspickup_3663", (300, 460)),
                 place("toshop", "arrowdirection1copy17_3609", (860, 200)),
                 place("tohouse", "arrowdirection6_3654", (20, 60), caption="to the house")]),
-    # Room 2 (frame 3, "house"): the grass door over the bat, the planks over three notes.
-    in_room(2, [place("bat", "batpickup_3664", (140, 220)),
+    # Room 2 (frame 3, "house"): the grass door's code, the grass door over the bat, the planks over three
+    # notes.
+    in_room(2, [place("grassclue", "sheetgrass_s22", (260, 20, 330, 60)),
+                place("bat", "batpickup_3664", (140, 220)),
                 place("grassdoor", "grassdoor_3661", (100, 120)),
                 place("dollars3", "dollarspickup_3663", (440, 250)),
                 place("dollars4", "dollarspickup_3663", (520, 250)),
@@ -111,8 +113,9 @@ rooms("scene22holder_s22", 4, [
                 place("paper", "paper_3656", (200, 380)),
                 place("dollars7", "dollarspickup_3663", (100, 100)),
                 place("dollars8", "dollarspickup_3663", (420, 460))]),
-    # Room 4 (frame 7, "shop"): the crate with a note inside, the shopkeeper with the ball.
-    in_room(4, [place("crate", "crate_3630", (120, 260)),
+    # Room 4 (frame 7, "shop"): the crate's code, the crate with a note inside, the shopkeeper with the ball.
+    in_room(4, [place("crateclue", "sheetcrate_s22", (80, 180, 320, 60)),
+                place("crate", "crate_3630", (120, 260)),
                 place("shopkeeper", "shopkeepertable_3616", (450, 120)),
                 place("dollars9", "dollarspickup_3663", (780, 60)),
                 place("tostreet2", "arrowdirection2copy14_3043", (20, 200), caption="to the street"),

@@ -110,8 +110,9 @@ rooms("scene26holder_s26", 3, [
                 place("snowman", "snowdudescene_4257", (140, 120)),
                 place("crate", "crateallcopy_4279", (440, 260)),
                 place("wood4", "woodpickup_4273", (700, 160))]),
-    # House 3 (frame 4, "house03").
+    # House 3 (frame 4, "house03"), with the code of its snow door's dials.
     in_room(3, [place("arrow01b", "arrowdirection1copy22_4226", (10, 200)),
+                place("dialclue", "dialclue_s26", (380, 470)),
                 place("window", "windowopen_4235", (120, 80)),
                 place("snowdoor", "snowdoor_4239", (380, 100)),
                 place("branch", "woodpickup2_4275", (650, 120)),

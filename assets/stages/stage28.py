@@ -44,7 +44,7 @@ for symbol, caption, laid in [("candyplace_4533", "candy place", "candy"), ("lol
                               ("teddyplace_4563", "bear place", "gummy bear")]:
     clip(symbol, 2, (120, 80), [hit()], box=ALL, caption=caption, states={1: "empty", 2: laid})
 clip("doorcontrol_4575", 4, (140, 60), box=ALL, caption="offerings",
-     states={1: "no sweet", 2: "1 sweet", 3: "2 sweets", 4: "3 sweets"})
+     states={1: "none of three sweets", 2: "one of three sweets", 3: "two of three sweets", 4: "all three sweets"})
 clip("castledoor_4566", 24, (220, 340),
      [hit(), place("direction2", "arrowdirection3copy16_4568", (75, 120), frames=24),
       place("tinymonkey", NESTED_MONKEY, (160, 10), frames=24)],

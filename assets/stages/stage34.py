@@ -61,7 +61,7 @@ clip("pump_5515", 44, (160, 280),
      labels={"place": 22}, box=ALL, caption="pump",
      states={1: "no handle", 2: "handle fitted", 44: "can filled", (3, 20): "nothing comes"})
 clip("weights_5467", 4, (160, 140), [hit(frames=(1, 3))], box=ALL, caption="scale",
-     states={1: "empty", 2: "1 rock", 3: "2 rocks", 4: "3 rocks"})
+     states={1: "none of three rocks", 2: "one of three rocks", 3: "two of three rocks", 4: "all three rocks"})
 clip("chapeldoor_5471", 28, (170, 320),
      [hit(), place("direction2", "arrowdirection3in_5490", (50, 110), frames=28)],
      labels={"open": 10, "unlock": 11}, box=ALL, caption="chapel door",

@@ -50,7 +50,7 @@ clip("carbatteryplace_5684", 2, (120, 80), [hit()], box=ALL, caption="battery so
      states={1: "empty", 2: "battery in"})
 clip("redbuttonpress_5686", 10, (80, 80), [hit()], box=ALL, caption="red button",
      states={(2, 5): "pressed", (6, 10): "nothing happens"})
-clue("redbuttonclue_s35", "red button: battery in")
+clue("redbuttonclue_s35", "the red button works with the battery in")
 clip("basement_s35", 2, (260, 160), [place("direction2", "arrowdirection4copy11_5689", (95, 30), frames=2)],
      labels={"open": 2}, box=ALL, caption="basement hatch", states={1: "shut", 2: "open"})
 

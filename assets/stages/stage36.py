@@ -101,7 +101,7 @@ clip("planksall_5945", 31, (180, 120), [hit(), place("skull1", "skullpickup3_594
 # bench holds skull 3; the token booth's tray holds six tokens; the bone puzzle's code on the wall.
 clip("ploe_5875", 4, (80, 200), box=ALL, caption="pillar")
 clip("poleall_5874", 4, (120, 260), [place("pillar", "ploe_5875", (20, 30), frames=(1, 4)), hit(frames=(1, 3))],
-     box=ALL, caption="skull pillar", states={1: "no skull", 2: "1 skull", 3: "2 skulls", 4: "3 skulls"})
+     box=ALL, caption="skull pillar", states={1: "none of three skulls", 2: "one of three skulls", 3: "two of three skulls", 4: "all three skulls"})
 clip("doorwall_5878", 21, (200, 330), [hit()], labels={"unlock": 10}, box=ALL, caption="wall door",
      states={1: "shut", 21: "open", (2, 8): "won't open"})
 clip("bench_s36", 1, (160, 80), [place("skull3", "skullpickup_5849", (50, 22))], box=ALL, caption="bench")

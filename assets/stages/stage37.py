@@ -66,7 +66,7 @@ clip("gridclue_s37", 1, (420, 90), box=ALL, caption="wall door: squares 1, 3, 4,
 # The stone slots take a stone a click while they wait (frames 1 to 3), then open on the knight's head.
 clip("stoneplaceall_5996", 16, (240, 160), [hit(frames=(1, 3)),
                                             place("head", "knightheadpickup_6001", (90, 50), frames=16)],
-     box=ALL, caption="stone slots", states={1: "empty", 2: "1 stone", 3: "2 stones", 16: "open"})
+     box=ALL, caption="stone slots", states={1: "none of three stones", 2: "one of three stones", 3: "two of three stones", 16: "open"})
 
 MONKEY = "tinymonkeyallscene2copy4_1996"
 rooms("scene37holder_s37", 5, [

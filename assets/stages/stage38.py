@@ -148,9 +148,13 @@ dial_view("puzzletower_6432", dials(["squaregrey01_6440", "squaregrey02_6441", "
           check("squarecratespacegrey_6435"), "cabin door lock",
           more=[place("playnowbutton", "panelbutt_s38", (80, 20))])
 
-# The two clue views: notes that only close again. They give the codes of the four locks.
+# The two clue views: notes that only close again. They give the codes of the four locks, which signs
+# in the locks' own rooms give too, since a player may meet each lock before its note.
 clip("note02_s38", 1, (600, 200), box=ALL, caption="gate keypad: 5 6 7 9 3. Closet dials: 5 8 7")
 clip("note06_s38", 1, (600, 200), box=ALL, caption="crate dials: 3 5 6 2. Cabin door dials: 2 4 8 3 5 2 7 6")
+clip("gateclue_s38", 1, (260, 50), box=ALL, caption="gate keypad: 5 6 7 9 3")
+clip("closetclue_s38", 1, (220, 50), box=ALL, caption="closet dials: 5 8 7")
+clip("cabinclue_s38", 1, (380, 50), box=ALL, caption="cabin door dials: 2 4 8 3 5 2 7 6")
 for symbol, note in [("puzzleNOTES2_6451", "note02_s38"), ("puzzleNOTES_6452", "note06_s38")]:
     clip(symbol, 1, (960, 540), [place("note", note, (180, 160)),
                                  place("crossbutton", "viewclose_s25", (860, 20, 80, 80))], box=ALL, caption="notes")
@@ -163,7 +167,8 @@ MONKEY = "tinymonkeyallscene2copy4_1996"
 
 rooms("scene38holder_s38", 8, [
     # army01 (frame 2): the gate with its keypad, the crane and the sandbag.
-    in_room(1, [place("crane", "craneall_6207", (150, 100)),
+    in_room(1, [place("gateclue", "gateclue_s38", (250, 20)),
+                place("crane", "craneall_6207", (150, 100)),
                 place("sandbag", "sandbags_6279", (440, 450)),
                 place("gate", "gateall_6222", (520, 80)),
                 place("arrow1to2", "arrowdirectionarmy02_6267", (10, 220))]),
@@ -185,7 +190,8 @@ rooms("scene38holder_s38", 8, [
                 place("soldier", "soldierallstand_6228", (560, 100)),
                 place("arrow4to3", "arrowdirectionarmy03_6296", (10, 60))]),
     # army05, through the barn: the closet and the jeep.
-    in_room(5, [place("closetgg", "closet_6313", (100, 80)),
+    in_room(5, [place("closetclue", "closetclue_s38", (400, 100)),
+                place("closetgg", "closet_6313", (100, 80)),
                 place("jeep", "jeep_6306", (400, 230)),
                 place("arrow5to3", "arrowdirectionarmy03_6296", (880, 100))]),
     # army06, down the hole: the crate and the table.
@@ -199,7 +205,8 @@ rooms("scene38holder_s38", 8, [
                 place("carjack", "carjackpickp_6322", (700, 260)),
                 place("arrow7to2", "arrowdirectionarmy02_6267", (10, 100))]),
     # army08, past the guard: the cabin door and the cabinet.
-    in_room(8, [place("tower", "cabindoor_6348", (100, 60)),
+    in_room(8, [place("cabinclue", "cabinclue_s38", (450, 60)),
+                place("tower", "cabindoor_6348", (100, 60)),
                 place("cabinet", "cabinet_6335", (450, 150)),
                 place("arrow8to4", "arrowdirectionarmy04_6295", (880, 100))]),
     in_room(1, place("tinymonkey1", "tinymonkeyallscene2copy14_6369", (880, 20))),

@@ -39,7 +39,7 @@ for symbol, caption, peg in [("basket_s39", "basket", "pegpickup_6538"), ("log_s
 # The peg tree takes a peg a click while it waits (frames 1 to 3); the third peg opens the climb.
 clip("pegsontree_6458", 4, (220, 400), [hit(frames=(1, 3)),
                                         place("direction2", "arrowdirectionthanks06_6461", (75, 20), frames=4)],
-     box=ALL, caption="peg tree", states={1: "no pegs", 2: "1 peg", 3: "2 pegs", 4: "3 pegs"})
+     box=ALL, caption="peg tree", states={1: "none of three pegs", 2: "one of three pegs", 3: "two of three pegs", 4: "all three pegs"})
 
 # The characters take their item on frame 1 only and wait there again when refused.
 clip("foxbag_s39", 1, (80, 60), [place("key", "keypickup5copy_6505", (10, 5))])

@@ -53,7 +53,7 @@ clip("macthmove_7469", 30, (40, 80), box=(1, 30), caption="match")
 clip("elfballonscene_7451", 3, (200, 300),
      [place(None, "elfbaloonallshow_7463", (0, 0, 200, 300), frames=2), hit(),
       place("gear", "gearpickup_7465", (70, 200), frames=3)],
-     box=ALL, caption="balloon elf", states={1: "waiting", 2: "wants canes", 3: "happy"})
+     box=ALL, caption="balloon elf", states={(1, 2): "wants 20 canes", 3: "happy"})
 clip("tallelfall_7499", 21, (200, 300),
      [place(None, "tallelfshow_s43", (0, 0, 200, 300), frames=2), hit(),
       place("match", "macthmove_7469", (150, 20), frames=(3, 21))],
@@ -104,7 +104,7 @@ clip("gearbox_7421", 2, (280, 200),
      [hit((0, 0, 140, 200)), place("leverslot", "leverallcopy2_7422", (160, 20), frames=(1, 2))],
      box=ALL, shapes=[((1, 2), (0, 0, 140, 200))], caption="gearbox", states={1: "no gear", 2: "gear in"})
 # Says what the lever needs before it starts the train.
-clip("gearclue_s43", 1, (260, 50), box=ALL, caption="lever: gear in")
+clip("gearclue_s43", 1, (260, 50), box=ALL, caption="the lever starts the train with the gear in")
 clip("trainallcopy_7428", 177, (340, 140), labels={"loop": 100}, box=ALL, caption="train",
      states={1: "waiting", 2: "off it goes"})
 
@@ -164,8 +164,9 @@ rooms("scene43holder_s43", 6, [
                 place("cane8", "candycanepickup1__7495", (520, 440)),
                 place("tinymonkey3", MONKEY, (330, 20)),
                 place("arrow4", "arrowdirectionsanta8copy_7420", (880, 200))]),
-    # Room 4 (frame 5, "santa4"): the back wall, the girl elf and the stout elf.
+    # Room 4 (frame 5, "santa4"): the back wall with its dials' code, the girl elf and the stout elf.
     in_room(4, [place("arrow3back", "arrowdirectionsanta6copy_7419", (10, 200)),
+                place("wallclue", "dialclue_s43", (100, 440)),
                 place("wallsquare", "backwall_7489", (100, 60)),
                 place("girlelf", "girlelfall_7511", (400, 80)),
                 place("stoutelf", "fatelfall_7523", (620, 40)),

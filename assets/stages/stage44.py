@@ -1,7 +1,7 @@
 """Stage 44: the Christmas house. The press sequence opens the letterbox over the key; the key opens the
 bush over the knob, the knob the closet over the box's code; the square dials open the box over the
-remote, and the man in the armchair turns on the TV, which shows the keypad's code; the keypad opens the
-cabinet over the wrench, which mends the sink and sets mom going. Behind the cabinet door lies the plunger,
+remote, and the man in the armchair turns on the TV, which shows the keypad's code again; the keypad, its
+code beside it, opens the cabinet over the wrench, which mends the sink and sets mom going. Behind the cabinet door lies the plunger,
 for the drain. Fifteen gingerbread men buy the cord from the girl, and the cord man starts Santa's sleigh."""
 from assetkit import *
 
@@ -37,7 +37,7 @@ NESTED_MAN = "gingerbreadmanpickup2_7639"
 LOOK = "keypadbutton_s23"          # a press look that plays once and rests
 
 # The codes of the three puzzles, where the player finds them before each.
-clip("pressclue_s44", 1, (300, 60), box=ALL, caption="letterbox: five presses, yellow squares only")
+clip("pressclue_s44", 1, (300, 60), box=ALL, caption="letterbox: press yellow squares five times, never a blue one")
 clip("dialclue_s44", 1, (220, 60), box=ALL, caption="box dials: 5 3 2 4")
 clip("keypadclue_s44", 1, (160, 60), box=ALL, caption="cabinet code: 8 5 4 6")
 
@@ -53,14 +53,14 @@ clip("bdudeall_7655", 3, (160, 300), [place(None, "bdudeallshow_7665", (0, 0, 16
      box=ALL, caption="cord man", states={1: "waiting", 2: "wants a cord", 3: "happy"})
 clip("santa_7763", 150, (240, 140), box=ALL, caption="Santa's sleigh", states={1: "waiting", 2: "off it goes"})
 
-# The hall: the cabinet with its keypad, over the wrench.
+# The hall: the cabinet with its keypad, over the wrench; the keypad's code beside it.
 clip("cabinetcopy_7669", 10, (200, 240),
      [hit(), place("wrench", "wrenchpickup_7671", (20, 170), frames=10),
       place("tinymonkey", NESTED_MONKEY, (130, 20), frames=10)],
      box=ALL, caption="cabinet", states={1: "locked", 10: "open"})
 
 # The living room: the box with its dials, over the remote; the man in the armchair and the TV that shows
-# the keypad's code; the girl; the closet over the box's code.
+# the keypad's code again; the girl; the closet over the box's code.
 clip("boxall_7708", 10, (160, 120),
      [hit(), place("remote", "remotepickup_7710", (20, 40), frames=10),
       place("tinymonkey", NESTED_MONKEY, (100, 10), frames=10)],
@@ -75,7 +75,7 @@ clip("gallsceneshow_s44", 30, (140, 220))
 clip("gallscene_7747", 3, (140, 220),
      [place(None, "gallsceneshow_s44", (0, 0, 140, 220), frames=2), hit(),
       place("cord", "cordpickup_7762", (40, 150), frames=3)],
-     box=ALL, caption="girl", states={1: "waiting", 2: "wants gingerbread men", 3: "happy"})
+     box=ALL, caption="girl", states={(1, 2): "wants 15 gingerbread men", 3: "happy"})
 clip("closet_7711", 29, (160, 300),
      [hit(), place("dialclue", "dialclue_s44", (10, 40, 140, 60), frames=29),
       place("man1", NESTED_MAN, (10, 200), frames=29), place("man2", NESTED_MAN, (90, 200), frames=29),
@@ -158,6 +158,7 @@ rooms("scene44holder_s44", 4, [
     # Room 2 (frame 3, "xmas2"), the hall.
     in_room(2, [place("arrow1", "arrowdirectionxmas1_7702", (10, 200)),
                 place("safe", "cabinetcopy_7669", (120, 100)),
+                place("keypadclue", "keypadclue_s44", (360, 150)),
                 place("man4", MAN, (400, 440)),
                 place("man5", MAN, (520, 300)),
                 place("man6", MAN, (640, 440)),

@@ -291,6 +291,10 @@ void readDocument(AssetLibrary& lib, const json& doc, const std::string& file) {
                     pend.shapes[symbol].push_back(std::move(ps));
                 }
             if (c.contains("caption")) def.caption = textAt(c["caption"], where, "the caption");
+            if (c.contains("see through")) {
+                if (!c["see through"].is_boolean()) fail(where, "\"see through\" must be true or false, not " + shown(c["see through"]));
+                def.seeThrough = c["see through"].get<bool>();
+            }
             if (c.contains("states"))
                 for (const auto& [frame, name] : objectAt(c["states"], where, "\"states\"").items()) {
                     const int f = stateFrame(frame, def.frames, where);

@@ -64,6 +64,11 @@ Behaviour& Behaviour::declares(RoomExit e) {
     return *this;
 }
 
+Behaviour& Behaviour::declares(PressCode c) {
+    pressCodes.push_back(std::move(c));
+    return *this;
+}
+
 Behaviour& Behaviour::merge(const Behaviour& other) {
     for (const auto& [f, s] : other.frames) frame(f, s);
     for (const auto& [l, s] : other.labelScripts) at(l, s);
@@ -74,6 +79,7 @@ Behaviour& Behaviour::merge(const Behaviour& other) {
     if (!exit) exit = other.exit;
     marks.insert(marks.end(), other.marks.begin(), other.marks.end());
     codeTests.insert(codeTests.end(), other.codeTests.begin(), other.codeTests.end());
+    pressCodes.insert(pressCodes.end(), other.pressCodes.begin(), other.pressCodes.end());
     return *this;
 }
 

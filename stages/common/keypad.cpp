@@ -31,6 +31,7 @@ rt::Behaviour keypadPanel(const KeypadPanel& p) {
     rt::Behaviour b;
     b.role(kKeypadPanel);
     reachesContainer(b, 1);
+    b.declares(rt::PressCode{.frame = 2, .pressed = p.code});
     b.frame(1, [p](rt::Clip& c) {
         c.stop();
         // Back from the error run with an entry begun since frame 33 cleared the display, the entry goes

@@ -24,6 +24,7 @@
 #include "app/runner/runner.h"
 #include "built_stages.h"
 #include "lock_clues.h"
+#include "lock_ways.h"
 #include "look_plays.h"
 #include "look_reader.h"
 #include "look_words.h"
@@ -124,6 +125,12 @@ int main(int argc, char** argv) {
         std::cerr << name << ": cannot draw the look: " << SDL_GetError() << "\n";
         return 1;
     }
+    // The stage's ways, for the clue of every lock on every way: tapped through as the stage opens,
+    // followed through the play, and tapped through again once it is over.
+    const bool ways = locks && !locks->idle();
+    lock_ways::Ways stageWays;
+    if (ways && lock_ways::probeFromTheStart(assets, registry, *stage, locks->locks(), reader, stageWays, std::cerr) != 0)
+        return 1;
     look_reader::Findings found;
     app::RunnerOptions opt;
     opt.strict = true;
@@ -139,6 +146,7 @@ int main(int argc, char** argv) {
         if (overlay && overlay->frame() == 2 && !std::exchange(overlaid, true))
             look_plays::checkOverlayCovers(runtime, fault);
         if (!overlay || overlay->frame() != 2) overlaid = false;
+        if (ways) lock_ways::follow(reader, runtime, stage->container, locks->locks(), stageWays);
         if (line >= static_cast<int>(acts.size()) || !acts[static_cast<size_t>(line)]) return;
         look_reader::checkScreen(reader, runtime, where, found);
         look_words::checkExits(reader.look().boxes(), runtime, registry, fault);
@@ -148,7 +156,16 @@ int main(int argc, char** argv) {
     opt.afterTick = [&](rt::Runtime& runtime) {
         refusals.afterTick(runtime, [&](const std::string& f) { found.add(f, name); });
     };
-    const int status = app::runScript(assets, registry, text.str(), name, opt, std::cout, std::cerr);
+    app::Screenshooter atTheEnd;
+    if (ways) {
+        opt.screenshot = "unused.png";
+        atTheEnd = [&](rt::Runtime& runtime, const std::string&) {
+            if (rt::Clip* container = lock_clues::clipAt(runtime, "@" + stage->container))
+                lock_ways::probe(reader, runtime, *container, locks->locks(), stageWays);
+            return true;
+        };
+    }
+    const int status = app::runScript(assets, registry, text.str(), name, opt, std::cout, std::cerr, atTheEnd);
     if (status != 0) return status;
 
     exits.check([&](const std::string& f) { found.add(f, name); });
@@ -156,6 +173,9 @@ int main(int argc, char** argv) {
     if (found.tappable == 0) faults.push_back(name + ": nothing on any screen could be tapped");
     if (locks)
         for (const std::string& f : locks->faults()) faults.push_back(name + ": " + f);
+    if (ways)
+        for (const std::string& f : lock_ways::cluesAfterTheirLocks(stageWays, locks->locks()))
+            faults.push_back(name + ": " + f);
     if (stageNumber > 0) {
         for (const auto& e : fs::directory_iterator(data))
             if (!expected.count(e.path())) faults.push_back(name + ": the play left " + e.path().filename().string());

@@ -95,6 +95,8 @@ TEST(Assets, BadDataNamesTheFileTheClassAndTheFrame) {
         {cls(R"([1, 2])"), {"case.json: class C", "must be an object"}},
         {cls(R"({"children": [3]})"), {"case.json: class C", "a child must be an object"}},
         {cls(R"({"caption": ["a", "box"]})"), {"case.json: class C", "caption must be a string"}},
+        {cls(R"({"see through": 1})"), {"case.json: class C", "\"see through\" must be true or false"}},
+        {child(R"("frame": 1, "caption": 5)"), {"case.json: class C child k", "caption must be a string"}},
         {cls(R"({"states": [1]})"), {"case.json: class C", "\"states\" must be an object"}},
         {cls(R"({"frames": 2, "states": {"one": "open"}})"), {"case.json: class C", "state \"one\"", "from 1 to 2"}},
         {cls(R"({"frames": 2, "states": {"2": 7}})"), {"case.json: class C frame 2", "state must be a string, not 7"}},
@@ -168,7 +170,9 @@ TEST(Assets, ExtendLabelsKeysAndScale) {
 TEST(Assets, ACaptionAndTheStatesOfFramesAreReadWhereGiven) {
     rt::AssetLibrary lib;
     rt::loadAssetText(lib, R"({"classes": {"GameRoot": {"frames": 4, "caption": "lever socket",
-        "states": {"1": "empty", "3": "lever fitted", "4": "pulled"}}, "Plain": {}}})", "a.json");
+        "states": {"1": "empty", "3": "lever fitted", "4": "pulled"},
+        "children": [{"name": "key1", "class": "Plain", "frame": 1, "caption": "1"}, {"name": "key2", "class": "Plain", "frame": 2}]},
+        "Plain": {}, "Over": {"see through": true}}})", "a.json");
     rt::finishAssets(lib);
     const rt::ClassDef& root = *lib.find("GameRoot");
     EXPECT_EQ(root.caption, "lever socket");
@@ -178,6 +182,11 @@ TEST(Assets, ACaptionAndTheStatesOfFramesAreReadWhereGiven) {
     EXPECT_EQ(root.stateAt(2), nullptr);
     EXPECT_EQ(lib.find("Plain")->caption, "");
     EXPECT_TRUE(lib.find("Plain")->states.empty());
+    // One class placed twice, each placement with words of its own or none; a class drawn or not.
+    EXPECT_EQ(root.children[0].caption, "1");
+    EXPECT_EQ(root.children[1].caption, "");
+    EXPECT_TRUE(lib.find("Over")->seeThrough);
+    EXPECT_FALSE(lib.find("Plain")->seeThrough);
 }
 
 TEST(Assets, TheGameItselfLoadsAndChecks) {

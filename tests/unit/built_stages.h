@@ -2,10 +2,10 @@
 // The stages built so far, as the assets say: each label "sceneNN" of GameRoot whose frame places a scene
 // container from a stage file. A stage added later is found here without editing a test; its expectations
 // live in its own data file, tests/stages/stageNN.json.
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,14 +32,18 @@ inline void PrintTo(const Stage& s, std::ostream* os) { *os << s.name(); }
 // The manifest says which stage file holds each container, so no stage file is read here.
 inline std::vector<Stage> stagesOf(const rt::AssetLibrary& assets) {
     const rt::ClassDef& root = assets.classes.at(assets.rootClass);
-    const std::regex stageLabel("scene([0-9][0-9])");
+    // "scene" and two digits.
+    auto stageOf = [](const std::string& label) {
+        const bool digits = label.size() == 7 && label.compare(0, 5, "scene") == 0 && std::isdigit(static_cast<unsigned char>(label[5])) &&
+                            std::isdigit(static_cast<unsigned char>(label[6]));
+        return digits ? std::stoi(label.substr(5)) : 0;
+    };
     std::vector<Stage> out;
     for (const auto& [label, frame] : root.labels) {
-        std::smatch m;
-        if (!std::regex_match(label, m, stageLabel)) continue;
+        const int number = stageOf(label);
+        if (number == 0) continue;
         for (const rt::Placement& p : root.children)
-            if (p.covers(frame) && assets.onDemand.fileOf.count(p.className))
-                out.push_back({std::stoi(m[1]), label, p.className});
+            if (p.covers(frame) && assets.onDemand.fileOf.count(p.className)) out.push_back({number, label, p.className});
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -204,6 +205,45 @@ TEST(DesktopGameScreens, TheKindChosenIsMarkedAndTheBigMonkeySaysWhichItIs) {
         ASSERT_TRUE(monkey);
         EXPECT_EQ(monkey->look.state.word, "girl monkey");
         EXPECT_TRUE(monkey->badgeAt) << "the kind shows at the big monkey's foot";
+    });
+}
+
+// Stage 23's keypad after two presses, the right first key and a wrong one: every key says its digit
+// and looks like every other, the right key of the next place too, and the display says how many of
+// the four places are entered.
+TEST(DesktopGameScreens, AKeypadShowsItsDigitsAndHowManyPlacesAreEntered) {
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    const char* script = "tick\ngoto splash\ngoto menu\ntick\nclick menubuttons.buttons.button023\ntick 2\n"
+                         "fire release scene.scene1.safe.playnowbutton\nexpect label scene toiletpuzzle\n"
+                         "click scene.puzzle.numbers.button02\ntick\nclick scene.puzzle.button07\ntick\n"
+                         "expect frame scene.puzzle.numbers 3\nexpect member scene numberscorrect false\n";
+    afterScript(assets, script, [&](rt::Runtime& runtime, const app::Shot& shot) {
+        rt::Clip* panel = app::resolvePath(runtime, "scene.puzzle");
+        ASSERT_TRUE(panel);
+        std::vector<std::string> digits;
+        std::optional<app::Rgb> keyColour;
+        for (int k = 1; k <= 9; ++k) {
+            rt::Clip& key = panel->at("button0" + std::to_string(k));
+            const app::DrawnBox* box = shot.boxOf(key.at("playnowbutton"));
+            ASSERT_TRUE(box) << k;
+            digits.push_back(box->look.caption);
+            ASSERT_TRUE(box->captionAt) << k;
+            EXPECT_GT(look_probe::inkIn(shot.image, *box->captionAt, box->fill), 10) << "the digit drawn on key " << k;
+            // What a player sees at the key, whatever lies over it.
+            auto [x, y] = look_probe::fillPoint(*box);
+            keyColour = keyColour.value_or(shot.image.at(x, y));
+            EXPECT_EQ(shot.image.at(x, y), *keyColour) << "key " << k << " looks unlike key 1";
+        }
+        EXPECT_EQ(digits, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        // The right key of the third place lies under its overlay, which takes the tap but draws nothing.
+        rt::Clip* overlay = panel->find("numbers.button03");
+        ASSERT_TRUE(overlay && overlay->visible());
+        EXPECT_EQ(shot.boxOf(overlay->at("playnowbutton")), nullptr);
+        const app::DrawnBox* display = shot.boxOf(panel->at("numbers"));
+        ASSERT_TRUE(display);
+        EXPECT_EQ(display->look.caption, "digits entered");
+        EXPECT_EQ(display->look.badge(), "two of four");
+        EXPECT_TRUE(display->text.badgeShown && display->badgeAt);
     });
 }
 

@@ -19,18 +19,34 @@
 
 namespace game_test {
 
+// The game's assets and its bindings with the built-in addresses, made once in a test process: every game
+// a test launches shares them, as the runs of one script do (stage files are read the first time one is
+// needed).
+inline const rt::AssetLibrary& gameAssets() {
+    static const rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    return assets;
+}
+inline const rt::Registry& gameRegistry() {
+    static const rt::Registry registry = [] {
+        rt::Registry r;
+        game::registerGame(r);
+        return r;
+    }();
+    return registry;
+}
+
 struct WholeGame {
     using Entry = rt::ServiceLog::Entry;
 
     // `links` is the text of an address settings file; with none the built-in addresses serve.
     explicit WholeGame(const std::string& links = "")
-        : dir(testing_game::scratchDir()), assets(rt::loadAssetDirectory(MS_ASSETS_DIR)) {
-        if (links.empty()) {
-            game::registerGame(registry);
-        } else {
+        : dir(testing_game::scratchDir()),
+          assets(gameAssets()),
+          registry(links.empty() ? gameRegistry() : linked.emplace()) {
+        if (!links.empty()) {
             std::ofstream(dir / "links.json") << links;
             std::ostringstream err;
-            game::registerGame(registry, game::loadLinks(dir / "links.json", err));
+            game::registerGame(*linked, game::loadLinks(dir / "links.json", err));
         }
         std::filesystem::create_directories(dir / "data");
     }
@@ -91,8 +107,9 @@ struct WholeGame {
     }
 
     std::filesystem::path dir;
-    rt::AssetLibrary assets;
-    rt::Registry registry;
+    const rt::AssetLibrary& assets;
+    std::optional<rt::Registry> linked;  // the bindings of a game with address settings of its own
+    const rt::Registry& registry;
     std::unique_ptr<rt::HeadlessServices> svc;
     std::vector<std::string> diagnostics;
     std::unique_ptr<rt::Runtime> runtime;

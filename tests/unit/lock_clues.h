@@ -4,7 +4,9 @@
 // written on a clue that the stage's walkthrough passes in sight before the player has set the code.
 //
 // The locks come from the bindings: a check declares the code it tests (rt::CodeTest) and a piece the
-// members its frames set (rt::MemberMark), so a lock added later with the stage blocks is found here.
+// members its frames set (rt::MemberMark), a keypad the presses it judges (rt::PressCode), whose words are
+// the digits on its keys in the order of the presses; so a lock added later with the stage blocks is
+// found here.
 // The pieces' states come from the assets; the walkthrough, tests/walkthroughs/stageNN.mks, is the way
 // a player goes. A Watch follows one play of the walkthrough (tests/plays/).
 #include <algorithm>
@@ -34,6 +36,7 @@ using built_stages::Stage;
 struct Node {
     std::vector<std::string> names;    // from GameRoot's child down
     std::vector<std::string> classes;  // the class at each step, GameRoot first
+    std::string caption;               // what the last step's placement says of its own ("" for none)
 };
 
 inline std::string joined(const std::vector<std::string>& names, size_t count) {
@@ -51,6 +54,7 @@ inline void walk(const rt::AssetLibrary& assets, const Node& at, std::vector<Nod
         Node child = at;
         child.names.push_back(p.name.empty() ? "@" + p.className : p.name);
         child.classes.push_back(p.className);
+        child.caption = p.caption;
         walk(assets, child, out);
     }
 }
@@ -155,6 +159,8 @@ inline bool gives(const std::vector<std::string>& clue, const std::vector<Piece>
 
 struct Lock {
     std::string check;   // the path of the clip that tests it
+    std::string checkClass;  // its class: several views may place their panels under one name
+    bool presses = false;  // a code of presses (a keypad), met when its check is shown; else of members
     std::string holder;  // where its members live
     std::vector<std::string> wantTrue, wantFalse;
     std::vector<Piece> pieces;  // in the order of their names
@@ -170,6 +176,26 @@ struct Lock {
         return c;
     }
 };
+
+// The key of the keypad `pad` that a press on a clip of class `pressed` below it presses: the key its
+// right-key overlay is named after and lies over, with the digit the key shows.
+inline std::optional<Piece> keyPressedBy(const std::vector<Node>& nodes, const Node& pad, const std::string& pressed,
+                                         const rt::AssetLibrary& assets) {
+    const auto below = [&](const Node& m) {
+        return m.names.size() > pad.names.size() && std::equal(pad.names.begin(), pad.names.end(), m.names.begin());
+    };
+    for (const Node& overlay : nodes) {
+        if (!below(overlay) || overlay.classes.back() != pressed) continue;
+        for (const Node& key : nodes) {
+            if (key.names.size() != pad.names.size() + 1 || !below(key) || key.names.back() != overlay.names.back())
+                continue;
+            const rt::ClassDef* cls = assets.find(key.classes.back());
+            const std::string digit = !key.caption.empty() ? key.caption : cls ? cls->caption : "";
+            return Piece{joined(key.names, key.names.size()), key.names.back(), digit, tokens(digit)};
+        }
+    }
+    return std::nullopt;
+}
 
 // The locks of a stage, with the pieces of their codes; what cannot be read goes to `faults`.
 inline std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Registry& registry, const Stage& stage,
@@ -188,7 +214,8 @@ inline std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Regis
         const rt::Behaviour* b = registry.find(n.classes.back());
         if (!b) continue;
         for (const rt::CodeTest& t : b->codeTests) {
-            Lock lock{joined(n.names, n.names.size()), holderOf(n, t.steps).value_or("?"), t.wantTrue, t.wantFalse, {}};
+            Lock lock{joined(n.names, n.names.size()), n.classes.back(), false, holderOf(n, t.steps).value_or("?"), t.wantTrue,
+                      t.wantFalse, {}};
             auto already = [&](const Lock& l) { return l.holder == lock.holder && l.wantTrue == lock.wantTrue && l.wantFalse == lock.wantFalse; };
             if (std::any_of(locks.begin(), locks.end(), already)) continue;
             auto pieceOf = [&](const std::string& member, bool value) {
@@ -220,6 +247,16 @@ inline std::vector<Lock> locksOf(const rt::AssetLibrary& assets, const rt::Regis
             });
             if (!lock.pieces.empty()) locks.push_back(std::move(lock));
         }
+        for (const rt::PressCode& code : b->pressCodes) {
+            Lock lock{joined(n.names, n.names.size()), n.classes.back(), true, "", {}, {}, {}};
+            for (const std::string& pressed : code.pressed)
+                if (auto piece = keyPressedBy(nodes, n, pressed, assets)) {
+                    lock.pieces.push_back(*piece);
+                } else {
+                    faults.push_back(lock.check + ": no key of it lies under " + pressed);
+                }
+            if (lock.pieces.size() == code.pressed.size()) locks.push_back(std::move(lock));
+        }
     }
     return locks;
 }
@@ -239,6 +276,12 @@ inline rt::Clip* clipAt(rt::Runtime& runtime, const std::string& path) {
     return c;
 }
 
+// The lock's check where it is in the game now; null where it is not.
+inline rt::Clip* checkOf(rt::Runtime& runtime, const Lock& lock) {
+    rt::Clip* c = clipAt(runtime, lock.check);
+    return c && c->symbol() == lock.checkClass ? c : nullptr;
+}
+
 inline bool codeStands(const rt::Clip& holder, const Lock& lock) {
     for (const auto& m : lock.wantTrue)
         if (!holder.isTrue(m)) return false;
@@ -255,6 +298,7 @@ public:
         : stage_(stage), locks_(locksOf(assets, registry, stage, faults_)) {}
 
     bool idle() const { return locks_.empty(); }
+    const std::vector<Lock>& locks() const { return locks_; }
 
     void observe(rt::Runtime& runtime, const std::vector<app::DrawnBox>& boxes, int line) {
         rt::Clip* container = clipAt(runtime, "@" + stage_.container);
@@ -269,8 +313,10 @@ public:
                 if (!lock.seenAt && gives(said, lock.pieces)) lock.seenAt = line;
         }
         for (Lock& lock : locks_) {
-            rt::Clip* holder = clipAt(runtime, lock.holder);
-            if (!lock.setAt && holder && codeStands(*holder, lock)) lock.setAt = line;
+            if (lock.setAt) continue;
+            // A keypad's code is met when its panel shows; it is judged before the next line.
+            rt::Clip* holder = lock.presses ? nullptr : clipAt(runtime, lock.holder);
+            if (lock.presses ? checkOf(runtime, lock) != nullptr : holder && codeStands(*holder, lock)) lock.setAt = line;
         }
     }
 

@@ -16,6 +16,7 @@
 
 #include "app/desktop/look_model.h"
 #include "app/desktop/placeholder_look.h"
+#include "keypad_look.h"
 #include "look_probe.h"
 #include "look_words.h"
 #include "platform/clip.h"
@@ -202,6 +203,7 @@ inline void checkScreen(Reader& reader, rt::Runtime& runtime, const std::string&
         for (const auto& child : c.children()) self(self, *child);
     };
     if (runtime.started()) walk(walk, runtime.root());
+    keypad_look::checkKeypads(boxes, runtime, where, out);
 }
 
 }  // namespace look_reader

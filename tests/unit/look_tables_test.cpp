@@ -16,6 +16,7 @@
 #include "app/game_units.h"
 #include "app/runner/runner.h"
 #include "built_stages.h"
+#include "count_words.h"
 #include "look_reader.h"
 #include "look_words.h"
 
@@ -84,6 +85,7 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     ASSERT_EQ(status, 0) << err.str() << out.str();
     ASSERT_TRUE(checked);
     exits.check([&](const std::string& fault) { found.add(fault, stage.name()); });
+    for (const std::string& fault : count_words::wantedCountsUnsaid(assets, stage)) found.add(fault, stage.name());
     EXPECT_EQ(found.list(), std::vector<std::string>{});
 }
 

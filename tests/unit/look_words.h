@@ -109,19 +109,22 @@ inline bool contains(const rt::Rect& outer, const rt::Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-// The box drawn after box `i` that covers some of its words, other than a tap area of the same thing
-// over all of them, what the player opened over it and what hides it whole (a find under a rock); null
-// where none does.
+// The box drawn after box `i` that covers some of its words, where no tap area of the same thing says
+// them again on top; what the player opened over it and what hides it whole (a find under a rock) aside.
+// Null where none does.
 inline const app::DrawnBox* coveringWords(const std::vector<app::DrawnBox>& boxes, size_t i) {
     const app::DrawnBox& b = boxes[i];
     for (const auto& words : {b.captionAt, b.badgeAt}) {
         if (!words || words->w <= 0 || words->h <= 0) continue;
+        // A tap area of the same thing drawn later over them (but for a rim) says the same words on top.
+        const rt::Rect inner{words->x + kRim, words->y + kRim, words->w - 2 * kRim, words->h - 2 * kRim};
+        bool saidAgain = false;
+        for (size_t j = i + 1; j < boxes.size() && !saidAgain; ++j)
+            saidAgain = &app::subjectOf(*boxes[j].clip) == &app::subjectOf(*b.clip) && contains(boxes[j].rect, inner);
+        if (saidAgain) continue;
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const rt::Clip& c = *boxes[j].clip;
             if (!intersects(boxes[j].rect, *words) || contains(boxes[j].rect, b.rect)) continue;
-            // A tap area of the same thing says the same words, where it lies over them (but for a rim).
-            const rt::Rect inner{words->x + kRim, words->y + kRim, words->w - 2 * kRim, words->h - 2 * kRim};
-            if (&app::subjectOf(c) == &app::subjectOf(*b.clip) && contains(boxes[j].rect, inner)) continue;
             if (const rt::Clip* layer = openedLayer(c); layer && !inside(b.clip, layer)) continue;
             return &boxes[j];
         }

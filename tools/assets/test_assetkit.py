@@ -140,6 +140,11 @@ clue("clue_s1", "code: red, blue")
         x, y, w, h = good["rect"]
         self.assertEqual((good["name"], good["frame"]), ("button06", 2))
         self.assertEqual([dx + x, dy + y, w, h], panel["button06"]["rect"])
+        # Each key says its digit; the overlay draws nothing, so its key shows through.
+        self.assertEqual([panel["button%02d" % k].get("caption") for k in range(1, 10)], [str(k) for k in range(1, 10)])
+        self.assertTrue(classes["good_x"]["see through"])
+        self.assertNotIn("see through", classes["key_x"])
+        self.assertEqual(classes["display_x"]["states"]["3"], "two of four")
         with self.assertRaisesRegex(AssetSourceError, "display_y: two overlays over one key on frame 1"):
             run({"shared/pad.py": """
                 from assetkit import *

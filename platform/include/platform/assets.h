@@ -61,6 +61,9 @@ struct ClassDef {
     std::vector<Placement> children;             // sorted by depth, then by first frame
     std::string caption;                         // a few plain words saying what the clip is
     std::map<int, std::string> states;           // frame -> the state it shows ("shut", "open")
+    // Its shapes take the pointer, but the look draws nothing of it or below it, so what lies beneath
+    // shows through (a right-key overlay takes the taps on its key and looks like that key).
+    bool seeThrough = false;
 
     std::optional<int> labelFrame(const std::string& label) const;
     const std::optional<Rect>& shapeAt(int frame) const { return shapes[static_cast<size_t>(frame - 1)]; }

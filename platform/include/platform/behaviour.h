@@ -58,6 +58,13 @@ struct RoomExit {
     std::string label;
 };
 
+// On entering `frame` the class judges a code of presses: a press on a clip of each class of `pressed`,
+// one after another, first press first (a keypad's right-key overlays, place by place).
+struct PressCode {
+    int frame = 0;
+    std::vector<std::string> pressed;
+};
+
 struct Behaviour {
     std::map<int, Script> frames;                           // frame number -> script
     std::map<std::string, Script> labelScripts;             // label -> script, resolved at load
@@ -68,6 +75,7 @@ struct Behaviour {
     std::vector<MemberMark> marks;                          // what its frames set (declared, not run)
     std::vector<CodeTest> codeTests;                        // the codes its frames test (declared, not run)
     std::optional<RoomExit> exit;                           // the room it leads to (declared, not run)
+    std::vector<PressCode> pressCodes;                      // the codes of presses it judges (declared, not run)
 
     // Chainable builders, so a class reads as a table of its frames.
     Behaviour& frame(int f, Script s);
@@ -79,6 +87,7 @@ struct Behaviour {
     Behaviour& declares(MemberMark m);
     Behaviour& declares(CodeTest t);
     Behaviour& declares(RoomExit e);
+    Behaviour& declares(PressCode c);
     // Appends the other behaviour's frames, methods, roles, reaches and declarations; a frame set in both
     // runs both, this one first. The other's selection and exit serve where this one has none.
     Behaviour& merge(const Behaviour& other);

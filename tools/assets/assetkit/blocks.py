@@ -196,6 +196,7 @@ def clue(symbol, text, size=(240, 50)):
 # display, lies exactly over its key: both are placed from one grid, given in the display's own space.
 
 KEY_SIZE = (90, 90)
+NUMBER_WORDS = ["none", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
 DISPLAY_SIZE = (300, 70)
 DISPLAY_AT = (330, 40)  # in the panel
 
@@ -207,13 +208,15 @@ def key_spot(key):
 
 
 def keypad_key(symbol, look):
-    """A keypad key: its press look `button` (class `look`) under its hit area."""
-    return clip(symbol, 1, KEY_SIZE, [place("button", look, (0, 0) + KEY_SIZE), hit()], box=ALL)
+    """A keypad key: its press look `button` (class `look`) under its hit area. One class serves all nine
+    keys of a panel; each placement says its digit."""
+    return clip(symbol, 1, KEY_SIZE, [place("button", look, (0, 0) + KEY_SIZE), hit()], box=ALL, caption="key")
 
 
 def key_overlay(symbol):
-    """A right-key overlay: only a hit area, the size of a key, so that it looks like the key it covers."""
-    return clip(symbol, 1, KEY_SIZE, [hit()])
+    """A right-key overlay: only a hit area, the size of a key, that draws nothing, so the key it covers
+    shows through and nothing tells a right key from a wrong one."""
+    return clip(symbol, 1, KEY_SIZE, [hit()], see_through=True)
 
 
 def keypad_display(symbol, places, overlays):
@@ -228,10 +231,10 @@ def keypad_display(symbol, places, overlays):
         if len(set(keys)) != len(keys):
             raise AssetSourceError("%s: two overlays over one key on frame %d" % (symbol, frame))
         kids += [place("button%02d" % key, cls, key_spot(key), frames=frame) for cls, key in pairs]
-    states = {1: "no digit", 2: "1 digit"}
-    states.update({f: "%d digits" % (f - 1) for f in range(3, places + 2)})
-    states[9] = "entered"
-    return clip(symbol, 12, DISPLAY_SIZE, kids, box=ALL, caption="keypad display", states=states)
+    # It says how many places are entered in words, so that no count reads like a digit of the code.
+    states = {f: "%s of %s" % (NUMBER_WORDS[f - 1], NUMBER_WORDS[places]) for f in range(1, places + 2)}
+    states[9] = "all %s entered" % NUMBER_WORDS[places]
+    return clip(symbol, 12, DISPLAY_SIZE, kids, box=ALL, caption="digits entered", states=states)
 
 
 def keypad_panel(symbol, display, key, *, close="playnowbutton", close_at=(860, 20, 80, 80), close_cls=None,
@@ -240,7 +243,7 @@ def keypad_panel(symbol, display, key, *, close="playnowbutton", close_at=(860, 
     (class `display`) over them and the close hit area `close` (the shared close hit area, or a button of class
     `close_cls`), on all its frames; "error" on `error`."""
     x, y = DISPLAY_AT
-    keys = [place("button%02d" % k, key, (x + s[0], y + s[1]) + KEY_SIZE, frames=(1, frames))
+    keys = [place("button%02d" % k, key, (x + s[0], y + s[1]) + KEY_SIZE, frames=(1, frames), caption=str(k))
             for k, s in ((k, key_spot(k)) for k in range(1, 10))]
     kids = keys + [place("numbers", display, DISPLAY_AT + DISPLAY_SIZE, frames=(1, frames)),
                    place(close, close_cls or CLOSE_CLASS, close_at, frames=(1, frames))]

@@ -121,8 +121,10 @@ def states_by_frame(symbol, states):
 
 
 class Clip:
-    def __init__(self, symbol, frames, size, children, labels, box_frames, shapes, caption, states):
+    def __init__(self, symbol, frames, size, children, labels, box_frames, shapes, caption, states,
+                 see_through=False):
         self.symbol = symbol
+        self.see_through = see_through
         self.frames = frames
         self.size = tuple(size)
         self.children = list(flatten(children))
@@ -166,6 +168,8 @@ class Clip:
             d["caption"] = self.caption
         if self.states:
             d["states"] = {str(f): s for f, s in sorted(self.states.items())}
+        if self.see_through:
+            d["see through"] = True
         explicit = [c.depth is not None for c in self.children]
         if any(explicit) and not all(explicit):
             raise AssetSourceError("class %s: give every child a depth or none" % self.symbol)
@@ -211,7 +215,7 @@ def enter(unit):
 
 
 def clip(symbol, frames=1, size=(100, 100), children=(), *, labels=None, box=None, shapes=None, caption=None,
-         states=None):
+         states=None, see_through=False):
     """Defines class `symbol` with `frames` frames on a nominal box `size`.
 
     children: placements, bottom first (nested lists are flattened; hit areas go on top).
@@ -219,11 +223,12 @@ def clip(symbol, frames=1, size=(100, 100), children=(), *, labels=None, box=Non
          or a list of those. shapes: further (frames, rect or None) entries applied after it.
     caption: a few plain words saying what the clip is; by default made from the symbol, "" for none.
     states: {frame or (first, last): state name}.
+    see_through: its shapes take the pointer but the look draws nothing of it, so what lies beneath shows.
     """
     u = current()
     if symbol in u.classes:
         raise AssetSourceError("%s: class %s is defined twice" % (u.path, symbol))
-    u.classes[symbol] = Clip(symbol, frames, size, children, labels, box, shapes, caption, states)
+    u.classes[symbol] = Clip(symbol, frames, size, children, labels, box, shapes, caption, states, see_through)
     return symbol
 
 
