@@ -44,9 +44,11 @@ arrows({
 # The round door takes the handle on frame 15 and opens on the way to the robot.
 clip("circledoorspace_921", 71, (240, 300), [
     hit(), hit((60, 100, 120, 100), name="playnowbutton2", frames=15),
-    place("direction1", "arrowdirection2_924", (80, 110), frames=71, caption="to the robot")], labels={"handleon": 15, "open": 34},
+    place("direction1", "arrowdirection2_924", (80, 110), frames=71, caption="to the robot")],
+    labels={"handleon": 15, "open": 34},
     box=(2, 71), caption="round door",
-    states={1: "shut", 15: "handle fitted", 71: "open", (2, 10): "won't open", (16, 23): "turning", (24, 32): "stuck"})
+    states={1: "shut", 15: "handle fitted", 71: "open", (2, 10): "won't open", (16, 23): "turning",
+            (24, 32): "stuck"})
 clip("leverplace_947", 40, (120, 160), [hit(), hit((20, 20, 80, 120), name="playnowbutton2", frames=19)],
      labels={"leveron": 19}, box=30, caption="lever socket", states={1: "empty", 19: "lever fitted", 30: "lever pulled"})
 clip("cratelid_968", 31, (200, 140), [place("roundkey", "roundkeypickup_970", (70, 40), frames=31)], box=ALL,

@@ -38,7 +38,8 @@ clip("tileboard06", 1, (400, 90), [place("tile%d" % (k + 1), symbol, (10 + 100 *
 
 clip("ponyallscene_1564", 110, (250, 300), [hit(), place("board", "boardpickup_1578", (90, 200, 60, 60), frames=110)],
      box=ALL, caption="pony")
-clip("arrowtocastle_1581", 2, (200, 150), [hit(), place("direction2", "arrowdirection3_1582", (60, 35, 80, 80), frames=2, caption="to the castle gate")],
+clip("arrowtocastle_1581", 2, (200, 150),
+     [hit(), place("direction2", "arrowdirection3_1582", (60, 35, 80, 80), frames=2, caption="to the castle gate")],
      box=ALL, caption="path to the castle", states={1: "broken", 2: "board laid"})
 clip("leverplay_1615", 8, (80, 80), [hit(frames=1), hit(frames=5)], box=ALL, caption="castle lever",
      states={1: "up", 5: "pulled", (2, 4): "pulled", (6, 8): "springs back"})
@@ -67,4 +68,5 @@ rooms("roomholder06", 3, [
 
 container("scene06_1534", 4, holder="roomholder06", room_of={2: 1, 3: 2, 4: 3}, inventory="inventorycopy5_1621",
           children=[place("direction2", "arrowdirection2_1495", (870, 250, 80, 80), frames=2, caption="to the pony"),
-                    place("direction1", "arrowdirection1_1644", (10, 250, 80, 80), frames=(3, 4), caption="to the hill door")])
+                    place("direction1", "arrowdirection1_1644", (10, 250, 80, 80), frames=(3, 4),
+                          caption="to the hill door")])

@@ -30,7 +30,8 @@ for symbol, frames in [("symbolsquare1_1703", 8), ("symbolsquare2_1701", 8), ("s
     clip(symbol, frames, (70, 70), [place("buttg", "buttg_1702", (0, 0, 20, 20), frames=(1, frames)), hit(frames=(1, 8))],
          box=ALL, states=SYMBOLS)
 clue("squareclue_s7", "square code: drop, star, key, moon", (260, 40))
-clip("witchdoor_1725", 21, (200, 320), [hit(), place("direction2", "arrowdirection3_1582", (60, 120, 80, 80), frames=21, caption="to the witch")],
+clip("witchdoor_1725", 21, (200, 320),
+     [hit(), place("direction2", "arrowdirection3_1582", (60, 120, 80, 80), frames=21, caption="to the witch")],
      labels={"unlock": 12}, box=ALL, caption="witch's door", states={1: "locked", 21: "open"})
 clip("witchallstandshow_1720", 18, (40, 40))
 clip("witchallscene_1711", 3, (200, 320), [hit(), place(None, "witchallstandshow_1720", (0, 0, 40, 40), frames=2)], box=ALL,

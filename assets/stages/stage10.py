@@ -23,7 +23,8 @@ pickup("bugpickup_2098", 2, (40, 30))
 arrow("arrowdirection4logcopy_s10", caption="down the log")
 
 # The tree falls into a bridge, the rope lets the log down, the eagle trades the third stone for the bugs.
-clip("tree_2059", 30, (240, 380), [hit(), place("direction2", "arrowdirection2copy5_2063", (170, 200), frames=30, caption="to the log")],
+clip("tree_2059", 30, (240, 380),
+     [hit(), place("direction2", "arrowdirection2copy5_2063", (170, 200), frames=30, caption="to the log")],
      labels={"chop": 10}, box=(1, 29), states={(2, 7): "nothing happens"})
 clip("rope_2067", 24, (80, 300), [hit()], labels={"cut": 12}, box=(1, 23))
 clip("log_2071", 15, (300, 120), [hit(), place("direction2", "arrowdirection4logcopy_s10", (230, 10), frames=15)],

@@ -43,7 +43,8 @@ clip("Buttons_2175", 1, (80, 80), [hit()], caption="put a stick here")
 for symbol in ["stickpuzzle_2165", "stickpuzzle2_2167", "stickpuzzle3_2168"]:
     clip(symbol, 4, (80, 80), [hit(frames=(1, 4))], box=ALL, caption="stick", states={1: "up", 2: "right", 3: "down"})
 # Each hotspot leaves the foot of its holder in sight, where the holder's state shows.
-clip("stickpuzzleplace_2169", 5, (80, 80), [hit(frames=(2, 5)), place("hotspot", "Buttons_2175", (0, 18, 80, 44))], box=ALL,
+clip("stickpuzzleplace_2169", 5, (80, 80), [hit(frames=(2, 5)), place("hotspot", "Buttons_2175", (0, 18, 80, 44))],
+     box=ALL,
      caption="stick slot", states={1: "empty", 2: "up", 3: "right", 4: "down"})
 clip("wallbutt_2174", 11, (90, 90), [hit(frames=2), place("hotspot", "Buttons_2175", (5, 20, 80, 50))], box=ALL,
      caption="wall button", states={1: "asleep", (2, 11): "awake"})

@@ -35,7 +35,8 @@ clip("padclue_s15", 1, (220, 60), box=ALL, caption="code: 4 stars, 5 stars, 7 st
 
 # The castle door opens the code pad, and once open shows the way in through it. The way in of the
 # container lies under the room, where the shut door covers it.
-clip("castledoor_2603", 21, (240, 320), [hit(), place("direction2", "arrowdirection3_1582", (20, 110), frames=21, caption="through the castle door")],
+clip("castledoor_2603", 21, (240, 320),
+     [hit(), place("direction2", "arrowdirection3_1582", (20, 110), frames=21, caption="through the castle door")],
      labels={"unlock": 12}, box=(1, 20),
      shapes=[(21, (0, 296, 240, 24))], caption="castle door", states={1: "shut", 21: "open"})
 

@@ -24,7 +24,8 @@ for symbol, caption in [("branchpickupcopy_5639", "branch"), ("keypickupall_5613
     pickup(symbol, caption=caption)
 for symbol, caption in [("arrowdirection1copy30_5667", "to the car"), ("arrowdirection2copy30_5641", "to the barn door"),
                         ("arrowdirection3copy22_5708", "up to the barn"), ("arrowdirection3incopy_5636", "into the barn"),
-                        ("arrowdirection4copy11_5689", "down the steps"), ("arrowdirection4b_5690", "on down to the boy")]:
+                        ("arrowdirection4copy11_5689", "down the steps"),
+                        ("arrowdirection4b_5690", "on down to the boy")]:
     arrow(symbol, caption=caption)
 tiny_monkey("tinymonkeyallscene_2bcopy2_5650")
 

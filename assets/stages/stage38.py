@@ -27,8 +27,8 @@ inventory("inventorycopy39_6384", objects("inventoryobjects38_s38", {
 arrows({"arrowdirectionarmy01_6268": "to the crane", "arrowdirectionarmy02_6267": "to the tree",
         "arrowdirectionarmy03_6296": "to the flag pole", "arrowdirectionarmy04_6295": "to the tent",
         "arrowdirectionarmy05_6288": "to the snow pile", "arrowdirectioncastle04bcopy_6225": "through the gate",
-        "arrowdirectionarmybase06_6294": "through the barn to the jeep", "arrowdirectionarmy07_6346": "past the guard to the cabin",
-        "arrowdirectionarmybase04_6278": "down the hole"})
+        "arrowdirectionarmybase06_6294": "through the barn to the jeep",
+        "arrowdirectionarmy07_6346": "past the guard to the cabin", "arrowdirectionarmybase04_6278": "down the hole"})
 
 pickups({"sandbags_6279": "sandbag", "beretpickup_6347": "beret", "carjackpickp_6322": "car jack",
          "explosivespickup_6212": "explosives", "flagpickup_6333": "flag", "foodpickup_6302": "food",

@@ -24,9 +24,11 @@ inventory("inventorycopy41_6797", objects("inventoryobjects40_s40", {
 }, counter("objectminimonkeycopy41_437"), slot=narrow_slots))
 
 arrows({"arrowdirectionlight01_6715": "to the boat", "arrowdirectionlight02c_6718": "to the kid",
-        "arrowdirectionlight03_6717": "to the lighthouse door", "arrowdirectionlight04f_6731": "down to the lighthouse man",
+        "arrowdirectionlight03_6717": "to the lighthouse door",
+        "arrowdirectionlight04f_6731": "down to the lighthouse man",
         "arrowdirectionlight05_6730": "to the wall door", "arrowdirectionlight02b_6703": "row across to the kid",
-        "arrowdirectionlight03b_6721": "into the lighthouse", "arrowdirectionlight06_6732": "up the stairs to the lamp"})
+        "arrowdirectionlight03b_6721": "into the lighthouse",
+        "arrowdirectionlight06_6732": "up the stairs to the lamp"})
 
 pickups({"oarpickup_6692": "oar", "musselpickup_6750": "mussel", "keygpickup_6747": "chest key",
          "lightbulbpickup_6725": "light bulb", "telescopepickup_6729": "telescope", "shellpickup_6669": "shell",

@@ -143,7 +143,8 @@ cliffs = ["circle01press_7369", "circle02press_7371", "circle03press_7372"]
 for symbol in cliffs:
     clip(symbol, 6, (120, 120), [hit(frames=(1, 6))], box=ALL, caption="cliff circle", states=CLIFF)
 for symbol in ["squaresantatick_7345", "squaresantatickgrey_7355", "squaresantatickgrey2_7367"]:
-    clip(symbol, 5, (160, 70), [hit(frames=(1, 5))], box=ALL, caption="check", states={2: "pressed", (3, 5): "wrong code"})
+    clip(symbol, 5, (160, 70), [hit(frames=(1, 5))], box=ALL, caption="check",
+         states={2: "pressed", (3, 5): "wrong code"})
 clip("crossart_s42", 1, (80, 80), box=ALL)
 clip("puzzlesanta1_7340", 1, (960, 540), [
     [place("santa%d" % (k + 1), symbol, (180 + 160 * k, 160)) for k, symbol in enumerate(santas)],
