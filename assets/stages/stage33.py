@@ -51,26 +51,24 @@ clip("scarfbutton_s33", 1, (120, 50), [hit()], box=ALL, caption="nudge him")
 clip("scarfdudeall_5341", 60, (200, 320), [
     place("drink", "scarfdudeshow2_5358", (70, 120), frames=3),
     place("drink", "scarfdudeshow3_5359", (70, 120), frames=6),
-    [place("offer", "scarfbutton_s33", (40, 200), frames=f) for f in (1, 4, 7, 9)]],
+    [place("offer", "scarfbutton_s33", (40, 150), frames=f) for f in (1, 4, 7, 9)]],
     labels={"ready2": 4, "ready3": 7}, box=(1, 59), shapes=[(60, (150, 0, 50, 320))], caption="man in a scarf",
     states={1: "wants 3 mugs", 4: "wants 2 mugs", 7: "wants 1 mug", 9: "had 3 mugs", 60: "moved aside"})
 
 # The back room ("inn03"): the cabinet with its square lock and the cart, each holding six coins; the
 # girl who wants the twelve; the second door and the man behind it.
 clip("cabinet_5363", 14, (220, 180),
-     [hit(), [place("coin%d" % (k + 1), "coinpickup2_5312", (20 + 64 * (k % 3), 40 + 50 * (k // 3)), frames=14)
-              for k in range(6)]],
+     [hit(), [place("coin%d" % (k + 1), "coinpickup2_5312", (20 + 33 * k, 120, 32, 32), frames=14) for k in range(6)]],
      box=ALL, caption="cabinet", states={1: "locked", 14: "open"})
 clip("cartall_5307", 31, (240, 160),
-     [hit(), [place("coin%d" % (k + 1), "coinpickup2_5312", (20 + 70 * (k % 3), 40 + 50 * (k // 3)), frames=31)
-              for k in range(6)]],
+     [hit(), [place("coin%d" % (k + 1), "coinpickup2_5312", (20 + 36 * k, 90, 34, 34), frames=31) for k in range(6)]],
      labels={"open": 11}, box=ALL, caption="cart", states={1: "nailed shut", 31: "open"})
 clip("girlstand_5319", 3, (120, 260), [hit(), place("key2", "keypickup2_5333", (30, 180), frames=3)],
      box=ALL, caption="girl", states={1: "wants 12 coins", 3: "happy"})
 clip("doorcopy10_5366", 19, (180, 340), [hit()], labels={"open": 10}, box=ALL, caption="second door",
      states={1: "locked", 19: "open"})
 clip("bdudeallshow_5378", 31, (60, 60), box=ALL, caption="not yet")
-clip("blackdudeall_5369", 51, (130, 260), [hit(), place(None, "bdudeallshow_5378", (35, 100), frames=2)],
+clip("blackdudeall_5369", 51, (130, 260), [hit(), place(None, "bdudeallshow_5378", (35, 160), frames=2)],
      labels={"go": 3}, box=(1, 50), caption="man behind the door", states={1: "locked in", 3: "leaving", 2: "says no"})
 
 # The square lock of the cabinet: four squares of six colours, the check and the close buttons.
@@ -98,7 +96,7 @@ rooms("scene33holder_s33", 3, [
     # The bar (frame 3, "inn02"), behind the first door.
     in_room(2, [place("bush", "bushallg_5271", (110, 330)),
                 place("barrel", "barrle_5337", (340, 280)),
-                place("crowbar", "crownbarpicku_5380", (600, 460)),
+                place("crowbar", "crownbarpicku_5380", (600, 330)),
                 place("scarfman", "scarfdudeall_5341", (540, 120)),
                 place("cabinetclue", "cabinetclue_s33", (120, 70)),
                 place("arrow1", "arrowdirection1copy29_5316", (10, 180)),

@@ -88,7 +88,7 @@ CHAIN = {1: "up", 2: "right", 3: "down", 4: "left"}
 for symbol in ["chainall_5834", "chainall2_5841"]:
     clip(symbol, 5, (80, 120), [hit(frames=(1, 5))], box=ALL, caption="chain", states=CHAIN)
 clip("chainbutting_5840", 1, (70, 40), [hit()], box=ALL, caption="chain socket")
-clip("chainall3_5838", 6, (80, 120), [hit(frames=(2, 6)), place("socket", "chainbutting_5840", (5, 40), frames=1)],
+clip("chainall3_5838", 6, (80, 120), [hit(frames=(2, 6)), place("socket", "chainbutting_5840", (5, 18, 70, 36), frames=1)],
      box=ALL, caption="chain", states={1: "no handle", 2: "up", 3: "right", 4: "down", 5: "left"})
 clip("leverallcopy_5867", 23, (100, 160), [hit(frames=(1, 12))], labels={"lever": 12}, box=ALL, caption="lever base",
      states={1: "no lever", 12: "lever fitted", 17: "pulled", (2, 8): "nothing happens", (13, 16): "pulled",
