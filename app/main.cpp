@@ -60,9 +60,11 @@ int main(int argc, char** argv) {
 
     // The window reads the player's address settings; the script runner reads only a file it is given,
     // so a player's settings never change what a script sees.
+    // A file named on the command line that is not there at all is a mistake in the command; anything
+    // else in its place is reported by loadLinks, with what it is, and the built-in addresses stay.
     std::filesystem::path links = linksPath;
-    std::error_code missing;
-    if (!linksPath.empty() && !std::filesystem::is_regular_file(links, missing)) {
+    std::error_code ec;
+    if (!linksPath.empty() && std::filesystem::symlink_status(links, ec).type() == std::filesystem::file_type::not_found) {
         std::cerr << "monkeystages: " << linksPath << ": no such settings file\n";
         return 2;
     }
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
 
     app::DesktopOptions opt;
     opt.assetsDir = assetsDir;
-    opt.dataDir = data.empty() ? app::defaultDataDir() : data;
+    opt.dataDir = data;
     opt.fullscreen = fullscreen;
     opt.debugLook = debugLook;
     try {

@@ -17,6 +17,10 @@ int stageFrame(int n) { return tables::kStageFrames.at(static_cast<size_t>(n - 1
 
 std::string stageLabel(int n) { return "scene" + padded(n, 2); }
 
+std::string saveMethod(int n) { return "save" + std::to_string(n); }
+
+std::string monkeysFoundMethod(int n) { return "monkeyfoundsave" + std::to_string(n); }
+
 std::string hintPage(int n) { return padded(n, 4) + ".html"; }
 
 std::string hatFlag(int k) { return "hat" + padded(k, 2); }

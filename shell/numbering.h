@@ -18,6 +18,10 @@ std::string padded(int n, int width);
 int stageFrame(int n);
 // "scene01".."scene44".
 std::string stageLabel(int n);
+// GameRoot's methods that save stage n as finished and its tiny monkeys as all found: "save7",
+// "monkeyfoundsave7".
+std::string saveMethod(int n);
+std::string monkeysFoundMethod(int n);
 // The walkthrough page of stage n on the game's site: "0001.html".."0044.html".
 std::string hintPage(int n);
 

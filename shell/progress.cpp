@@ -46,9 +46,9 @@ bool fieldSet(rt::Clip& root, const std::string& handle, const std::string& fiel
 
 void addProgressMethods(rt::Behaviour& b) {
     for (int s = 1; s <= kSlots; ++s) {
-        b.method("save" + std::to_string(s),
+        b.method(saveMethod(s),
                  [s](rt::Clip& c) { write(c, completionStore(s), completionField(s), true); });
-        b.method("monkeyfoundsave" + std::to_string(s),
+        b.method(monkeysFoundMethod(s),
                  [s](rt::Clip& c) { write(c, monkeyStore(s), monkeyField(s), true); });
     }
     // A reset also lowers the in-memory copies of its family, so the safes on the menu close again

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include <SDL.h>
 
+#include "app/desktop/data_folder.h"
 #include "app/desktop/desktop_services.h"
 #include "app/desktop/game_clock.h"
 #include "app/desktop/placeholder_look.h"
@@ -68,14 +70,6 @@ void toggleFullscreen(SDL_Window* window) {
 
 }  // namespace
 
-std::string defaultDataDir() {
-    char* path = SDL_GetPrefPath("", "monkeystages");
-    if (!path) return "";
-    std::string dir = path;
-    SDL_free(path);
-    return dir;
-}
-
 int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt::Registry& registry) {
     if (!chooseVideoDriver()) return noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return noDisplay(SDL_GetError());
@@ -91,15 +85,22 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
     sdl.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) std::fprintf(stderr, "monkeystages: no sound: %s\n", SDL_GetError());
 
-    std::string dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    // Without a data folder the game plays on and saves nothing, and says so; it never saves into the
+    // current directory.
+    const DataFolder folder =
+        o.dataDir.empty() ? defaultDataFolder([](const char* name) { return std::getenv(name); }) : DataFolder{o.dataDir, {}};
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
+    if (folder.dir.empty())
+        std::fprintf(stderr, "monkeystages: no data folder (%s); progress will not be saved\n", folder.problem.c_str());
+    else if (std::filesystem::create_directories(folder.dir, ec))
+        std::filesystem::permissions(folder.dir, std::filesystem::perms::owner_all, ec);  // the player's alone
 
     try {
         ToneAudio audio;
         SaveNotice notice;
-        rt::FileStores stores(dataDir);  // at its end, waits for the saves still on their way to the disk
+        rt::FileStores stores(folder.dir);  // at its end, waits for the saves still on their way to the disk
         stores.onSaveFailure = [&notice](const rt::SaveFailure& f) { notice.show(f, Clock::now()); };
+        if (folder.dir.empty()) notice.show({{}, {}, "no data folder: " + folder.problem}, Clock::now());
         SystemBrowser browser;
         LoopApplication application;
         rt::AbsentAdvertising ads;

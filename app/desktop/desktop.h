@@ -10,7 +10,7 @@ namespace app {
 
 struct DesktopOptions {
     std::string assetsDir;
-    std::string dataDir;
+    std::string dataDir;  // empty: the player's data folder (app/desktop/data_folder.h)
     bool fullscreen = false;
     bool debugLook = false;  // start in the debug look (F3 switches)
 };
@@ -18,8 +18,5 @@ struct DesktopOptions {
 // Opens the window and plays until the game quits or the window closes (returns 0).
 // Without a display it prints one line and returns non-zero.
 int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt::Registry& registry);
-
-// The per-user directory for the game's saves (created if missing); "" where SDL gives none.
-std::string defaultDataDir();
 
 }  // namespace app

@@ -19,6 +19,7 @@ std::string shortened(const std::string& path) {
 }  // namespace
 
 std::string saveNoticeText(const rt::SaveFailure& failure) {
+    if (failure.path.empty()) return "Your progress will not be saved.\n" + failure.reason;  // no data folder
     return "Your progress could not be saved.\n" +
            shortened(failure.path.string()) + ": " + failure.reason;
 }

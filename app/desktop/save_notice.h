@@ -1,7 +1,7 @@
 #pragma once
-// The window's word to the player that progress could not be saved, and why. The stores tell of a
-// failed save once, and again only after a save has gone through; each time the notice shows for a
-// few seconds over the game.
+// The window's word to the player that progress could not be saved, and why. The stores tell of each
+// store's failed save once, and again only after a save of it has gone through; each time the notice
+// shows for a few seconds over the game. Without a data folder it says so at the start.
 #include <chrono>
 #include <string>
 
@@ -24,7 +24,7 @@ private:
 };
 
 // Two short lines: that progress could not be saved, and the file or folder with the system's reason
-// (a long path keeps its start and its end).
+// (a long path keeps its start and its end); with no file or folder, that it will not be, and why.
 std::string saveNoticeText(const rt::SaveFailure& failure);
 
 }  // namespace app

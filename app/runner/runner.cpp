@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -12,6 +12,7 @@
 
 #include <time.h>
 
+#include "platform/files.h"
 #include "platform/headless.h"
 
 namespace app {
@@ -57,6 +58,42 @@ std::optional<double> toNumber(const std::string& s) {
     double v = std::strtod(s.c_str(), &end);
     if (*end != '\0') return std::nullopt;
     return v;
+}
+
+// One step of a PATH: an instance name, or the K-th child (`@symbol:K`) or clip below (`@@symbol:K`)
+// of a class.
+struct Step {
+    std::string name;  // the instance name, or the symbol
+    bool byClass = false, deep = false;
+    int k = 1;
+};
+
+// The steps of a PATH below GameRoot ("root" has none); nothing when the PATH cannot be read.
+std::optional<std::vector<Step>> stepsOf(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::vector<Step> steps;
+    if (path == "root") return steps;
+    std::istringstream in(path);
+    for (std::string seg; std::getline(in, seg, '.');) {
+        if (seg.empty()) return std::nullopt;
+        Step step;
+        if (seg[0] != '@') {
+            step.name = seg;
+        } else {
+            step.byClass = true;
+            step.deep = seg.size() > 1 && seg[1] == '@';
+            step.name = seg.substr(step.deep ? 2 : 1);
+            if (auto colon = step.name.find(':'); colon != std::string::npos) {
+                auto n = toInt(step.name.substr(colon + 1), 1, maxCount);
+                if (!n) return std::nullopt;
+                step.k = *n;
+                step.name.erase(colon);
+            }
+            if (step.name.empty()) return std::nullopt;
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
 }
 
 // The K-th clip of `symbol` below `c` in tree order (parents before children, siblings by depth).
@@ -160,25 +197,107 @@ std::string describeEntry(const rt::ServiceLog::Entry& e) {
     return "?";
 }
 
+// What a command's words must be. The whole script is checked against these before anything plays,
+// so that a malformed line fails the script with nothing played or saved.
+enum class Arg { Path, Count, Frame, Number, Event, RootLabel, Word, StoreValue };
+
+struct Syntax {
+    std::vector<Arg> args;
+    size_t optional = 0;  // how many of the last arguments may be left out
+};
+
+const std::map<std::string, Syntax, std::less<>>& commandSyntax() {
+    static const std::map<std::string, Syntax, std::less<>> table = {
+        {"tick", {{Arg::Count}, 1}},        {"click", {{Arg::Path}}},   {"press", {{Arg::Path}}},
+        {"release", {{Arg::Path}}},         {"move", {{Arg::Path}}},    {"tap", {{Arg::Number, Arg::Number}}},
+        {"fire", {{Arg::Event, Arg::Path}}}, {"goto", {{Arg::RootLabel}}}, {"relaunch", {}},
+        {"mark", {}},
+    };
+    return table;
+}
+
+const std::map<std::string, Syntax, std::less<>>& expectSyntax() {
+    static const std::map<std::string, Syntax, std::less<>> table = {
+        {"frame", {{Arg::Path, Arg::Frame}}},
+        {"label", {{Arg::Path, Arg::Word}}},
+        {"exists", {{Arg::Path}}},
+        {"absent", {{Arg::Path}}},
+        {"visible", {{Arg::Path}}},
+        {"hidden", {{Arg::Path}}},
+        {"member", {{Arg::Path, Arg::Word, Arg::Word}}},
+        {"played", {{Arg::Word, Arg::Count}, 1}},
+        {"notplayed", {{Arg::Word}}},
+        {"sounding", {{Arg::Word}}},
+        {"silent", {}},
+        {"volume", {{Arg::Number}}},
+        {"store", {{Arg::Word, Arg::Word, Arg::StoreValue}}},
+        {"savefailed", {}},
+        {"opened", {{Arg::Word}}},
+        {"adshown", {{Arg::Count}}},
+        {"optin", {{Arg::Word}}},
+        {"quit", {}},
+    };
+    return table;
+}
+
+// Why the words of one line are malformed; nothing when they are well formed. `root` is the class
+// whose labels `goto` may name.
+std::optional<std::string> malformedLine(const std::vector<std::string>& w, const rt::ClassDef& root) {
+    const bool expectation = w[0] == "expect";
+    if (expectation && w.size() < 2) return "'expect' needs what to expect";
+    const auto& table = expectation ? expectSyntax() : commandSyntax();
+    const std::string& name = expectation ? w[1] : w[0];
+    auto it = table.find(name);
+    if (it == table.end()) return (expectation ? "unknown expectation '" : "unknown command '") + name + "'";
+    const Syntax& syntax = it->second;
+    const std::string cmd = expectation ? "expect " + name : name;
+    const size_t first = expectation ? 2 : 1, given = w.size() - first, most = syntax.args.size();
+    if (given > most || given < most - syntax.optional) {
+        std::string count = syntax.optional ? std::to_string(most - syntax.optional) + " to " + std::to_string(most)
+                                            : std::to_string(most);
+        return "'" + cmd + "' takes " + count + " argument(s)";
+    }
+    for (size_t i = 0; i < given; ++i) {
+        const std::string& a = w[first + i];
+        switch (syntax.args[i]) {
+            case Arg::Path:
+                if (!stepsOf(a)) return "cannot read PATH '" + a + "'";
+                break;
+            case Arg::Count:
+                if (!toCount(a)) return "'" + cmd + "' needs " + countRange();
+                break;
+            case Arg::Frame:
+                if (!toInt(a, 1, maxFrame)) return "'" + cmd + "' needs a frame number from 1 to " + std::to_string(maxFrame);
+                break;
+            case Arg::Number:
+                if (!toNumber(a)) return "'" + cmd + "' needs a number";
+                break;
+            case Arg::Event:
+                if (!eventNamed(a)) return "unknown pointer event '" + a + "'";
+                break;
+            case Arg::RootLabel:
+                if (!root.labelFrame(a)) return root.symbol + " has no label \"" + a + "\"";
+                break;
+            case Arg::StoreValue:
+                if (a != "true" && a != "false" && a != "absent") return "a store value is true, false or absent";
+                break;
+            case Arg::Word:
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
 class Interpreter {
 public:
     Interpreter(Session& s, const RunnerOptions& opt, std::ostream& out) : s_(s), opt_(opt), out_(out) {}
 
-    // Runs one command; throws Failure.
+    // Runs one command, which malformedLine has found well formed; throws Failure.
     void run(const std::vector<std::string>& w) {
         const std::string& cmd = w[0];
-        auto need = [&](size_t n) {
-            if (w.size() != n) malformed("'" + cmd + "' takes " + std::to_string(n - 1) + " argument(s)");
-        };
         rt::Runtime& r = s_.runtime();
         if (cmd == "tick") {
-            if (w.size() > 2) malformed("'tick' takes at most one count");
-            int n = 1;
-            if (w.size() == 2) {
-                auto k = toCount(w[1]);
-                if (!k) malformed("'tick' needs " + countRange());
-                n = *k;
-            }
+            const int n = w.size() == 2 ? *toCount(w[1]) : 1;
             for (int i = 0; i < n; ++i) {
                 if (opt_.tickSeconds) {
                     double t0 = threadSeconds();
@@ -192,7 +311,6 @@ public:
                 if (opt_.afterTick) opt_.afterTick(r);
             }
         } else if (cmd == "click" || cmd == "press" || cmd == "release" || cmd == "move") {
-            need(2);
             rt::Clip& c = path(w[1]);
             auto [x, y] = aim(c, w[1]);
             if (opt_.trace) out_ << "  at " << x << " " << y << "\n";  // where a tap would land, on the logical screen
@@ -206,36 +324,24 @@ public:
                 r.pointerUp(x, y);
             }
         } else if (cmd == "tap") {
-            need(3);
-            auto x = toNumber(w[1]), y = toNumber(w[2]);
-            if (!x || !y) malformed("'tap' needs two coordinates");
-            r.pointerMove(*x, *y);
-            r.pointerDown(*x, *y);
-            r.pointerUp(*x, *y);
+            const double x = *toNumber(w[1]), y = *toNumber(w[2]);
+            r.pointerMove(x, y);
+            r.pointerDown(x, y);
+            r.pointerUp(x, y);
         } else if (cmd == "fire") {
-            need(3);
-            auto e = eventNamed(w[1]);
-            if (!e) malformed("unknown pointer event '" + w[1] + "'");
-            r.fire(*e, path(w[2]));
+            r.fire(*eventNamed(w[1]), path(w[2]));
         } else if (cmd == "goto") {
-            need(2);
-            if (!r.root().classDef().labelFrame(w[1])) malformed("GameRoot has no label \"" + w[1] + "\"");
             std::string label = w[1];
             r.perform([label](rt::Clip& root) { root.gotoAndStop(label); });
         } else if (cmd == "relaunch") {
-            need(1);
             s_.launch();
             s_.traced = 0;
         } else if (cmd == "mark") {
-            need(1);
             s_.services().log.clear();
             s_.traced = 0;
         } else if (cmd == "expect") {
-            if (w.size() < 2) malformed("'expect' needs what to expect");
             expect(w);
             ++held;
-        } else {
-            malformed("unknown command '" + cmd + "'");
         }
         if (s_.launched()) s_.services().stores.flush();
         checkDiagnostics();
@@ -299,37 +405,26 @@ private:
 
     void expect(const std::vector<std::string>& w) {
         const std::string& what = w[1];
-        auto need = [&](size_t n) {
-            if (w.size() != n) malformed("'expect " + what + "' takes " + std::to_string(n - 2) + " argument(s)");
-        };
         using K = rt::ServiceLog::Entry;
         const auto& log = s_.services().log.entries;
         if (what == "frame") {
-            need(4);
-            auto n = toInt(w[3], 1, maxFrame);
-            if (!n) malformed("'expect frame' needs a frame number from 1 to " + std::to_string(maxFrame));
+            const int n = *toInt(w[3], 1, maxFrame);
             rt::Clip& c = path(w[2]);
-            if (c.frame() != *n) failed("frame " + w[3] + " of " + w[2], "frame " + std::to_string(c.frame()));
+            if (c.frame() != n) failed("frame " + w[3] + " of " + w[2], "frame " + std::to_string(c.frame()));
         } else if (what == "label") {
-            need(4);
             rt::Clip& c = path(w[2]);
             if (c.currentLabel() != w[3])
                 failed("label \"" + w[3] + "\" on " + w[2],
                        "frame " + std::to_string(c.frame()) +
                            (c.currentLabel().empty() ? " without a label" : " labelled \"" + c.currentLabel() + "\""));
         } else if (what == "exists" || what == "absent") {
-            need(3);
-            bool bad = false;
-            rt::Clip* c = resolvePath(s_.runtime(), w[2], &bad);
-            if (bad) malformed("cannot read PATH '" + w[2] + "'");
+            rt::Clip* c = resolvePath(s_.runtime(), w[2]);
             if (what == "exists" && !c) failed(w[2] + " to exist", "nothing there");
             if (what == "absent" && c) failed(w[2] + " to be absent", c->describe());
         } else if (what == "visible" || what == "hidden") {
-            need(3);
             bool v = effectivelyVisible(path(w[2]));
             if (v != (what == "visible")) failed(w[2] + " " + what, v ? "visible" : "hidden");
         } else if (what == "member") {
-            need(5);
             rt::Value v = path(w[2]).get(w[3]);
             const std::string& want = w[4];
             bool ok;
@@ -345,45 +440,32 @@ private:
                 ok = v.isString() && v.string() == want;
             if (!ok) failed(w[2] + "." + w[3] + " = " + want, v.text());
         } else if (what == "played") {
-            if (w.size() != 3 && w.size() != 4) malformed("'expect played' takes a sound and an optional count");
             int n = soundCount(w[2]);
             if (w.size() == 4) {
-                auto k = toCount(w[3]);
-                if (!k) malformed("'expect played' needs " + countRange());
-                if (n != *k) failed(w[2] + " started " + w[3] + " time(s)", std::to_string(n));
+                if (n != *toCount(w[3])) failed(w[2] + " started " + w[3] + " time(s)", std::to_string(n));
             } else if (n == 0) {
                 failed(w[2] + " started", "it was not");
             }
         } else if (what == "notplayed") {
-            need(3);
             int n = soundCount(w[2]);
             if (n != 0) failed(w[2] + " not started", "started " + std::to_string(n) + " time(s)");
         } else if (what == "sounding") {
-            need(3);
             if (!s_.services().audio.sounding(w[2])) failed(w[2] + " sounding", soundingNow());
         } else if (what == "silent") {
-            need(2);
             if (!s_.services().audio.silent()) failed("silence", soundingNow());
         } else if (what == "volume") {
-            need(3);
-            auto v = toNumber(w[2]);
-            if (!v) malformed("'expect volume' needs a number");
             double now = s_.services().audio.volume();
-            if (now != *v) failed("volume " + w[2], rt::Value(now).text());
+            if (now != *toNumber(w[2])) failed("volume " + w[2], rt::Value(now).text());
         } else if (what == "store") {
-            need(5);
             const std::string& want = w[4];
-            if (want != "true" && want != "false" && want != "absent") malformed("a store value is true, false or absent");
             auto v = rt::readStoreField(s_.services().stores.fileFor(w[2]), w[3]);
             std::string found = v ? (*v ? "true" : "false") : "absent";
             if (found != want) failed("store " + w[2] + " " + w[3] + " " + want, found);
         } else if (what == "savefailed") {
-            need(2);
             for (const auto& e : log)
                 if (e.kind == K::SaveFailed) return;
             failed("a failed save", "every save went through");
         } else if (what == "opened") {
-            need(3);
             for (const auto& e : log)
                 if (e.kind == K::Open && e.what == w[2]) return;
             std::string seen;
@@ -391,14 +473,11 @@ private:
                 if (e.kind == K::Open) seen += (seen.empty() ? "" : ", ") + e.what;
             failed(w[2] + " opened", seen.empty() ? "no address opened" : seen);
         } else if (what == "adshown") {
-            need(3);
-            auto k = toCount(w[2]);
-            if (!k) malformed("'expect adshown' needs " + countRange());
+            const int k = *toCount(w[2]);
             int n = 0;
             for (const auto& e : log) n += e.kind == K::AdShow;
-            if (n != *k) failed(w[2] + " interstitial(s)", std::to_string(n));
+            if (n != k) failed(w[2] + " interstitial(s)", std::to_string(n));
         } else if (what == "optin") {
-            need(3);
             for (const auto& e : log)
                 if (e.kind == K::OptIn) {
                     std::istringstream in(e.what);
@@ -407,10 +486,7 @@ private:
                 }
             failed("an opt-in for " + w[2], "none");
         } else if (what == "quit") {
-            need(2);
             if (!s_.services().app.quitRequested()) failed("a quit", "none");
-        } else {
-            malformed("unknown expectation '" + what + "'");
         }
     }
 
@@ -428,41 +504,24 @@ private:
 }  // namespace
 
 rt::Clip* resolvePath(rt::Runtime& runtime, const std::string& path, bool* malformed) {
-    if (malformed) *malformed = false;
-    auto bad = [&]() -> rt::Clip* {
-        if (malformed) *malformed = true;
-        return nullptr;
-    };
-    if (!runtime.started() || path.empty()) return bad();
+    const auto steps = stepsOf(path);
+    if (malformed) *malformed = !steps || !runtime.started();
+    if (!steps || !runtime.started()) return nullptr;
     rt::Clip* c = &runtime.root();
-    if (path == "root") return c;
-    std::istringstream in(path);
-    for (std::string seg; std::getline(in, seg, '.');) {
-        if (seg.empty()) return bad();
-        if (seg[0] != '@') {
-            c = c->child(seg);
+    for (const Step& step : *steps) {
+        int k = step.k;
+        if (!step.byClass) {
+            c = c->child(step.name);
+        } else if (step.deep) {
+            c = findBelow(*c, step.name, k);
         } else {
-            bool deep = seg.size() > 1 && seg[1] == '@';
-            std::string sym = seg.substr(deep ? 2 : 1);
-            int k = 1;
-            if (auto colon = sym.find(':'); colon != std::string::npos) {
-                auto n = toInt(sym.substr(colon + 1), 1, maxCount);
-                if (!n) return bad();
-                k = *n;
-                sym = sym.substr(0, colon);
-            }
-            if (sym.empty()) return bad();
-            if (deep) {
-                c = findBelow(*c, sym, k);
-            } else {
-                rt::Clip* found = nullptr;
-                for (const auto& ch : c->children())
-                    if (ch->symbol() == sym && --k == 0) {
-                        found = ch.get();
-                        break;
-                    }
-                c = found;
-            }
+            rt::Clip* found = nullptr;
+            for (const auto& ch : c->children())
+                if (ch->symbol() == step.name && --k == 0) {
+                    found = ch.get();
+                    break;
+                }
+            c = found;
         }
         if (!c) return nullptr;
     }
@@ -472,6 +531,25 @@ rt::Clip* resolvePath(rt::Runtime& runtime, const std::string& path, bool* malfo
 int runScript(const rt::AssetLibrary& assets, const rt::Registry& registry, const std::string& text,
               const std::string& name, const RunnerOptions& opt, std::ostream& out, std::ostream& err,
               const Screenshooter& shoot) {
+    // Read and check every line first: a malformed script fails before anything plays or is saved.
+    std::vector<std::pair<int, std::vector<std::string>>> commands;
+    {
+        const rt::ClassDef* root = assets.find(assets.rootClass);
+        std::istringstream in(text);
+        int lineNo = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lineNo;
+            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+            auto w = words(line);
+            if (w.empty()) continue;
+            if (auto why = root ? malformedLine(w, *root) : std::nullopt) {
+                err << name << ":" << lineNo << ": " << *why << "\n";
+                return 2;
+            }
+            commands.emplace_back(lineNo, std::move(w));
+        }
+    }
+
     // Never touch a player's saves: without --data, a scratch directory that goes at the end.
     fs::path data = opt.dataDir;
     bool scratch = data.empty();
@@ -491,19 +569,6 @@ int runScript(const rt::AssetLibrary& assets, const rt::Registry& registry, cons
             if (on) fs::remove_all(dir, ec);
         }
     } cleanup{data, scratch};
-
-    // Read every line first: a malformed script fails before it plays.
-    std::vector<std::pair<int, std::vector<std::string>>> commands;
-    {
-        std::istringstream in(text);
-        int lineNo = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++lineNo;
-            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-            auto w = words(line);
-            if (!w.empty()) commands.emplace_back(lineNo, std::move(w));
-        }
-    }
 
     Session session(assets, registry, opt, out, data);
     Interpreter interp(session, opt, out);
@@ -548,14 +613,13 @@ int runScript(const rt::AssetLibrary& assets, const rt::Registry& registry, cons
 
 int runScriptFile(const rt::AssetLibrary& assets, const rt::Registry& registry, const std::string& file,
                   const RunnerOptions& opt, std::ostream& out, std::ostream& err, const Screenshooter& shoot) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err << file << ": cannot read the script\n";
+    const rt::SmallFile script = rt::readSmallFile(file, {.maxBytes = maxScriptBytes, .followSymlink = true});
+    if (script.outcome != rt::SmallFile::Read) {
+        err << file << ": cannot read the script: " << (script.outcome == rt::SmallFile::Missing ? "no such file" : script.reason)
+            << "\n";
         return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return runScript(assets, registry, ss.str(), file, opt, out, err, shoot);
+    return runScript(assets, registry, script.text, file, opt, out, err, shoot);
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 // The headless script runner: plays the game from launch without a window and checks a script.
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -28,11 +29,16 @@ struct RunnerOptions {
 using Screenshooter = std::function<bool(rt::Runtime&, const std::string& png)>;
 
 // Exit status: 0 every expectation held, 1 an expectation (or, strict, a diagnostic) failed,
-// 2 a malformed script or a PATH that a command cannot act on.
+// 2 a malformed script or a PATH that a command cannot act on. Every line is checked before anything
+// plays: a malformed script plays and saves nothing.
 int runScript(const rt::AssetLibrary& assets, const rt::Registry& registry, const std::string& scriptText,
               const std::string& scriptName, const RunnerOptions& options, std::ostream& out, std::ostream& err,
               const Screenshooter& shoot = {});
 
+// A script is a regular file of at most this size (the longest walkthrough is a few dozen kilobytes).
+inline constexpr std::size_t maxScriptBytes = 1 << 20;
+
+// Reads the script whole, refusing anything but a regular file of at most maxScriptBytes (status 2).
 int runScriptFile(const rt::AssetLibrary& assets, const rt::Registry& registry, const std::string& file,
                   const RunnerOptions& options, std::ostream& out, std::ostream& err, const Screenshooter& shoot = {});
 

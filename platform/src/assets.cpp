@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -12,6 +12,8 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+
+#include "platform/files.h"
 
 namespace rt {
 
@@ -41,9 +43,22 @@ namespace {
 
 [[noreturn]] void fail(const std::string& where, const std::string& what) { throw AssetError(where + ": " + what); }
 
-// A value as a message shows it: short, whatever the file holds.
+// A value as a message shows it: short, whatever the file holds. A list or an object shows its own
+// values and stands in for the ones inside them, so no value is walked deeper than one level.
 std::string shown(const json& j) {
-    std::string s = j.dump();
+    std::string s;
+    if (!j.is_structured()) {
+        s = j.dump();
+    } else {
+        const bool list = j.is_array();
+        s = list ? "[" : "{";
+        for (auto it = j.begin(); it != j.end() && s.size() <= 40; ++it) {
+            if (it != j.begin()) s += ", ";
+            if (!list) s += json(it.key()).dump() + ": ";
+            s += it->is_array() ? "[...]" : it->is_object() ? "{...}" : it->dump();
+        }
+        s += list ? "]" : "}";
+    }
     return s.size() > 40 ? s.substr(0, 37) + "..." : s;
 }
 
@@ -197,26 +212,54 @@ void readChildren(AssetPending& pend, const std::string& owner, const json& list
 
 namespace {
 
+// Whether lists and objects in a JSON text nest deeper than `limit`, found from its brackets outside
+// strings without building anything. Up to where a text stops being valid JSON, this is the nesting
+// the parser builds.
+bool nestsDeeper(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limit) return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Nesting is bounded before the text is parsed, so that no deep document reaches a walk that could
+// overflow the stack; any fault of the JSON library comes out naming the file.
 json parseDocument(const std::string& text, const std::string& file) {
+    if (nestsDeeper(text, AssetLimits::jsonNesting))
+        fail(file, "values nest more than " + std::to_string(AssetLimits::jsonNesting) + " levels deep");
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         fail(file, std::string("not valid JSON: ") + e.what());
     }
     if (!doc.is_object()) fail(file, "the document must be an object");
     return doc;
 }
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path.string() + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+// An asset file is read as a regular file of a bounded size (a link to one will do); anything else in
+// its place fails with what it is, and no read blocks.
+std::string readFile(const std::filesystem::path& path, const std::string& file) {
+    const SmallFile read = readSmallFile(path, {.maxBytes = AssetLimits::fileBytes, .followSymlink = true});
+    if (read.outcome == SmallFile::Missing) fail(file, "no such file");
+    if (read.outcome == SmallFile::Refused) fail(file, read.reason);
+    return read.text;
 }
 
 void readDocument(AssetLibrary& lib, const json& doc, const std::string& file);
+void readValues(AssetLibrary& lib, const json& doc, const std::string& file);
 
 }  // namespace
 
@@ -226,7 +269,21 @@ void loadAssetText(AssetLibrary& lib, const std::string& text, const std::string
 
 namespace {
 
+// The library's own faults while a document is read (a value of a type the checks did not foresee)
+// name the file like every other error.
 void readDocument(AssetLibrary& lib, const json& doc, const std::string& file) {
+    try {
+        readValues(lib, doc, file);
+    } catch (const json::exception& e) {
+        fail(file, e.what());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+void readValues(AssetLibrary& lib, const json& doc, const std::string& file) {
     if (!lib.pending) lib.pending = std::make_shared<AssetPending>();
     AssetPending& pend = *lib.pending;
     if (doc.contains("screen")) {
@@ -319,14 +376,15 @@ constexpr const char* kManifest = "manifest.json";
 // {"on demand": {"stages/stage09.json": ["scene09_1908"]}}.
 void readManifest(AssetLibrary& lib, const std::filesystem::path& dir) {
     const std::string where = kManifest;
-    json doc = parseDocument(readFile(dir / kManifest), where);
+    json doc = parseDocument(readFile(dir / kManifest, where), where);
     if (!doc.contains("on demand") || !doc["on demand"].is_object())
         fail(where, "needs \"on demand\": {file: [classes]}");
     lib.onDemand.dir = dir.string();
     for (const auto& [file, classes] : doc["on demand"].items()) {
         if (!classes.is_array()) fail(where + ": " + file, "names a list of classes");
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(dir / file, ec)) fail(where + ": " + file, "no such file");
+        const SmallFile stage = checkSmallFile(dir / file, {.maxBytes = AssetLimits::fileBytes, .followSymlink = true});
+        if (stage.outcome == SmallFile::Missing) fail(where + ": " + file, "no such file");
+        if (stage.outcome == SmallFile::Refused) fail(where + ": " + file, stage.reason);
         lib.onDemand.unread.insert(file);
         for (const auto& c : classes) {
             if (!c.is_string()) fail(where + ": " + file, "a class is named by a string");
@@ -340,7 +398,7 @@ void readManifest(AssetLibrary& lib, const std::filesystem::path& dir) {
 void readOnDemand(AssetLibrary& lib, const std::string& file) {
     std::vector<std::string> fresh;  // the classes this file adds, to take out again if it fails
     try {
-        json doc = parseDocument(readFile(std::filesystem::path(lib.onDemand.dir) / file), file);
+        json doc = parseDocument(readFile(std::filesystem::path(lib.onDemand.dir) / file, file), file);
         for (const auto& [key, value] : doc.items())
             if (key != "classes")
                 fail(file, "a stage file read on demand holds only \"classes\", not \"" + key + "\"");
@@ -372,15 +430,21 @@ AssetLibrary loadAssetDirectory(const std::string& dir) {
     std::vector<fs::path> files;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw AssetError(dir + ": no such asset directory");
-    if (fs::is_regular_file(fs::path(dir) / kManifest, ec)) readManifest(lib, dir);
+    if (fs::symlink_status(fs::path(dir) / kManifest, ec).type() != fs::file_type::not_found) readManifest(lib, dir);
+    // Every *.json entry is an asset file, whatever stands there: one that is not a regular file fails
+    // when it is read, rather than being passed over.
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
-        if (!e.is_regular_file() || e.path().extension() != ".json") continue;
-        std::string rel = fs::relative(e.path(), dir).generic_string();
+        if (e.path().extension() != ".json") continue;
+        // By name below the directory: a link is named as itself, never as what it leads to.
+        std::string rel = e.path().lexically_relative(dir).generic_string();
         if (rel != kManifest && !lib.onDemand.unread.count(rel)) files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
     try {
-        for (const auto& f : files) loadAssetText(lib, readFile(f), fs::relative(f, dir).generic_string());
+        for (const auto& f : files) {
+            const std::string rel = f.lexically_relative(dir).generic_string();
+            loadAssetText(lib, readFile(f, rel), rel);
+        }
         finishAssets(lib);
     } catch (...) {
         lib.pending.reset();
@@ -483,6 +547,46 @@ void checkNesting(const AssetLibrary& lib, const std::vector<ClassDef*>& batch) 
     };
     for (const ClassDef* def : batch) walk(*def);
     for (const auto& [symbol, def] : lib.classes) walk(def);
+}
+
+// The most clips that one clip of a class holds at once, itself counted: on each of its frames, what
+// the placements covering that frame hold. A class of a stage file not read yet counts as one clip.
+// A class over the limit is refused, so that a small file cannot build a tree that fills the memory;
+// counts stop just past the limit, so that they never overflow.
+void checkClips(const AssetLibrary& lib, const std::vector<ClassDef*>& batch) {
+    constexpr std::int64_t over = AssetLimits::clips + 1;
+    std::map<const ClassDef*, std::int64_t> peaks;
+    // Recursion is bounded: the nesting check has passed.
+    std::function<std::int64_t(const ClassDef&)> peak = [&](const ClassDef& def) -> std::int64_t {
+        if (auto it = peaks.find(&def); it != peaks.end()) return it->second;
+        std::vector<std::pair<int, std::int64_t>> changes;  // frame, clips that begin (+) or end (-) there
+        for (const Placement& p : def.children) {
+            const ClassDef* child = lib.find(p.className);
+            const std::int64_t n = child ? peak(*child) : 1;
+            changes.emplace_back(p.first, n);
+            changes.emplace_back(p.last + 1, -n);
+        }
+        std::sort(changes.begin(), changes.end());
+        std::int64_t now = 0, most = 0;
+        for (size_t i = 0; i < changes.size(); ++i) {
+            now += changes[i].second;
+            if (i + 1 == changes.size() || changes[i + 1].first != changes[i].first) most = std::max(most, now);
+        }
+        return peaks[&def] = std::min(over, 1 + most);
+    };
+    for (const ClassDef* def : batch) peak(*def);
+    // The class named is the innermost one over the limit, where the file went wrong.
+    for (const ClassDef* def : batch) {
+        if (peaks[def] < over) continue;
+        bool inner = std::none_of(def->children.begin(), def->children.end(), [&](const Placement& p) {
+            const ClassDef* child = lib.find(p.className);
+            return child && peaks[child] >= over;
+        });
+        if (!inner) continue;
+        auto file = lib.onDemand.fileOfClass.find(def->symbol);
+        fail((file == lib.onDemand.fileOfClass.end() ? "" : file->second) + ": class " + def->symbol,
+             "builds more than " + std::to_string(AssetLimits::clips) + " clips at once");
+    }
 }
 
 }  // namespace
@@ -594,6 +698,7 @@ void finishAssets(AssetLibrary& lib) {
     if (!lib.find(lib.rootClass)) throw AssetError("the assets have no root class " + lib.rootClass);
     for (const auto& [symbol, file] : pend.fileOf) lib.onDemand.fileOfClass[symbol] = file;
     checkNesting(lib, batch);
+    checkClips(lib, batch);
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -27,18 +28,32 @@ SmallFile unreadable(int error) { return refused(std::string("cannot be read: ")
 
 SmallFile tooLarge(std::size_t maxBytes) { return refused("holds more than " + std::to_string(maxBytes) + " bytes"); }
 
+// Looks at what stands at `file` without opening it (opening a device may already do something).
+SmallFile look(const std::filesystem::path& file, const SmallFileRules& rules, struct stat* st) {
+    int looked = rules.followSymlink ? ::stat(file.c_str(), st) : ::lstat(file.c_str(), st);
+    if (looked != 0) {
+        int error = errno;
+        if (error != ENOENT && error != ENOTDIR) return unreadable(error);
+        struct stat link {};
+        if (rules.followSymlink && ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return refused("is a symbolic link that leads nowhere");
+        return {};
+    }
+    if (!S_ISREG(st->st_mode)) return refused(kindOf(st->st_mode));
+    if (static_cast<std::size_t>(st->st_size) > rules.maxBytes) return tooLarge(rules.maxBytes);
+    return {SmallFile::Read, {}, {}};
+}
+
 }  // namespace
 
-SmallFile readSmallFile(const std::filesystem::path& file, const SmallFileRules& rules) {
-    // Look before opening: opening a device may already do something.
+SmallFile checkSmallFile(const std::filesystem::path& file, const SmallFileRules& rules) {
     struct stat st {};
-    int looked = rules.followSymlink ? ::stat(file.c_str(), &st) : ::lstat(file.c_str(), &st);
-    if (looked != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {};
-        return unreadable(errno);
-    }
-    if (!S_ISREG(st.st_mode)) return refused(kindOf(st.st_mode));
-    if (static_cast<std::size_t>(st.st_size) > rules.maxBytes) return tooLarge(rules.maxBytes);
+    return look(file, rules, &st);
+}
+
+SmallFile readSmallFile(const std::filesystem::path& file, const SmallFileRules& rules) {
+    struct stat st {};
+    if (SmallFile seen = look(file, rules, &st); seen.outcome != SmallFile::Read) return seen;
 
     // The name may have been replaced since: what was opened is checked again, and a FIFO put there
     // in the meantime does not block the open.
@@ -55,10 +70,17 @@ SmallFile readSmallFile(const std::filesystem::path& file, const SmallFileRules&
     if (::fstat(fd, &st) != 0) return unreadable(errno);
     if (!S_ISREG(st.st_mode)) return refused(kindOf(st.st_mode));
 
+    // Room for what the file holds now and one byte more, which tells a file that grew past the limit;
+    // a file that grows while it is read gets more room, up to that byte.
     SmallFile out{SmallFile::Read, {}, {}};
-    out.text.resize(rules.maxBytes + 1);  // one byte more tells a file that grew past the limit
+    const std::size_t most = rules.maxBytes + 1;
+    out.text.resize(std::min(most, static_cast<std::size_t>(st.st_size) + 1));
     std::size_t got = 0;
-    while (got < out.text.size()) {
+    for (;;) {
+        if (got == out.text.size()) {
+            if (got == most) break;
+            out.text.resize(std::min(most, got * 2));
+        }
         ssize_t n = ::read(fd, out.text.data() + got, out.text.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return unreadable(errno);

@@ -1,6 +1,7 @@
 #include "platform/headless.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -95,9 +96,12 @@ bool isTemporaryName(const std::string& name) {
 
 // Writes `text` to `file` so that a crash leaves either the old file or the new one. The temporary
 // file is made fresh under a name of its own, so nothing planted in the folder can redirect the write.
+// `folderMade` runs when the write had to make the folder.
 std::optional<SaveFailure> writeAtomically(const std::filesystem::path& file, const std::string& text,
-                                           const std::function<void(const std::filesystem::path&)>& beforeRename) {
+                                           const std::function<void(const std::filesystem::path&)>& beforeRename,
+                                           const std::function<void()>& folderMade) {
     const std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) return SaveFailure{{}, {}, "there is no data folder to save in"};
     auto fault = [](const std::filesystem::path& where, int error) {
         return std::optional<SaveFailure>(SaveFailure{{}, where, systemReason(error)});
     };
@@ -108,6 +112,7 @@ std::optional<SaveFailure> writeAtomically(const std::filesystem::path& file, co
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (ec) return fault(dir, ec.value());
+        folderMade();
         tmp = pattern;
         fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     }
@@ -148,6 +153,40 @@ std::optional<SaveFailure> writeAtomically(const std::filesystem::path& file, co
 
 }  // namespace
 
+// Every game on a data folder holds it shared while its stores are open; one that finds no other game
+// holding it holds it alone for a moment first, to remove what a crash left. So a game never removes
+// a temporary file that another game is about to rename into place.
+class FileStores::FolderHold {
+public:
+    FolderHold() = default;
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+    ~FolderHold() { release(); }
+
+    // Holds `dir` (again, if it was held: the folder may have been made anew); `alone` runs first when
+    // no other game holds it. A folder that is not there yet is held once a save makes it.
+    void take(const std::filesystem::path& dir, const std::function<void()>& alone) {
+        release();
+        fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        if (lock(LOCK_EX | LOCK_NB) && alone) alone();
+        lock(LOCK_SH);  // waits only while another game clears the folder at its start
+    }
+
+private:
+    bool lock(int how) {
+        int r;
+        while ((r = ::flock(fd_, how)) != 0 && errno == EINTR) {
+        }
+        return r == 0;
+    }
+    void release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_ = -1;
+};
+
 // The thread that takes the stores' files to the disk, one write after another.
 class FileStores::Writer {
 public:
@@ -156,7 +195,8 @@ public:
         std::optional<SaveFailure> failure;
     };
 
-    Writer() : thread_([this] { run(); }) {}
+    // `folderMade` runs on the writer when a write has made the stores' folder.
+    explicit Writer(std::function<void()> folderMade) : folderMade_(std::move(folderMade)), thread_([this] { run(); }) {}
     ~Writer() {
         {
             std::lock_guard lock(mutex_);
@@ -213,7 +253,7 @@ private:
             std::optional<SaveFailure> failure;
             std::exception_ptr crash;
             try {
-                failure = writeAtomically(job.file, job.text, job.beforeRename);
+                failure = writeAtomically(job.file, job.text, job.beforeRename, folderMade_);
             } catch (...) {
                 crash = std::current_exception();
             }
@@ -234,6 +274,7 @@ private:
     std::vector<Done> done_;
     std::exception_ptr crash_;
     bool busy_ = false, stopping_ = false, unsent_ = false;
+    std::function<void()> folderMade_;
     std::thread thread_;  // last: it starts once the rest is ready
 };
 
@@ -241,6 +282,7 @@ class FileStores::FileStore : public Store {
 public:
     FileStore(FileStores& owner, std::string name, std::filesystem::path file)
         : owner_(owner), name_(std::move(name)), file_(std::move(file)) {
+        if (owner_.dir_.empty()) return;  // no data folder: nothing to read
         std::string problem;
         const nlohmann::json stored = readStoreFile(file_, &problem);
         for (const auto& [k, v] : stored.items()) fields_[k] = v.get<bool>();
@@ -270,12 +312,17 @@ private:
     std::map<std::string, bool> fields_;
 };
 
-FileStores::FileStores(std::filesystem::path dir, ServiceLog* log) : dir_(std::move(dir)), log_(log) {
-    // A temporary file outlives only a crash between its writing and its rename: it is never a save.
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
-        if (isTemporaryName(it->path().filename().string())) ::unlink(it->path().c_str());  // a link, not its target
-    writer_ = std::make_unique<Writer>();
+FileStores::FileStores(std::filesystem::path dir, ServiceLog* log)
+    : dir_(std::move(dir)), log_(log), hold_(std::make_unique<FolderHold>()) {
+    // A temporary file of a game no longer running outlived a crash between its writing and its
+    // rename: it is never a save.
+    if (!dir_.empty())
+        hold_->take(dir_, [this] {
+            std::error_code ec;
+            for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
+                if (isTemporaryName(it->path().filename().string())) ::unlink(it->path().c_str());  // a link, not its target
+        });
+    writer_ = std::make_unique<Writer>([this] { hold_->take(dir_, {}); });
 }
 
 FileStores::~FileStores() {
@@ -294,14 +341,17 @@ void FileStores::report(bool wait) {
 }
 
 void FileStores::saved(const std::string& store, const std::optional<SaveFailure>& failure) {
-    bool first = failure && !failing_;
-    failing_ = failure.has_value();
-    if (!first) return;
+    if (!failure) {
+        failing_.erase(store);
+        return;
+    }
+    if (!failing_.insert(store).second) return;  // told already
     SaveFailure f = *failure;
     f.store = store;
-    std::cerr << "monkeystages: store \"" << store << "\" could not be saved: " << f.path.string() << ": " << f.reason
+    const std::string why = (f.path.empty() ? "" : f.path.string() + ": ") + f.reason;
+    std::cerr << "monkeystages: store \"" << store << "\" could not be saved: " << why
               << "; progress lasts only for this run\n";
-    if (log_) log_->add({ServiceLog::Entry::SaveFailed, store, f.path.string() + ": " + f.reason, false});
+    if (log_) log_->add({ServiceLog::Entry::SaveFailed, store, why, false});
     if (onSaveFailure) onSaveFailure(f);
 }
 

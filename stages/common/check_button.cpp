@@ -3,17 +3,19 @@
 #include "kit/arm.h"
 #include "platform/clip.h"
 #include "stages/common/guard.h"
+#include "stages/common/settings.h"
 
 namespace game {
 
-rt::Script checkClick(const StageConventions& s, const CheckButton& p) {
-    return [p, guard = p.guard.value_or(s.guard)](rt::Clip& c) {
-        arm(c, "playnowbutton", p.event, "playNow", [p, guard](rt::Clip& self) {
-            if (!guardLets(guard, self, p.toContainer)) return;
-            if (p.openFrame > 0 && self.frame() == p.openFrame) return;
+rt::Script checkClick(const StageConventions& s, const CheckButton& params) {
+    const Shared<CheckButton> p = share(params);
+    return [p, guard = p->guard.value_or(s.guard)](rt::Clip& c) {
+        arm(c, "playnowbutton", p->event, "playNow", [p, guard](rt::Clip& self) {
+            if (!guardLets(guard, self, p->toContainer)) return;
+            if (p->openFrame > 0 && self.frame() == p->openFrame) return;
             self.play();
-            if (!p.press.empty()) self.at(p.press).play();
-            if (!p.clickSound.empty()) self.playSound(p.clickSound);
+            if (!p->press.empty()) self.at(p->press).play();
+            if (!p->clickSound.empty()) self.playSound(p->clickSound);
         });
     };
 }
@@ -40,6 +42,16 @@ CheckButton enterKey(const std::vector<std::string>& code, const std::string& do
                       .opens = {.from = From::Container, .path = "scene1." + door, .label = "unlock",
                                 .containerFrame = room}},
             .run = {.back = {{11, 1}}}};
+}
+
+CheckButton viewCheck(std::vector<std::string> code, const std::string& door, const std::string& room,
+                      const std::string& clickSound) {
+    return {.clickSound = clickSound,
+            .check = {.frame = 3,
+                      .lock = {.flags = std::move(code)},
+                      .opens = {.from = From::Container, .path = "scene1." + door, .label = "unlock",
+                                .containerLabel = room}},
+            .run = {.sounds = {{2, "screwwav"}}}};
 }
 
 }  // namespace game

@@ -37,6 +37,12 @@ rt::Behaviour checkButton(const StageConventions& s, const CheckButton& p);
 // room frame `room`; a wrong code runs on to frame 11, which goes back to frame 1.
 CheckButton enterKey(const std::vector<std::string>& code, const std::string& door, int room);
 
+// The check of a lock view: a click plays it on (with `clickSound`, if any) and frame 2 plays
+// `screwwav`; frame 3 tests the code and, with it, plays `door` in the room holder from "unlock" and
+// sends the container back to its labelled room `room`; a wrong code runs on back to frame 1.
+CheckButton viewCheck(std::vector<std::string> code, const std::string& door, const std::string& room,
+                      const std::string& clickSound = "");
+
 // The frame script that arms the button's click, for a block that arms it on frames of its own.
 rt::Script checkClick(const StageConventions& s, const CheckButton& p);
 

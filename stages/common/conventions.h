@@ -1,7 +1,12 @@
 #pragma once
-// How a stage keeps its state, stated once in its unit and taken by its blocks: where its flags live,
-// where its click guard is kept and which clicks test it, and how its inventory opens and closes. A
-// class restates only what differs from its stage (an unguarded arrow in a guarded stage, say).
+// A stage's settings, stated once in its unit and taken by its blocks: its number, from which the names
+// of its saves follow, and how it keeps its state: where its flags live, where its click guard is kept and
+// which clicks test it, and how its inventory opens and closes. A class restates only what differs from
+// its stage (an unguarded arrow in a guarded stage, say).
+#include <stdexcept>
+#include <string>
+
+#include "shell/numbering.h"
 #include "stages/common/guard.h"
 
 namespace game {
@@ -32,6 +37,7 @@ enum class IconGuard {
 };
 
 struct StageConventions {
+    int number = 0;                      // the stage, 1 to 44; 0 for the classes that stages share
     FlagsOn flags = FlagsOn::Container;  // where the held-item, done and puzzle flags live
     Guard keeper = Guard::None;          // where `busy` and `objectup` are kept; None: nowhere
     Guard guard = Guard::None;           // the guard that room objects test, unless a class states its own
@@ -44,7 +50,20 @@ struct StageConventions {
         s.guard = g;
         return s;
     }
+    // The conventions of a group, for its stage `n`.
+    constexpr StageConventions stage(int n) const {
+        StageConventions s = *this;
+        s.number = n;
+        return s;
+    }
 };
+
+// The stage's number, for a class that saves the stage or names it: only a stage's own classes do.
+inline int stageNumber(const StageConventions& s) {
+    if (s.number < 1 || s.number > kStages)
+        throw std::logic_error("a class that saves or names its stage is bound with its stage's number");
+    return s.number;
+}
 
 // Stages 1 to 4: GameRoot keeps the flags and the guard, which the inventory, the icons and, unless a
 // stage says otherwise, the room objects test. Closing the inventory always drops the selection.

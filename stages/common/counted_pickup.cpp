@@ -14,11 +14,9 @@ rt::Behaviour countedPickup(const CountedPickup& p) {
             armPlayOn(c);
         });
     else
-        b.frame(1, [p](rt::Clip& c) {
+        b.frame(1, [guard = p.guard, to = p.toContainer](rt::Clip& c) {
             c.stop();
-            arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p](rt::Clip& self) {
-                if (guardLets(p.guard, self, p.toContainer)) self.play();
-            });
+            armGuarded(c, guard, to);
         });
     b.frame(p.pickedFrame, [p](rt::Clip& c) {
         c.stop();

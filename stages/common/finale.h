@@ -5,6 +5,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/clip.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
@@ -16,15 +17,15 @@ enum class Overlay {
 struct Finale {
     int pose = 1;                       // frame of mastermonkey.sadmonkey
     Overlay overlay = Overlay::GotoFrame2;
-    std::string save{};                 // save1..save44 on GameRoot
 };
 
-void runFinale(rt::Clip& root, const Finale& f);
+// The finale of stage `stage`, which GameRoot saves with its method `save<stage>`.
+void runFinale(rt::Clip& root, int stage, const Finale& f);
 
 // The stage finale on one frame of the goal clip.
 struct GoalFinale {
     int frame = 0;          // the goal clip's frame that runs it (0: none)
-    Finale finale{};        // pose, overlay, save
+    Finale finale{};        // pose, overlay
     int toRoot = 3;
     bool stop = true;       // a ride clip runs on through its finale
     std::string sound{};    // played first, where the goal clip has one
@@ -35,7 +36,7 @@ struct GoalFinale {
     std::string loopLabel{};
 };
 
-// Appends the finale to its frame of `b`: stop (unless it runs on), the sound, the finale.
-void addFinale(rt::Behaviour& b, const GoalFinale& f);
+// Appends the finale of the stage `s` to its frame of `b`: stop (unless it runs on), the sound, the finale.
+void addFinale(rt::Behaviour& b, const StageConventions& s, const GoalFinale& f);
 
 }  // namespace game

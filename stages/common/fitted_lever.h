@@ -12,19 +12,16 @@
 #include "stages/common/check.h"
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
+#include "stages/common/take.h"
 
 namespace game {
 
 // Fitting: a click on `playnowbutton` plays the lever into frame 2, the test frame.
 struct Fit {
-    std::string flag{};                   // held-item flag of the item that fits
-    std::string icon{};
+    Take take{};                          // the item that fits
     std::string label{};                  // the fitted frame
     rt::Pointer event = rt::Pointer::Release;
-    std::string testSound{};              // on frame 2, with the item or without
-    bool soundAfterTest = false;
-    bool iconFirst = true;                // empty the icon before closing the inventory
-    bool clearFlag = false;               // also set its own flag false on fitting
+    TestSound testSound{};                // on frame 2, with the item or without
     bool plays = false;                   // go to the fitted label and play (else stop there)
     int lateTest = 0;                     // a last failure frame that tests again, else back to frame 1
 };

@@ -11,6 +11,7 @@
 #include "platform/behaviour.h"
 #include "stages/common/check_button.h"
 #include "stages/common/conventions.h"
+#include "stages/common/sounds.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ struct GridKey {
     std::string flag{};                // the key's held-item flag
     std::vector<std::string> icons{};  // emptied by the fit, in this order (the key's and any the fit retires)
     int frame = 2;                     // the key frame
-    std::string sound = "rattlewav";   // follows the test, with the key or without
+    std::string sound = kRattle;       // follows the test, with the key or without
     int failEnd = 7;                   // without the key: back to frame 1, stopped
     std::string label = "in";          // with the key: go there and play
     int fitted = 10;                   // stops with the key in; a click from here tries the pattern

@@ -43,14 +43,16 @@ rt::Behaviour itemIcon(const StageConventions& s, const ItemIcon& p) {
         });
 }
 
-rt::Behaviour counterIcon(const StageConventions& s, const CounterIcon& p) {
-    rt::Behaviour b = iconBase(s, p.flag);
-    for (int f = 1; f <= p.pieces + 1; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
+rt::Behaviour counterIcon(const StageConventions& s, const std::string& flag, const Pieces& p) {
+    rt::Behaviour b = iconBase(s, flag);
+    for (int f = 1; f <= p.count + 1; ++f) b.frame(f, [](rt::Clip& c) { c.stop(); });
     for (int f : p.extraStops) b.frame(f, [](rt::Clip& c) { c.stop(); });
-    b.frame(2, [s, p](rt::Clip& c) { armSelect(s, c, p.flag); });
+    b.frame(2, [s, flag](rt::Clip& c) { armSelect(s, c, flag); });
     for (const auto& [f, hitArea] : p.moreHitAreas)
-        b.frame(f, [s, p, hitArea](rt::Clip& c) { armSelect(s, c, p.flag, hitArea); });
-    b.frame(p.pieces + 1, [s, p](rt::Clip& c) { StageReach{c, kIconToContainer, s.flags}.set(p.doneFlag, true); });
+        b.frame(f, [s, flag, hitArea](rt::Clip& c) { armSelect(s, c, flag, hitArea); });
+    b.frame(p.count + 1, [flags = s.flags, done = p.doneFlag](rt::Clip& c) {
+        StageReach{c, kIconToContainer, flags}.set(done, true);
+    });
     return b;
 }
 

@@ -25,17 +25,16 @@ rt::Behaviour itemIcon(const StageConventions& s, const ItemIcon& p);
 void bindIcons(rt::Registry& r, const StageConventions& s,
                std::initializer_list<std::pair<const char*, const char*>> icons);
 
-// A counter icon: frame 1 empty, frames 2..pieces+1 hold one to all pieces (one hit area armed on
-// frame 2 selects it at any count), and frame pieces+1 sets the done flag true. Frames after it are
+// A counter icon: frame 1 empty, frames 2..count+1 hold one to all pieces (one hit area armed on
+// frame 2 selects it at any count), and frame count+1 sets the done flag true. Frames after it are
 // reached only by extra steps and set nothing.
-struct CounterIcon {
-    std::string flag{};           // held-item flag
+struct Pieces {
     std::string doneFlag{};       // set true when the last piece arrives
-    int pieces = 10;
+    int count = 10;
     std::vector<int> extraStops{};  // frames after the last piece that stop
     std::map<int, std::string> moreHitAreas{};  // frame -> a further hit area armed there, selecting it too
 };
 
-rt::Behaviour counterIcon(const StageConventions& s, const CounterIcon& p);
+rt::Behaviour counterIcon(const StageConventions& s, const std::string& flag, const Pieces& p);
 
 }  // namespace game

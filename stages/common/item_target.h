@@ -1,16 +1,16 @@
 #pragma once
 // An item target: frame 1 waits; a release plays it into its test frame, which tests the held-item flag
 // where the stage keeps it (with a done flag, for counted items). With the item it takes it (icon emptied,
-// inventory closed; a tool it does not use up stays shown) and plays from its success label, or frees or
-// plays on the clip it lies in; otherwise it plays on through its failure run, whose last frame goes back
-// to frame 1 (a `back` step of its run). A take may first step a counter beside it or send clips to frames.
+// inventory closed; a tool it does not use up stays shown) and goes on as its success says; otherwise it
+// plays on through its failure run, whose last frame goes back to frame 1 (a `back` step of its run). A
+// take may first step a counter beside it or send clips to frames.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
+#include "stages/common/take.h"
 
 namespace game {
 
@@ -21,62 +21,30 @@ enum class TestAt {
     Click,   // the click handler itself tests; without the item it does nothing
 };
 
-// A success that shows a new item, as an exchange does.
-struct Give {
-    int frame = 0;  // stops here, flashes the inventory and shows `icon`
-    std::string icon{};
-    bool playsIcon = false;  // the icon plays on from its empty frame into view, a tick later
-    int thenFrame = 0;       // then goes to this frame and stops: an exchange that serves again
-};
-
-// Adds the frame of `g` to `b`, for a clip `toContainer` steps below the scene container.
-void addGive(rt::Behaviour& b, const Give& g, int toContainer);
-
 struct ItemTarget {
-    std::string flag{};                // held-item flag
-    std::string doneFlag{};            // counted items: must be true with `flag`
-    std::string icon{};                // emptied when the item is taken
-    bool keepsTool = false;            // the item is a tool that stays: its icon is shown again, not emptied;
-                                       // only the inventory closes
+    Take take{};
     TestAt testAt = TestAt::Frame2;
-    int testFrame = 2;                 // TestAt::Frame2: a later frame where it rattles first and tests after
-    int waitFrame = 1;                 // where it stops and takes its click; frame 1 before it only stops
-                                       // (a clip another one readies first)
-    std::string testSound{};           // played on the test frame, with the item or without
-    bool soundAfterTest = false;       // the test sound follows the test
-    bool iconFirst = true;             // empty the icon before closing the inventory
-    bool clearFlag = false;            // also set the flag false itself
-    bool flashes = false;              // a success also flashes the inventory
-    std::string successLabel = "open";  // go there and play
-    bool successStops = false;         // or go there and stop
-    int parentFrame = 0;               // instead a success frees the parent: it goes to this frame and stops
-    bool playsParent = false;          // or plays the parent on, while the target runs on through its frames
-    int takeFrame = 0;                 // a success run that uses the item up on its own frame, later: the
-                                       // item stays selected until then
-    int successFrame = 0;              // TestAt::Click: go there and stop
-    bool successPlays = false;         // TestAt::Click: go there and play instead (0: play on from frame 1)
-    std::string setsFlag{};            // a stage flag set true on success, before the item is taken
-    std::string roomLabel{};           // then the scene container goes to this labelled room and stops
-    bool staysOnTest = false;          // instead the take stops it on its test frame, where the clips it
-                                       // drives carry the success on
-    std::string counter{};             // a sibling (a step counter) played one frame on by the take
-    std::vector<Drive> drives{};       // clips sent to frames by the take (its children: steps 0; a sibling,
-                                       // the man a door lets out: steps 1)
-    Give give{};
-    Run run{};                         // the failure run's way back, the success run's sounds and stop
-    std::optional<Guard> guard{};      // the stage's room guard unless given
+    int testFrame = 2;                   // TestAt::Frame2: a later frame where it rattles first and tests after
+    int waitFrame = 1;                   // where it stops and takes its click; frame 1 before it only stops
+                                         // (a clip another one readies first)
+    TestSound testSound{};               // played on the test frame, with the item or without
+    Success success = PlayFrom{"open"};  // in a click that tests, StayOnTest leaves it where it waits
+    int takeFrame = 0;                   // a success run that uses the item up on its own frame, later: the
+                                         // item stays selected until then
+    Run run{};                           // the failure run's way back, the success run's sounds and stop
+    std::optional<Guard> guard{};        // the stage's room guard unless given
     int toContainer = 2;
 };
 
 rt::Behaviour itemTarget(const StageConventions& s, const ItemTarget& p);
 
 // The test frame of an item target on `frame`, for a clip that runs into its test another way (a pull
-// or a step control that plays it on): with the item held it takes it and plays from `p.successLabel`.
+// or a step control that plays it on): with the item held it takes it and goes on as its success says.
 void addItemTest(rt::Behaviour& b, const StageConventions& s, int frame, const ItemTarget& p);
 
 // A door, plank or brick that its item opens: frame 2 takes the item and runs from "unlock", rattling
-// either way; without the item it rattles on and goes back to frame 1 on `back`. The opening plays
-// `unlock` on `unlockFrame` and stops open on `openFrame`.
+// after the test either way; without the item it rattles on and goes back to frame 1 on `back`. The
+// opening plays `unlock` on `unlockFrame` and stops open on `openFrame`.
 struct ItemDoor {
     std::string flag{};
     std::string icon{};

@@ -7,11 +7,9 @@ namespace game {
 
 rt::Behaviour keyhole(const StageConventions& s, const Keyhole& k) {
     rt::Behaviour b = itemTarget(s, {
-        .flag = k.flag,
-        .icon = k.icon,
-        .testSound = k.sound,
-        .soundAfterTest = true,
-        .successLabel = k.label,
+        .take = {.flag = k.flag, .icon = k.icon},
+        .testSound = {.name = k.sound, .afterTest = true},
+        .success = PlayFrom{k.label},
         .run = {.back = {{k.failEnd, 1}}},
         .toContainer = k.toContainer,
     });

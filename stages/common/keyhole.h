@@ -7,6 +7,7 @@
 
 #include "platform/behaviour.h"
 #include "stages/common/conventions.h"
+#include "stages/common/sounds.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ struct Keyhole {
     std::string door{};                  // sibling opened by the key
     std::string doorLabel = "unlock";  // the door's opening label, played
     std::string label = "unlock";      // the keyhole's own turned frame, where it stops
-    std::string sound = "rattlewav";   // frame 2, with the key or without
+    std::string sound = kRattle;       // frame 2, with the key or without
     int failEnd = 9;                   // end of the rattle frames: back to frame 1
     int toContainer = 2;
 };

@@ -5,11 +5,12 @@
 
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
+#include "stages/common/sounds.h"
 
 namespace game {
 
 struct LockedDoor {
-    std::string rattle = "rattlewav";  // frame 2
+    std::string rattle = kRattle;      // frame 2
     int rattleEnd = 10;                // goes back to frame 1 and stops
     Run opening{};                       // the opening run: its sounds and the open frame's stop
 };

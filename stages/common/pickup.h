@@ -38,13 +38,15 @@ struct Pickup {
 
 rt::Behaviour pickup(const StageConventions& s, const Pickup& p);
 
-// One of a stage's plain pickups (picked on frame 2, its icon sent there): a stage binds them as a table.
+// One of a stage's pickups that differ only in their item and depth: a stage binds them as a table, each
+// one like `like` (by default plain: picked on frame 2, its icon sent there) with its own icon and depth.
 struct PlainPickup {
     const char* symbol;
     const char* icon;
     int toContainer = 2;
 };
 
-void bindPickups(rt::Registry& r, const StageConventions& s, std::initializer_list<PlainPickup> pickups);
+void bindPickups(rt::Registry& r, const StageConventions& s, std::initializer_list<PlainPickup> pickups,
+                 const Pickup& like = {});
 
 }  // namespace game

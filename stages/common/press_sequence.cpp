@@ -2,6 +2,7 @@
 
 #include "kit/arm.h"
 #include "platform/clip.h"
+#include "stages/common/settings.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
@@ -52,19 +53,20 @@ rt::Behaviour rightSquare(const std::string& light) {
     return b;
 }
 
-rt::Behaviour wrongSquare(const StageConventions& s, const WrongSquare& p) {
+rt::Behaviour wrongSquare(const StageConventions& s, const WrongSquare& params) {
+    const Shared<WrongSquare> p = share(params);
     rt::Behaviour b;
-    reachesContainer(b, p.toContainer);
+    reachesContainer(b, p->toContainer);
     b.frame(1, [p, flags = s.flags](rt::Clip& c) {
         c.stop();
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, flags](rt::Clip& self) {
             self.play();
             self.up(1).play();
-            StageReach{self, p.toContainer, flags}.set(p.flag, true);
+            StageReach{self, p->toContainer, flags}.set(p->flag, true);
         });
     });
-    b.frame(2, [sound = p.sound](rt::Clip& c) { c.playSound(sound); });
-    if (p.runEnd > 0) b.frame(p.runEnd, [](rt::Clip& c) { c.gotoAndStop(1); });
+    b.frame(2, [sound = p->sound](rt::Clip& c) { c.playSound(sound); });
+    if (p->runEnd > 0) b.frame(p->runEnd, [](rt::Clip& c) { c.gotoAndStop(1); });
     return b;
 }
 

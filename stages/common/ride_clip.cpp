@@ -23,7 +23,7 @@ int startsKept(const rt::Clip& ride) {
 
 void startRide(rt::Clip& ride) { ride.call(kStart); }
 
-rt::Behaviour rideClip(const RideClip& p) {
+rt::Behaviour rideClip(const StageConventions& s, const RideClip& p) {
     rt::Behaviour b;
     for (int f : p.stops)
         b.frame(f, [keeps = p.keepsStarts](rt::Clip& c) {
@@ -41,7 +41,7 @@ rt::Behaviour rideClip(const RideClip& p) {
     });
     for (int f : p.playsOn) b.frame(f, [](rt::Clip& c) { c.play(); });
     addRun(b, p.run);
-    if (p.finale.frame > 0) addFinale(b, p.finale);
+    if (p.finale.frame > 0) addFinale(b, s, p.finale);
     return b;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/behaviour.h"
 #include "stages/common/container_run.h"
+#include "stages/common/conventions.h"
 #include "stages/common/finale.h"
 
 namespace game {
@@ -22,7 +23,7 @@ struct RideClip {
     bool keepsStarts = false;
 };
 
-rt::Behaviour rideClip(const RideClip& p);
+rt::Behaviour rideClip(const StageConventions& s, const RideClip& p);
 
 // Gives the ride clip `ride` a start, as an object's success does: standing on one of its stops it runs
 // its next leg; rolling, it keeps the start where it keeps starts and otherwise lets it pass. A ride

@@ -31,10 +31,8 @@ void bindSharedIcons(rt::Registry& r) {
     for (const auto& [symbol, flag] : icons) r.bind(symbol, itemIcon(s, {.flag = flag}));
 
     // The coin counters: six coins (stage 16) and ten (stage 19), each taking one coin more.
-    r.bind("objectcoin_2800",
-           counterIcon(s, {.flag = "coinup", .doneFlag = "coindone", .pieces = 6, .extraStops = {8}}));
-    r.bind("objectcoin_3200",
-           counterIcon(s, {.flag = "coinup", .doneFlag = "coindone", .pieces = 10, .extraStops = {12}}));
+    r.bind("objectcoin_2800", counterIcon(s, "coinup", {.doneFlag = "coindone", .count = 6, .extraStops = {8}}));
+    r.bind("objectcoin_3200", counterIcon(s, "coinup", {.doneFlag = "coindone", .count = 10, .extraStops = {12}}));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "stages/common/socket.h"
 
 #include "kit/arm.h"
+#include "stages/common/settings.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
@@ -35,28 +36,29 @@ void takeItems(FlagsOn flags, const Socket& s, rt::Clip& self) {
 
 }  // namespace
 
-rt::Behaviour socket(const StageConventions& conventions, const Socket& s) {
+rt::Behaviour socket(const StageConventions& conventions, const Socket& params) {
+    const Shared<Socket> s = share(params);
     const FlagsOn flags = conventions.flags;
     rt::Behaviour b;
-    reachesContainer(b, s.toContainer);
+    reachesContainer(b, s->toContainer);
     b.frame(1, [flags, s](rt::Clip& c) {
         c.stop();
-        arm(c, "playnowbutton", s.event, "playNow", [flags, s](rt::Clip& self) {
-            if (s.testFrame == 0)
-                takeItems(flags, s, self);
+        arm(c, "playnowbutton", s->event, "playNow", [flags, s](rt::Clip& self) {
+            if (s->testFrame == 0)
+                takeItems(flags, *s, self);
             else
                 self.play();
         });
     });
-    if (s.testFrame > 0)
-        b.frame(s.testFrame, [flags, s](rt::Clip& c) {
+    if (s->testFrame > 0)
+        b.frame(s->testFrame, [flags, s](rt::Clip& c) {
             c.stop();
-            takeItems(flags, s, c);
+            takeItems(flags, *s, c);
         });
-    if (s.takenFrame > 0)
-        b.frame(s.takenFrame, [s](rt::Clip& c) {
+    if (s->takenFrame > 0)
+        b.frame(s->takenFrame, [sound = s->takenSound](rt::Clip& c) {
             c.stop();
-            if (!s.takenSound.empty()) c.playSound(s.takenSound);
+            if (!sound.empty()) c.playSound(sound);
         });
     return b;
 }

@@ -5,8 +5,8 @@
 
 namespace game {
 
-void clearOnStageEntry(rt::Registry& r, int stage, std::vector<std::string> flags) {
-    r.extend("GameRoot", rt::Behaviour{}.at(stageLabel(stage), [flags = std::move(flags)](rt::Clip& root) {
+void clearOnStageEntry(rt::Registry& r, const StageConventions& s, std::vector<std::string> flags) {
+    r.extend("GameRoot", rt::Behaviour{}.at(stageLabel(stageNumber(s)), [flags = std::move(flags)](rt::Clip& root) {
         root.set("busy", false);
         for (const std::string& flag : flags) root.set(flag, false);
     }));

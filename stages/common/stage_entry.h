@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "stages/common/conventions.h"
 
 namespace game {
 
-void clearOnStageEntry(rt::Registry& r, int stage, std::vector<std::string> flags);
+void clearOnStageEntry(rt::Registry& r, const StageConventions& s, std::vector<std::string> flags);
 
 }  // namespace game

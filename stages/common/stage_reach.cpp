@@ -1,5 +1,7 @@
 #include "stages/common/stage_reach.h"
 
+#include "kit/arm.h"
+
 namespace game {
 
 rt::Clip& StageReach::icon(const std::string& name) const { return container().at("inventoryg.objects." + name); }
@@ -19,6 +21,12 @@ void StageReach::take(const std::string& iconName, bool iconFirst, const std::st
         iconClip.gotoAndStop(1);
     }
     if (!clearFlag.empty()) set(clearFlag, false);
+}
+
+void armGuarded(rt::Clip& c, Guard guard, int toContainer, const std::string& hitArea, rt::Pointer event) {
+    arm(c, hitArea, event, handlerFor(hitArea), [guard, toContainer](rt::Clip& self) {
+        if (guardLets(guard, self, toContainer)) self.play();
+    });
 }
 
 }  // namespace game

@@ -50,4 +50,9 @@ inline std::string handlerFor(const std::string& hitArea) {
     return hitArea == "playnowbutton" ? "playNow" : "playNow2";
 }
 
+// Arms `hitArea` of `c`, a clip `toContainer` steps below the scene container, to play `c` on at `event`
+// while `guard` lets the click through.
+void armGuarded(rt::Clip& c, Guard guard, int toContainer, const std::string& hitArea = "playnowbutton",
+                rt::Pointer event = rt::Pointer::Release);
+
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "stages/common/tiny_monkey.h"
 
-#include "kit/arm.h"
 #include "stages/common/stage_reach.h"
 
 namespace game {
@@ -15,11 +14,9 @@ rt::Behaviour tinyMonkey(const StageConventions& s, const TinyMonkey& p) {
     reachesContainer(b, p.toContainer);
     return b
         .frame(1,
-               [p, guard = p.guard.value_or(s.guard)](rt::Clip& c) {
+               [guard = p.guard.value_or(s.guard), to = p.toContainer](rt::Clip& c) {
                    c.stop();
-                   arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [p, guard](rt::Clip& self) {
-                       if (guardLets(guard, self, p.toContainer)) self.play();
-                   });
+                   armGuarded(c, guard, to);
                })
         .frame(2,
                [p](rt::Clip& c) {

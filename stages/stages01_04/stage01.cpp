@@ -5,15 +5,12 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/fitted_lever.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/stage_entry.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -21,7 +18,7 @@ namespace game {
 namespace {
 
 // The stage keeps its flags and its guard on GameRoot, and every click of it tests the guard.
-constexpr const StageConventions& kStage = kFlagsOnGameRoot;
+constexpr StageConventions kStage = kFlagsOnGameRoot.stage(1);
 
 // Four resting frames and a fifth that runs on into frame 1; it sounds on entering each later frame.
 rt::Behaviour colourPiece(int wanted, const char* flag) {
@@ -40,23 +37,20 @@ rt::Behaviour circleButton(int positions, int wanted, const char* flag) {
 
 void registerStage01(rt::Registry& r) {
     const StageConventions& s = kStage;
-    clearOnStageEntry(r, 1, {"color01done", "color02done", "color03done", "color04done", "color05done",
+    clearOnStageEntry(r, s, {"color01done", "color02done", "color03done", "color04done", "color05done",
                              "color06done", "antennaup", "floorkeyup", "handleup", "leverup"});
-    r.bind("scene01_918", sceneContainer(s, {.frames = 3,
-                                             .roomSounds = {{1, {"footstep", "scaryfadeout"}},
-                                                            {2, {"footstep"}},
-                                                            {3, {"footstep"}}}}));
+    bindOpener(r, s, {.container = "scene01_918",
+                      .rooms = {.frames = 3,
+                                .roomSounds = {{1, {"footstep", "scaryfadeout"}},
+                                               {2, {"footstep"}},
+                                               {3, {"footstep"}}}},
+                      .inventory = "inventory_991",
+                      .held = {{"floorkeyup", "objectfloorkey_1003"}, {"antennaup", "objectantennag_999"},
+                               {"handleup", "objecthandle_995"}, {"leverup", "objectlever_1000"},
+                               {"roundkeyup", "objectroundkey_1001"}},
+                      .counter = "objectminimonkey_1004"});
     r.bind("arrowdirectionback1_s1", navArrow(s, {.target = 1}));
     r.bind("arrowdirectionback2_s1", navArrow(s, {.target = 2}));
-
-    r.bind("inventory_991",
-           stageInventory(s, {.heldFlags = {"floorkeyup", "antennaup", "handleup", "leverup", "roundkeyup"}}));
-    r.bind("objectfloorkey_1003", itemIcon(s, {.flag = "floorkeyup"}));
-    r.bind("objecthandle_995", itemIcon(s, {.flag = "handleup"}));
-    r.bind("objectlever_1000", itemIcon(s, {.flag = "leverup"}));
-    r.bind("objectroundkey_1001", itemIcon(s, {.flag = "roundkeyup"}));
-    r.bind("objectantennag_999", itemIcon(s, {.flag = "antennaup"}));
-    r.bind("objectminimonkey_1004", monkeyCounter({.sound = "mm09", .saveMethod = "monkeyfoundsave1", .tailEnd = 14}));
 
     r.bind("floorkeypcikup_979", pickup(s, {.icon = "objectfloorkey", .show = ShowIcon::Play}));
     r.bind("handlefly_935", pickup(s, {.toContainer = 3, .icon = "objecthandle", .show = ShowIcon::Play}));
@@ -65,14 +59,12 @@ void registerStage01(rt::Registry& r) {
 
     // The floor hatches: the failure run 3 to 20, the success run from "open".
     r.bind("spacedoorfloor_933",
-           itemTarget(s, {.flag = "floorkeyup",
-                          .icon = "objectfloorkey",
-                          .testSound = "rattle",
+           itemTarget(s, {.take = {.flag = "floorkeyup", .icon = "objectfloorkey"},
+                          .testSound = {.name = "rattle"},
                           .run = {.stops = {45}, .sounds = {{26, "unlock"}}, .back = {{20, 1}}}}));
     r.bind("spacedoorfloor2_942",
-           itemTarget(s, {.flag = "roundkeyup",
-                          .icon = "objectroundkey",
-                          .testSound = "rattle",
+           itemTarget(s, {.take = {.flag = "roundkeyup", .icon = "objectroundkey"},
+                          .testSound = {.name = "rattle"},
                           .run = {.stops = {45}, .sounds = {{27, "unlock"}}, .back = {{20, 1}}}}));
 
     r.bind("colorchange001_936", colourPiece(3, "color01done"));
@@ -87,7 +79,9 @@ void registerStage01(rt::Registry& r) {
 
     r.bind(
         "circledoorspace_921",
-        fittedLever(s, {.fit = {.flag = "handleup", .icon = "objecthandle", .label = "handleon", .testSound = "rattle"},
+        fittedLever(s, {.fit = {.take = {.flag = "handleup", .icon = "objecthandle"},
+                                .label = "handleon",
+                                .testSound = {.name = "rattle"}},
                         .pull = {.sound = "screw", .back = 33},
                         .check = {.frame = 23,
                                   .lock = {.flags = {"color01done", "color02done", "color03done", "color04done",
@@ -97,7 +91,9 @@ void registerStage01(rt::Registry& r) {
                         .run = {.stops = {71}, .sounds = {{43, "unlock"}}, .back = {{11, 1}}}}));
     r.bind("leverplace_947",
            fittedLever(
-               s, {.fit = {.flag = "leverup", .icon = "objectlever", .label = "leveron", .testSound = "rattle"},
+               s, {.fit = {.take = {.flag = "leverup", .icon = "objectlever"},
+                           .label = "leveron",
+                           .testSound = {.name = "rattle"}},
                    .pull = {.event = rt::Pointer::Press, .sound = "screw", .back = 40},
                    .check = {.frame = 30,
                              .lock = {.flags = {"circle1done", "circle2done", "circle3done"}, .on = FlagsOn::Container},
@@ -107,11 +103,10 @@ void registerStage01(rt::Registry& r) {
 
     r.bind("robotstandall_951",
            wantingCharacter(
-               s, {.flag = "antennaup",
-                   .icon = "objectantenna",
-                   .testSound = "rattle",
+               s, {.take = {.flag = "antennaup", .icon = "objectantenna"},
+                   .testSound = {.name = "rattle"},
                    .run = {.stops = {3}, .sounds = {{3, "screw"}}},
-                   .finale = {.frame = 4, .finale = {.pose = 1, .overlay = Overlay::Play, .save = "save1"}}}));
+                   .finale = {.frame = 4, .finale = {.pose = 1, .overlay = Overlay::Play}}}));
     r.bind("robotallshake_959", refusalClip({.endFrame = 17}));
     r.bind("robotallstandup_960", reactionClip(10));
 }

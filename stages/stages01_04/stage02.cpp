@@ -6,16 +6,13 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/fitted_lever.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/stage_entry.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -23,7 +20,7 @@ namespace game {
 namespace {
 
 // The stage keeps its flags and its guard on GameRoot; every click but two pickups' tests the guard.
-constexpr const StageConventions& kStage = kFlagsOnGameRoot;
+constexpr StageConventions kStage = kFlagsOnGameRoot.stage(2);
 
 // Four resting frames; the third brick has a fifth that runs on into frame 1.
 rt::Behaviour wallBrick(int wanted, const char* flag) {
@@ -34,20 +31,17 @@ rt::Behaviour wallBrick(int wanted, const char* flag) {
 
 void registerStage02(rt::Registry& r) {
     const StageConventions& s = kStage;
-    clearOnStageEntry(r, 2, {"torchup", "pendulumup", "draculagarlicup", "keyup", "square01", "square02",
+    clearOnStageEntry(r, s, {"torchup", "pendulumup", "draculagarlicup", "keyup", "square01", "square02",
                              "square03"});
-    r.bind("scene2_1034",
-           sceneContainer(s, {.frames = 3, .roomSounds = {{1, {"scaryfadeout"}}, {3, {"scaryfadeout"}}}}));
+    bindOpener(r, s, {.container = "scene2_1034",
+                      .rooms = {.frames = 3, .roomSounds = {{1, {"scaryfadeout"}}, {3, {"scaryfadeout"}}}},
+                      .inventory = "inventorycopy_1087",
+                      .held = {{"torchup", "objecttorch_1102"}, {"pendulumup", "objectpendulum_1091"},
+                               {"keyup", "objectkey_1095"}, {"draculagarlicup", "objectgaric_1097"}},
+                      .counter = "objectminimonkey_1108",
+                      .tailEnd = 15});
     r.bind("arrowdirectionback1_s2", navArrow(s, {.target = 1, .stepSound = "footstep"}));
     r.bind("arrowdirectionback2_s2", navArrow(s, {.target = 2, .stepSound = "footstep"}));
-
-    r.bind("inventorycopy_1087",
-           stageInventory(s, {.heldFlags = {"torchup", "pendulumup", "keyup", "draculagarlicup"}}));
-    r.bind("objectkey_1095", itemIcon(s, {.flag = "keyup"}));
-    r.bind("objectpendulum_1091", itemIcon(s, {.flag = "pendulumup"}));
-    r.bind("objecttorch_1102", itemIcon(s, {.flag = "torchup"}));
-    r.bind("objectgaric_1097", itemIcon(s, {.flag = "draculagarlicup"}));
-    r.bind("objectminimonkey_1108", monkeyCounter({.sound = "mm09", .saveMethod = "monkeyfoundsave2"}));
 
     r.bind("pendulumpickup_1086", pickup(s, {.guard = Guard::None, .toContainer = 3, .icon = "objectpendulum"}));
     r.bind("torckpickup_1049", pickup(s, {.icon = "objecttorch", .clickSound = "screw"}));
@@ -62,11 +56,9 @@ void registerStage02(rt::Registry& r) {
                                                             {11, "grandclockdone", false}},
                                                   .input = rt::Pointer::Press}));
     r.bind("clockpendulum_1053",
-           fittedLever(s, {.fit = {.flag = "pendulumup",
-                                   .icon = "objectpendulum",
+           fittedLever(s, {.fit = {.take = {.flag = "pendulumup", .icon = "objectpendulum", .clearFlag = true},
                                    .label = "penon",
-                                   .testSound = "rattle",
-                                   .clearFlag = true},
+                                   .testSound = {.name = "rattle"}},
                            .pull = {.event = rt::Pointer::Press, .back = 35},
                            .check = {.frame = 19,
                                      .lock = {.flags = {"grandclockdone"}},
@@ -86,8 +78,9 @@ void registerStage02(rt::Registry& r) {
     r.bind("dooropen_1050", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 17}));
 
     r.bind("draculastand_1061",
-           wantingCharacter(s, {.flag = "draculagarlicup", .icon = "objectgarlic", .successLabel = "done",
-                                .finale = {.frame = 12, .finale = {.pose = 2, .save = "save2"}}}));
+           wantingCharacter(s, {.take = {.flag = "draculagarlicup", .icon = "objectgarlic"},
+                                .success = StopAt{"done"},
+                                .finale = {.frame = 12, .finale = {.pose = 2}}}));
     r.bind("draculaall_1070", refusalClip({.sounds = {{2, "parachuteopen"}, {5, "draculashout"}}, .endFrame = 32}));
     r.bind("draculaallpuff_1077", drivenClip({.waitOnFrame1 = false,
                                               .sounds = {{7, "parachuteopen"}, {10, "draculashout"}, {62, "bats"}},

@@ -7,17 +7,15 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/finale.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/machine_chain.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/pull_lever.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/stage_entry.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
-#include "stages/common/tiny_monkey.h"
 #include "stages/common/two_step_target.h"
 
 namespace game {
@@ -26,7 +24,7 @@ namespace {
 
 // The stage keeps its flags and its guard on GameRoot; of its clicks only the inventory, the icons and
 // two tiny monkeys test the guard.
-constexpr StageConventions kStage = kFlagsOnGameRoot.roomGuard(Guard::None);
+constexpr StageConventions kStage = kFlagsOnGameRoot.roomGuard(Guard::None).stage(4);
 
 // The goal clip takes two clicks, then a third on its second hit area runs the test frame. A failed
 // test ends on frame 5, which sends it back to waiting, so the three clicks can start again.
@@ -46,7 +44,7 @@ rt::Behaviour goalClip() {
                    if (!reach.isTrue("bigboneup")) return;
                    c.stop();
                    reach.take("objectbone");
-                   runFinale(reach.root(), {.pose = 4, .save = "save4"});
+                   runFinale(reach.root(), kStage.number, {.pose = 4});
                })
         .frame(5, [](rt::Clip& c) { c.gotoAndStop(1); });
 }
@@ -66,22 +64,21 @@ rt::Behaviour caveman() {
 
 void registerStage04(rt::Registry& r) {
     const StageConventions& s = kStage;
-    clearOnStageEntry(r, 4, {"bigboneup", "cocoplaced", "tabup", "coconutup", "circle01", "circle02", "circle03",
+    clearOnStageEntry(r, s, {"bigboneup", "cocoplaced", "tabup", "coconutup", "circle01", "circle02", "circle03",
                              "circle04", "circle05", "circle06", "circle07", "circle08"});
-    r.bind("scene4_1231", sceneContainer(s, {.frames = 4,
-                                             .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}}, {2, {"gravel"}},
-                                                            {3, {"gravel"}}, {4, {"gravel"}}}}));
+    bindOpener(r, s, {.container = "scene4_1231",
+                      .rooms = {.frames = 4,
+                                .roomSounds = {{1, {"tropicalbirdsfadeoutwav"}},
+                                               {2, {"gravel"}},
+                                               {3, {"gravel"}},
+                                               {4, {"gravel"}}}},
+                      .inventory = "inventorycopy3_1383",
+                      .held = {{"leavesup", "objectleaves_1398"}, {"coconutup", "objectcoconut_1387"},
+                               {"brokencoconutup", "objectbrokencoconut_1391"}, {"tabup", "objecttab_1393"},
+                               {"bigboneup", "objectbone_1395"}},
+                      .counter = "objectminimonkeycopy2_1402",
+                      .tailEnd = 13});
     r.bind("arrowdirection1caveman_s4", navArrow(s, {.target = 1}));
-
-    r.bind("inventorycopy3_1383",
-           stageInventory(s, {.heldFlags = {"leavesup", "coconutup", "brokencoconutup", "tabup", "bigboneup"}}));
-    r.bind("objectcoconut_1387", itemIcon(s, {.flag = "coconutup"}));
-    r.bind("objectbrokencoconut_1391", itemIcon(s, {.flag = "brokencoconutup"}));
-    r.bind("objectleaves_1398", itemIcon(s, {.flag = "leavesup"}));
-    r.bind("objecttab_1393", itemIcon(s, {.flag = "tabup"}));
-    r.bind("objectbone_1395", itemIcon(s, {.flag = "bigboneup"}));
-    r.bind("objectminimonkeycopy2_1402",
-           monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave4", .tailEnd = 13}));
 
     r.bind("palmtree_1315", movableScenery(s, {.sound = "fallin", .stopFrame = 22}));
     r.bind("coconutpickup_1318", pickup(s, {.toContainer = 3, .icon = "objectcoconut", .show = ShowIcon::Play}));

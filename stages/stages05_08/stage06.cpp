@@ -6,13 +6,12 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/fitted_lever.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/pickup.h"
-#include "stages/common/scene_container.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -20,7 +19,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags and its guard, which only the inventory's close and the icons test.
-constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
+constexpr StageConventions kStage = kFlagsOnGuardedContainer.stage(6);
 
 // A tile: five resting frames; each frame named sets its code's flag, the next one clears it.
 rt::Behaviour tile(std::vector<FlagMark> marks) {
@@ -31,37 +30,34 @@ rt::Behaviour tile(std::vector<FlagMark> marks) {
 
 void registerStage06(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene06_1534",
-           sceneContainer(s, {.frames = 4,
-                              .flagsFalse = {"square01", "square02", "square03", "square04", "bsquare01", "bsquare02",
-                                             "bsquare03", "bsquare04", "applesdone"}}));
-    r.bind("inventorycopy5_1621",
-           stageInventory(s, {.heldFlags = {"keyup", "boardup", "appleup", "crownup", "leverup"}}));
-    r.bind("objectboard_1625", itemIcon(s, {.flag = "boardup"}));
-    r.bind("objectcrown_1631", itemIcon(s, {.flag = "crownup"}));
-    r.bind("objectapples_1634",
-           counterIcon(s, {.flag = "appleup", .doneFlag = "applesdone", .pieces = 12, .extraStops = {14}}));
-    r.bind("objectminimonkeycopy4_1635", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave6",
-                                                        .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene06_1534",
+                      .rooms = {.frames = 4,
+                                .flagsFalse = {"square01", "square02", "square03", "square04", "bsquare01", "bsquare02",
+                                               "bsquare03", "bsquare04", "applesdone"}},
+                      .inventory = "inventorycopy5_1621",
+                      .held = {{"keyup"},
+                               {"boardup", "objectboard_1625"},
+                               {"appleup", "objectapples_1634",
+                                Pieces{.doneFlag = "applesdone", .count = 12, .extraStops = {14}}},
+                               {"crownup", "objectcrown_1631"},
+                               {"leverup"}},
+                      .counter = "objectminimonkeycopy4_1635"});
 
     r.bind("bushall_1537", movableScenery(s, {.sound = "branchwav", .stopFrame = 15}));
-    r.bind("hilldoorall_1558", itemTarget(s, {.flag = "keyup",
-                                              .icon = "objectkey",
-                                              .testSound = "rattlewav",
-                                              .clearFlag = true,
-                                              .successLabel = "unlock",
+    r.bind("hilldoorall_1558", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey", .clearFlag = true},
+                                              .testSound = {.name = kRattle},
+                                              .success = PlayFrom{"unlock"},
                                               .run = {.stops = {36}, .sounds = {{22, "unlock"}}, .back = {{12, 1}}}}));
     r.bind("applepickup_1562", countedPickup({.counter = "objectapples"}));
-    r.bind("ponyallscene_1564", wantingCharacter(s, {.flag = "appleup",
-                                                     .doneFlag = "applesdone",
-                                                     .icon = "objectapples",
-                                                     .successPlays = true,
+    r.bind("ponyallscene_1564", wantingCharacter(s, {.take = {.flag = "appleup",
+                                                              .doneFlag = "applesdone",
+                                                              .icon = "objectapples"},
+                                                     .success = PlayFrom{3},
                                                      .backOnRefusal = true,
                                                      .run = {.stops = {110}, .sounds = {{3, "splatsoftwav"}}}}));
-    r.bind("arrowtocastle_1581", itemTarget(s, {.flag = "boardup",
-                                                .icon = "objectboard",
+    r.bind("arrowtocastle_1581", itemTarget(s, {.take = {.flag = "boardup", .icon = "objectboard"},
                                                 .testAt = TestAt::Click,
-                                                .successFrame = 2,
+                                                .success = StopAt{2},
                                                 .run = {.stops = {2}, .sounds = {{2, "splat"}}}}));
 
     // The tiles and the two checks that read them.
@@ -75,8 +71,10 @@ void registerStage06(rt::Registry& r) {
            tile({{2, "bsquare04", true}, {3, "bsquare04", false}, {4, "square04", true}, {5, "square04", false}}));
     // Its one hit area both fits the lever and pulls it.
     r.bind("leverplace_1599",
-           fittedLever(s, {.fit = {.flag = "leverup", .icon = "objectlever", .label = "on", .testSound = "rattle",
-                                   .iconFirst = false, .lateTest = 8},
+           fittedLever(s, {.fit = {.take = {.flag = "leverup", .icon = "objectlever", .iconFirst = false},
+                                   .label = "on",
+                                   .testSound = {.name = "rattle"},
+                                   .lateTest = 8},
                            .pull = {.hitArea = "playnowbutton", .frames = {16}, .back = 20},
                            .check = {.frame = 16,
                                      .lock = {.flags = {"square01", "square02", "square03", "square04"}},
@@ -96,11 +94,9 @@ void registerStage06(rt::Registry& r) {
 
     r.bind("princesall_1591",
            wantingCharacter(
-               s, {.flag = "crownup",
-                   .icon = "objectcrown",
-                   .iconFirst = false,
+               s, {.take = {.flag = "crownup", .icon = "objectcrown", .iconFirst = false},
                    .backOnRefusal = true,
-                   .finale = {.frame = 3, .finale = {.pose = 14, .save = "save6"}, .sound = "splatsoftwav"}}));
+                   .finale = {.frame = 3, .finale = {.pose = 14}, .sound = "splatsoftwav"}}));
 }
 
 }  // namespace game

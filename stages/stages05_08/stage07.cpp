@@ -6,15 +6,14 @@
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/fitted_lever.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/step_control.h"
-#include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -22,7 +21,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags and its guard, which only the inventory's close and the icons test.
-constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
+constexpr StageConventions kStage = kFlagsOnGuardedContainer.stage(7);
 
 // A symbol square: eight resting frames, its flag true on its right one; a click plays its press look.
 rt::Behaviour squareWith(int right, const std::string& flag) {
@@ -38,32 +37,30 @@ rt::Behaviour ring(int right, const std::string& flag) {
 
 void registerStage07(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene07_1647", sceneContainer(s, {.frames = 5,
-                                              .flagsFalse = {"circle01", "circle02", "circle03", "square01", "square02",
-                                                             "square03", "square04", "leavesup"}}));
-    r.bind("inventorycopy6_1735",
-           stageInventory(s, {.heldFlags = {"leavesup", "windwaneup", "broomup", "smallforkup"}}));
-    r.bind("objectsmallfork_1739", itemIcon(s, {.flag = "smallforkup"}));
-    r.bind("objectwindwane_1743", itemIcon(s, {.flag = "windwaneup"}));
-    r.bind("objectbroom_1744", itemIcon(s, {.flag = "broomup"}));
-    r.bind("objectleaves_1748", counterIcon(s, {.flag = "leavesup", .doneFlag = "leavesdone", .pieces = 15}));
-    r.bind("objectminimonkeycopy5_1749", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave7",
-                                                        .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene07_1647",
+                      .rooms = {.frames = 5,
+                                .flagsFalse = {"circle01", "circle02", "circle03", "square01", "square02", "square03",
+                                               "square04", "leavesup"}},
+                      .inventory = "inventorycopy6_1735",
+                      .held = {{"leavesup", "objectleaves_1748", Pieces{.doneFlag = "leavesdone", .count = 15}},
+                               {"windwaneup", "objectwindwane_1743"},
+                               {"broomup", "objectbroom_1744"},
+                               {"smallforkup", "objectsmallfork_1739"}},
+                      .counter = "objectminimonkeycopy5_1749"});
 
     r.bind("lefpickup2__1706", countedPickup({.counter = "objectleaves"}));
-    r.bind("treedudeall_1686", wantingCharacter(s, {.flag = "leavesup",
-                                                    .doneFlag = "leavesdone",
-                                                    .icon = "objectleaves",
-                                                    .successPlays = true,
+    r.bind("treedudeall_1686", wantingCharacter(s, {.take = {.flag = "leavesup",
+                                                             .doneFlag = "leavesdone",
+                                                             .icon = "objectleaves"},
+                                                    .success = PlayFrom{3},
                                                     .backOnRefusal = true,
                                                     .run = {.stops = {35}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("smallforkpixkup_1695", pickup(s, {.toContainer = 3, .icon = "objectsmallfork", .flash = Flash::PlayOn,
                                               .pickedFrame = 7}));
-    r.bind("cauldronall_1709", itemTarget(s, {.flag = "smallforkup",
-                                              .icon = "objectsmallfork",
-                                              .iconFirst = false,
-                                              .successLabel = "forkin",
-                                              .give = {.frame = 36, .icon = "objectwindwane"},
+    r.bind("cauldronall_1709", itemTarget(s, {.take = {.flag = "smallforkup",
+                                                       .icon = "objectsmallfork",
+                                                       .iconFirst = false},
+                                              .success = Gives{.from = "forkin", .frame = 36, .icon = "objectwindwane"},
                                               .run = {.sounds = {{16, "fallin"}}, .back = {{12, 1}}}}));
 
     // The symbol squares and the socket that reads them; its one hit area both fits and pulls.
@@ -73,7 +70,9 @@ void registerStage07(rt::Registry& r) {
     r.bind("symbolsquare4_1707", squareWith(2, "square04"));
     r.bind("leverplacecopy_1682",
            fittedLever(
-               s, {.fit = {.flag = "windwaneup", .icon = "objectwindwane", .label = "on", .testSound = "rattlewav"},
+               s, {.fit = {.take = {.flag = "windwaneup", .icon = "objectwindwane"},
+                           .label = "on",
+                           .testSound = {.name = kRattle}},
                    .pull = {.hitArea = "playnowbutton", .frames = {19}, .back = 27},
                    .check = {.frame = 19,
                              .lock = {.flags = {"square01", "square02", "square03", "square04"}},
@@ -103,9 +102,8 @@ void registerStage07(rt::Registry& r) {
 
     r.bind(
         "witchallscene_1711",
-        wantingCharacter(s, {.flag = "broomup",
-                             .icon = "objectbroom",
-                             .finale = {.frame = 3, .finale = {.pose = 7, .save = "save7"}, .sound = "splatsoftwav"}}));
+        wantingCharacter(s, {.take = {.flag = "broomup", .icon = "objectbroom"},
+                             .finale = {.frame = 3, .finale = {.pose = 7}, .sound = "splatsoftwav"}}));
     r.bind("witchallstandshow_1720", refusalClip({.endFrame = 18}));
 }
 

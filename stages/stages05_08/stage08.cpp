@@ -6,8 +6,6 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/fitted_lever.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
@@ -15,8 +13,7 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -24,7 +21,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags and its guard, which only the inventory's close and the icons test.
-constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
+constexpr StageConventions kStage = kFlagsOnGuardedContainer.stage(8);
 
 // A chimney or circle: every resting frame stops, its flag true on its wanted frame only.
 rt::Behaviour turn(int wanted, int clearedOn, const std::string& flag) {
@@ -40,16 +37,15 @@ rt::Behaviour pickupTo(const std::string& icon, int toContainer) {
 
 void registerStage08(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene08_1779",
-           sceneContainer(s, {.frames = 5,
-                              .flagsFalse = {"square1", "square2", "square3", "square4", "chimney1", "chimney2",
-                                             "chimney3", "chimney4", "chimney5", "chimney6"}}));
-    r.bind("inventorycopy7_1883", stageInventory(s, {.heldFlags = {"helmetup", "shellup", "keyup", "tyreironup"}}));
-    r.bind("objecthelmet_1893", itemIcon(s, {.flag = "helmetup"}));
-    r.bind("objecttyreiron_1895", itemIcon(s, {.flag = "tyreironup"}));
-    r.bind("objectshell_1892", itemIcon(s, {.flag = "shellup"}));
-    r.bind("objectminimonkeycopy7_1896", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave8",
-                                                        .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene08_1779",
+                      .rooms = {.frames = 5,
+                                .flagsFalse = {"square1", "square2", "square3", "square4", "chimney1", "chimney2",
+                                               "chimney3", "chimney4", "chimney5", "chimney6"}},
+                      .inventory = "inventorycopy7_1883",
+                      .held = {{"helmetup", "objecthelmet_1893"}, {"shellup", "objectshell_1892"}, {"keyup"},
+                               {"tyreironup", "objecttyreiron_1895"}},
+                      .counter = "objectminimonkeycopy7_1896"});
+
     r.bind("arrowsanddoor08", navArrow(s, {.target = 5, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
 
     r.bind("helmetpickup_1869", pickupTo("objecthelmet", 2));
@@ -75,9 +71,8 @@ void registerStage08(rt::Registry& r) {
     r.bind("sanddoor_1852", lockedDoor({.opening = {.stops = {33}, .sounds = {{20, "unlock"}}}}));
 
     // The pig jumps into the truck and starts its first leg.
-    r.bind("pigallscene_1811", wantingCharacter(s, {.flag = "helmetup",
-                                                    .icon = "objecthelmet",
-                                                    .successPlays = true,
+    r.bind("pigallscene_1811", wantingCharacter(s, {.take = {.flag = "helmetup", .icon = "objecthelmet"},
+                                                    .success = PlayFrom{3},
                                                     .backOnRefusal = true,
                                                     .run = {.stops = {3}}}));
     r.bind("pigalljumpintruck_1826",
@@ -87,18 +82,19 @@ void registerStage08(rt::Registry& r) {
                         .run = {.sounds = {{14, "fallin"}, {40, "splatsoftwav"}}}}));
 
     // The crate, the keyhole with its circles, and the back-wall door with the shell.
-    r.bind("crateall_1865", itemTarget(s, {.flag = "tyreironup",
-                                           .icon = "objecttyreiron",
-                                           .testSound = "rattlewav",
-                                           .soundAfterTest = true,
+    r.bind("crateall_1865", itemTarget(s, {.take = {.flag = "tyreironup", .icon = "objecttyreiron"},
+                                           .testSound = kRattleAfterTest,
                                            .run = {.stops = {28}, .sounds = {{16, "crateopen"}}, .back = {{10, 1}}}}));
     r.bind("circle_1871", turn(3, 4, "square1"));
     r.bind("circle2_1873", turn(4, 5, "square2"));
     r.bind("circle3_1874", turn(5, 1, "square3"));  // its frame 1 clears the flag, also when first shown
     r.bind("circle4_1875", turn(2, 3, "square4"));
     r.bind("wallkey_1862",
-           fittedLever(s, {.fit = {.flag = "keyup", .icon = "objectkey", .label = "keyin", .event = rt::Pointer::Press,
-                                   .testSound = "screwwav", .soundAfterTest = true, .iconFirst = false, .plays = true},
+           fittedLever(s, {.fit = {.take = {.flag = "keyup", .icon = "objectkey", .iconFirst = false},
+                                   .label = "keyin",
+                                   .event = rt::Pointer::Press,
+                                   .testSound = {.name = "screwwav", .afterTest = true},
+                                   .plays = true},
                            .pull = {.back = 25},
                            .check = {.frame = 19,
                                      .lock = {.flags = {"square1", "square2", "square3", "square4"}},
@@ -108,13 +104,12 @@ void registerStage08(rt::Registry& r) {
 
     // The truck's ride: the pig in the truck takes the shell, the tank shoots the wall, the finale.
     r.bind("truckscene_1830",
-           rideClip({.stops = {1, 115, 116, 250, 251, 252},
+           rideClip(s, {.stops = {1, 115, 116, 250, 251, 252},
                      .playsOn = {2, 117},
                      .run = {.sounds = {{2, "platformmovingwav"}}},
-                     .finale = {.frame = 128, .finale = {.pose = 8, .save = "save8"}, .stop = false}}));
-    r.bind("pigintruck_1840", wantingCharacter(s, {.flag = "shellup",
-                                                   .icon = "objectshell",
-                                                   .playsParent = true,
+                     .finale = {.frame = 128, .finale = {.pose = 8}, .stop = false}}));
+    r.bind("pigintruck_1840", wantingCharacter(s, {.take = {.flag = "shellup", .icon = "objectshell"},
+                                                   .success = PlayParent{},
                                                    .toContainer = 3}));
     r.bind("pigallintruckshow_1843", refusalClip({.endFrame = 25, .toCharacter = 2}));
     r.bind("truckall2shoot_1845",

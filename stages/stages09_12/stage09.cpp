@@ -6,12 +6,9 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/finale.h"
 #include "stages/common/fitted_lever.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/keyhole.h"
 #include "stages/common/pickup.h"
-#include "stages/common/scene_container.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -19,7 +16,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags and its guard, which only the inventory's close and the icons test.
-constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
+constexpr StageConventions kStage = kFlagsOnGuardedContainer.stage(9);
 
 // A roman dial inside the lever slot's holder: five positions.
 rt::Behaviour romanDial(int wanted, const char* flag, std::vector<int> soundFrames = {}) {
@@ -31,16 +28,13 @@ rt::Behaviour romanDial(int wanted, const char* flag, std::vector<int> soundFram
 
 void registerStage09(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene09_1908", sceneContainer(s, {.frames = 5, .flagsFalse = {"square1", "square2", "square3"}}));
-    r.bind("inventorycopy8_2004", stageInventory(s, {.heldFlags = {"wheelup", "teapotup", "trianglekeyup",
-                                                                   "squarekeyup", "roundkeyup", "leverup"}}));
-    r.bind("objectroundkey_2013", itemIcon(s, {.flag = "roundkeyup"}));
-    r.bind("objectsquarekey_2008", itemIcon(s, {.flag = "squarekeyup"}));
-    r.bind("objecttrianglekey_2014", itemIcon(s, {.flag = "trianglekeyup"}));
-    r.bind("objectteapot_2015", itemIcon(s, {.flag = "teapotup"}));
-    r.bind("objectwheel_2018", itemIcon(s, {.flag = "wheelup"}));
-    r.bind("objectminimonkeycopy8_2019", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave9",
-                                                        .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene09_1908",
+                      .rooms = {.frames = 5, .flagsFalse = {"square1", "square2", "square3"}},
+                      .inventory = "inventorycopy8_2004",
+                      .held = {{"wheelup", "objectwheel_2018"}, {"teapotup", "objectteapot_2015"},
+                               {"trianglekeyup", "objecttrianglekey_2014"}, {"squarekeyup", "objectsquarekey_2008"},
+                               {"roundkeyup", "objectroundkey_2013"}, {"leverup"}},
+                      .counter = "objectminimonkeycopy8_2019"});
 
     r.bind("roundkeypickup_1994", pickup(s, {.toContainer = 3, .icon = "objectroundkey", .pickedFrame = 7}));
     r.bind("squarekeypickup_1943", pickup(s, {.toContainer = 3, .icon = "objectsquarekey", .pickedFrame = 5}));
@@ -54,12 +48,10 @@ void registerStage09(rt::Registry& r) {
     r.bind("romn3_1991", romanDial(5, "square3"));
 
     // The lever slot takes the lever on a press and is pulled on a release.
-    r.bind("leverall_1995", fittedLever(s, {.fit = {.flag = "leverup",
-                                                    .icon = "objectlever",
+    r.bind("leverall_1995", fittedLever(s, {.fit = {.take = {.flag = "leverup", .icon = "objectlever"},
                                                     .label = "unlock",
                                                     .event = rt::Pointer::Press,
-                                                    .testSound = "rattlewav",
-                                                    .soundAfterTest = true},
+                                                    .testSound = kRattleAfterTest},
                                             .pull = {.back = 32},
                                             .check = {.frame = 22,
                                                       .lock = {.flags = {"square1", "square2", "square3"}},
@@ -72,24 +64,21 @@ void registerStage09(rt::Registry& r) {
     r.bind("keyhole3_1987", keyhole(s, {.flag = "roundkeyup", .icon = "objectroundkey", .door = "rounddoor"}));
 
     // Without the teapot the reptile goes back to waiting, so the teapot can be brought later.
-    r.bind("reptileg_1967", wantingCharacter(s, {.flag = "teapotup",
-                                                 .icon = "objectteapot",
-                                                 .successPlays = true,
+    r.bind("reptileg_1967", wantingCharacter(s, {.take = {.flag = "teapotup", .icon = "objectteapot"},
+                                                 .success = PlayFrom{3},
                                                  .backOnRefusal = true,
                                                  .run = {.stops = {77}}}));
 
     // The wheel socket takes the wheel on a release and is pulled on a press; it has no code.
-    r.bind("walwheel_1945", fittedLever(s, {.fit = {.flag = "wheelup",
-                                                    .icon = "objectwheel",
+    r.bind("walwheel_1945", fittedLever(s, {.fit = {.take = {.flag = "wheelup", .icon = "objectwheel"},
                                                     .label = "wheelin",
-                                                    .testSound = "screwwav",
-                                                    .soundAfterTest = true},
+                                                    .testSound = {.name = "screwwav", .afterTest = true}},
                                             .pull = {.event = rt::Pointer::Press, .sound = "splatsoftwav"},
                                             .check = {.frame = 25, .opens = {.path = "dragon"}},
                                             .run = {.sounds = {{9, "platformmovingwav"}}, .back = {{5, 1}}}}));
 
     rt::Behaviour dragon = runClip({.stops = {1}});
-    addFinale(dragon, {.frame = 124, .finale = {.pose = 9, .save = "save9"}});
+    addFinale(dragon, s, {.frame = 124, .finale = {.pose = 9}});
     r.bind("dragon_1947", dragon);
 }
 

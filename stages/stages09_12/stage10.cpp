@@ -6,15 +6,13 @@
 #include "stages/common/conventions.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/finale.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
-#include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -22,7 +20,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(10);
 
 // The tree takes the axe but leaves its icon shown: closing the inventory only deselects it.
 rt::Behaviour tree() {
@@ -48,7 +46,7 @@ rt::Behaviour tree() {
 rt::Behaviour stoneDoor() {
     rt::Behaviour b = stepCounter({.waiting = 3});
     addRun(b, {.sounds = {{5, "unlock"}}});
-    addFinale(b, {.frame = 16, .finale = {.pose = 10, .save = "save10"}});
+    addFinale(b, kStage, {.frame = 16, .finale = {.pose = 10}});
     return b;
 }
 
@@ -56,12 +54,16 @@ rt::Behaviour stoneDoor() {
 
 void registerStage10(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene10_2032", sceneContainer(s, {.frames = 4, .flagsFalse = {"bugsdone"}}));
-    r.bind("inventorycopy9_2107",
-           stageInventory(s, {.heldFlags = {"axeup", "stone1up", "stone2up", "stone3up", "ropeup", "bugsup"}}));
-    r.bind("objectbugs_2119", counterIcon(s, {.flag = "bugsup", .doneFlag = "bugsdone", .pieces = 12}));
-    r.bind("objectminimonkeycopy9_2122", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave10",
-                                                        .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene10_2032",
+                      .rooms = {.frames = 4, .flagsFalse = {"bugsdone"}},
+                      .inventory = "inventorycopy9_2107",
+                      .held = {{"axeup"},
+                               {"stone1up"},
+                               {"stone2up"},
+                               {"stone3up"},
+                               {"ropeup"},
+                               {"bugsup", "objectbugs_2119", Pieces{.doneFlag = "bugsdone", .count = 12}}},
+                      .counter = "objectminimonkeycopy9_2122"});
 
     r.bind("axepickup_2066", pickup(s, {.icon = "objectaxe", .pickedFrame = 7, .sounds = {{2, "fallin"}}}));
     r.bind("stonepickup_2097", pickup(s, {.icon = "objectstone1", .pickedFrame = 7}));
@@ -70,29 +72,20 @@ void registerStage10(rt::Registry& r) {
     r.bind("bugpickup_2098", countedPickup({.counter = "objectbugs"}));
 
     r.bind("tree_2059", tree());
-    r.bind("rope_2067", itemTarget(s, {.flag = "axeup",
-                                       .icon = "objectaxe",
-                                       .testSound = "bowstretchshortwav",
-                                       .soundAfterTest = true,
-                                       .iconFirst = false,
-                                       .successLabel = "cut",
-                                       .give = {.frame = 24, .icon = "objectrope"},
+    r.bind("rope_2067", itemTarget(s, {.take = {.flag = "axeup", .icon = "objectaxe", .iconFirst = false},
+                                       .testSound = {.name = "bowstretchshortwav", .afterTest = true},
+                                       .success = Gives{.from = "cut", .frame = 24, .icon = "objectrope"},
                                        .run = {.sounds = {{15, "axewav"}}, .back = {{9, 1}}}}));
     r.bind("log_2071",
-           itemTarget(s, {.flag = "ropeup",
-                          .icon = "objectrope",
-                          .iconFirst = false,
-                          .successLabel = "rope",
+           itemTarget(s, {.take = {.flag = "ropeup", .icon = "objectrope", .iconFirst = false},
+                          .success = PlayFrom{"rope"},
                           .run = {.stops = {15}, .sounds = {{15, "bowstretchshortwav"}}, .back = {{9, 1}}}}));
 
     // Without all twelve bugs the eagle goes back to waiting, so the bugs can be brought later.
     // With them it plays on from its test frame: its run starts with frame 3 on the next tick.
     r.bind("eagleallscene_2075",
-           wantingCharacter(s, {.flag = "bugsup",
-                                .doneFlag = "bugsdone",
-                                .icon = "objectbugs",
-                                .successFrame = 2,
-                                .successPlays = true,
+           wantingCharacter(s, {.take = {.flag = "bugsup", .doneFlag = "bugsdone", .icon = "objectbugs"},
+                                .success = PlayFrom{2},
                                 .backOnRefusal = true,
                                 .run = {.stops = {108},
                                         .sounds = {{3, "parachuteopenwav"},

@@ -9,17 +9,15 @@
 #include "stages/common/dial_lock.h"
 #include "stages/common/finale.h"
 #include "stages/common/fitted_piece.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_hotspot.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
-#include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -27,7 +25,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(11);
 
 // In the order the pieces stand, left to right: the three sticks, then the stick slot.
 const std::vector<std::string> stickLock = {"stick02", "stick03", "stick04", "stick01"};
@@ -52,7 +50,7 @@ rt::Behaviour wallButton() {
     b.frame(2, [](rt::Clip& c) {
         arm(c, "playnowbutton", rt::Pointer::Release, "playNow", [](rt::Clip& self) {
             self.play();
-            self.playSound("rattlewav");
+            self.playSound(kRattle);
         });
     });
     b.frame(6, [](rt::Clip& c) {
@@ -65,10 +63,9 @@ rt::Behaviour wallButton() {
 // The side door takes either star; the first one selected in that order.
 rt::Behaviour sideDoor() {
     rt::Behaviour b =
-        itemTarget(kStage, {.flag = "starup",
-                            .icon = "objectstar",
-                            .successLabel = "unlock",
-                            .run = {.stops = {27}, .sounds = {{3, "rattlewav"}, {14, "unlock"}}, .back = {{9, 1}}}});
+        itemTarget(kStage, {.take = {.flag = "starup", .icon = "objectstar"},
+                            .success = PlayFrom{"unlock"},
+                            .run = {.stops = {27}, .sounds = {{3, kRattle}, {14, "unlock"}}, .back = {{9, 1}}}});
     b.frame(2, [](rt::Clip& c) {
         StageReach reach{c, 2};
         if (!reach.isTrue("star2up")) return;
@@ -80,11 +77,9 @@ rt::Behaviour sideDoor() {
 
 // The statue takes the nose, then reads its two dials on each click, at frame 16.
 rt::Behaviour statue() {
-    rt::Behaviour b = itemTarget(kStage, {.flag = "noseup",
-                                          .icon = "objectnose",
-                                          .testSound = "rattlewav",
-                                          .soundAfterTest = true,
-                                          .successLabel = "on",
+    rt::Behaviour b = itemTarget(kStage, {.take = {.flag = "noseup", .icon = "objectnose"},
+                                          .testSound = kRattleAfterTest,
+                                          .success = PlayFrom{"on"},
                                           .run = {.stops = {13},
                                                   .sounds = {{14, "screwwav"}, {25, "unlock"}},
                                                   .back = {{9, 1}},
@@ -94,7 +89,7 @@ rt::Behaviour statue() {
         if (codeRight(StageReach{c, 2}.holder(), dials)) c.gotoAndPlay("unlock");
     });
     b.declares(rt::CodeTest{.frame = 16, .steps = 2, .wantTrue = dials});
-    addFinale(b, {.frame = 38, .finale = {.pose = 11, .save = "save11"}});
+    addFinale(b, kStage, {.frame = 38, .finale = {.pose = 11}});
     return b;
 }
 
@@ -102,32 +97,23 @@ rt::Behaviour statue() {
 
 void registerStage11(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene11_2135", sceneContainer(s, {.frames = 5,
-                                              .flagsFalse = {"stick01", "stick02", "stick03", "stick04", "square01",
-                                                             "square02"},
-                                              .roomSounds = {{4, {"firefadeout"}}}}));
-    r.bind("inventorycopy10_2221",
-           stageInventory(s, {.heldFlags = {"stickup", "stick2up", "pigup", "noseup", "starup", "star2up"}}));
-    r.bind("objectstick2_2225", itemIcon(s, {.flag = "stick2up"}));
-    r.bind("objectpig_2229", itemIcon(s, {.flag = "pigup"}));
-    r.bind("objectnose_2234", itemIcon(s, {.flag = "noseup"}));
-    r.bind("objectstar_2231", itemIcon(s, {.flag = "starup"}));
-    r.bind("objectstar2_2232", itemIcon(s, {.flag = "star2up"}));
-    r.bind("objectminimonkeycopy10_2235", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave11",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene11_2135",
+                      .rooms = {.frames = 5,
+                                .flagsFalse = {"stick01", "stick02", "stick03", "stick04", "square01", "square02"},
+                                .roomSounds = {{4, {"firefadeout"}}}},
+                      .inventory = "inventorycopy10_2221",
+                      .held = {{"stickup"}, {"stick2up", "objectstick2_2225"}, {"pigup", "objectpig_2229"},
+                               {"noseup", "objectnose_2234"}, {"starup", "objectstar_2231"},
+                               {"star2up", "objectstar2_2232"}},
+                      .counter = "objectminimonkeycopy10_2235"});
+
     // The open cave door's way on to the statue.
     r.bind("arrowdirectioncave_s11",
            navArrow(s, {.target = 5, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
 
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"stickpickup_2212", "objectstick", 2}, {"stickpickup2_2172", "objectstick2", 2},
-                   {"starpickup_2211", "objectstar", 2},   {"starpickup2_2210", "objectstar2", 2},
-                   {"pig_2178", "objectpig", 3},           {"statuenose_2155", "objectnose", 3}};
-    for (const auto& p : pickups)
-        r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon, .pickedFrame = 7}));
+    bindPickups(r, s, {{"stickpickup_2212", "objectstick"}, {"stickpickup2_2172", "objectstick2"},
+                       {"starpickup_2211", "objectstar"}, {"starpickup2_2210", "objectstar2"},
+                       {"pig_2178", "objectpig", 3}, {"statuenose_2155", "objectnose", 3}}, {.pickedFrame = 7});
 
     r.bind("stickpuzzle_2165", stickPiece(3, "stick02"));
     r.bind("stickpuzzle2_2167", stickPiece(2, "stick03"));
@@ -141,10 +127,8 @@ void registerStage11(rt::Registry& r) {
 
     // Given the pig, the dinosaur plays on from its test frame: frame 2 does not run again, and
     // his run starts with frame 3 on the next tick.
-    r.bind("dinoallscene_2138", wantingCharacter(s, {.flag = "pigup",
-                                                     .icon = "objectpig",
-                                                     .successFrame = 2,
-                                                     .successPlays = true,
+    r.bind("dinoallscene_2138", wantingCharacter(s, {.take = {.flag = "pigup", .icon = "objectpig"},
+                                                     .success = PlayFrom{2},
                                                      .run = {.stops = {31}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("dinoallstandshow_2152", refusalClip({.sounds = {{2, "beargrowl"}}, .endFrame = 28}));
 

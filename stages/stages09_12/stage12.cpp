@@ -6,24 +6,21 @@
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
 #include "stages/common/finale.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
-#include "stages/common/tiny_monkey.h"
 
 namespace game {
 
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(12);
 
 // The garage door opens the code pad from its frame 2 and runs back behind the view.
 rt::Behaviour garageDoor() {
@@ -47,7 +44,7 @@ rt::Behaviour fireman() {
                         .runFrame = 3});
     addRun(b, {.stops = {21}});
     b.frame(41, [](rt::Clip& c) { c.up(1).at("window").gotoAndStop(3); });
-    addFinale(b, {.frame = 84, .finale = {.pose = 12, .save = "save12"}});
+    addFinale(b, kStage, {.frame = 84, .finale = {.pose = 12}});
     return b;
 }
 
@@ -73,13 +70,12 @@ rt::Behaviour nestedPickup(const std::string& icon) {
 
 void registerStage12(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene12_2247", sceneContainer(s, {.frames = 5,
-                                              .flagsFalse = {"square1", "square2", "square3", "square4", "fireexdone",
-                                                             "axedone"}}));
-    r.bind("inventorycopy12_2336", stageInventory(s, {.heldFlags = {"branchup", "fireexup", "axeup", "carkeyup"}}));
-    r.bind("objectfireex_2340", itemIcon(s, {.flag = "fireexup"}));
-    r.bind("objectminimonkeycopy12_2351", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave12",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene12_2247",
+                      .rooms = {.frames = 5,
+                                .flagsFalse = {"square1", "square2", "square3", "square4", "fireexdone", "axedone"}},
+                      .inventory = "inventorycopy12_2336",
+                      .held = {{"branchup"}, {"fireexup", "objectfireex_2340"}, {"axeup"}, {"carkeyup"}},
+                      .counter = "objectminimonkeycopy12_2351"});
 
     r.bind("fireextinguisherpickup_2269", nestedPickup("objectfireex"));
     r.bind("axepickupcopy_2313", nestedPickup("objectaxe"));
@@ -89,16 +85,9 @@ void registerStage12(rt::Registry& r) {
     // The garage door opens from its close-up view, the shared code pad `puzzleallcopy2_2359`.
     r.bind("garagedoor_2250", garageDoor());
 
-    r.bind("carall_2311", itemTarget(s, {.flag = "carkeyup",
-                                         .icon = "objectcarkey",
-                                         .testSound = "rattlewav",
-                                         .soundAfterTest = true,
-                                         .successLabel = "unlock",
-                                         .run = {.stops = {22}, .sounds = {{14, "unlock"}}, .back = {{9, 1}}}}));
-    r.bind("sewer_2319", itemTarget(s, {.flag = "branchup",
-                                        .icon = "objectbranch",
-                                        .testSound = "rattlewav",
-                                        .soundAfterTest = true,
+    r.bind("carall_2311", itemTarget(s, itemDoor({.flag = "carkeyup", .icon = "objectcarkey", .openFrame = 22})));
+    r.bind("sewer_2319", itemTarget(s, {.take = {.flag = "branchup", .icon = "objectbranch"},
+                                        .testSound = kRattleAfterTest,
                                         .run = {.stops = {44}, .sounds = {{26, "fallin"}}, .back = {{9, 1}}}}));
     r.bind("treebushmove_2315", movableScenery(s, {.sound = "branchwav", .stopFrame = 9}));
 

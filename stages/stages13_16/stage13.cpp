@@ -12,13 +12,13 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/inventory.h"
 #include "stages/common/item_hotspot.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -27,7 +27,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard; the inventory plays on into its open frame.
-constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Play}};
+constexpr StageConventions kStage{.number = 13, .inventory = {.open = InventoryOpen::Play}};
 
 // A wheel: eight letters on frames 1, 3, 5, 7, 10, 12, 15 and 17, turned on a press without a sound; it
 // carries one letter of each lever's code.
@@ -53,23 +53,21 @@ rt::Behaviour nestedPickup(const std::string& icon) {
 
 void registerStage13(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene13_2375",
-           sceneContainer(s, {.frames = 5,
-                              .flagsFalse = {"square1", "square2", "square3", "wheel01", "wheel02", "wheel03",
-                                             "letter01", "letter02", "letter03"},
-                              .roomSounds = {{5, {"scaryfadeout"}}}}));
-    r.bind("inventorycopy13_2448", stageInventory(s, {.heldFlags = {"carrotkeyup", "carrotup", "leverup"}}));
-    r.bind("objectcarrotkey_2457", itemIcon(s, {.flag = "carrotkeyup"}));
-    r.bind("objectcarrot_2452", itemIcon(s, {.flag = "carrotup"}));
-    r.bind("objectminimonkeycopy13_2462", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave13",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene13_2375",
+                      .rooms = {.frames = 5,
+                                .flagsFalse = {"square1", "square2", "square3", "wheel01", "wheel02", "wheel03",
+                                               "letter01", "letter02", "letter03"},
+                                .roomSounds = {{5, {"scaryfadeout"}}}},
+                      .inventory = "inventorycopy13_2448",
+                      .held = {{"carrotkeyup", "objectcarrotkey_2457"}, {"carrotup", "objectcarrot_2452"}, {"leverup"}},
+                      .counter = "objectminimonkeycopy13_2462"});
 
     // The hill door: its click rattles it and opens the code pad, whose enter key opens the door.
     r.bind("doorhill_2378", viewOpener({.view = "puzzle",
                                         .playOnOpen = true,
                                         .openFrame = 2,
                                         .run = {.stops = {27},
-                                                .sounds = {{2, "rattlewav"}, {14, "unlock"}},
+                                                .sounds = {{2, kRattle}, {14, "unlock"}},
                                                 .back = {{9, 1}}}}));
     r.bind("puzzle13_s13", closeupPanel({.returnFrame = 2}));
     r.bind("buttonallstars01copy_2475", cyclingPiece(s, codeDial(4, 4, "square1")));
@@ -102,16 +100,15 @@ void registerStage13(rt::Registry& r) {
     r.bind("leverpull2_2422", checkButton(s, lever2));
     // The cave doors have no click of their own: the slot rattles the first, the levers open both.
     r.bind("scenedoor_2407",
-           runClip({.stops = {1, 27}, .sounds = {{2, "rattlewav"}, {14, "unlock"}}, .back = {{9, 1}}}));
+           runClip({.stops = {1, 27}, .sounds = {{2, kRattle}, {14, "unlock"}}, .back = {{9, 1}}}));
     r.bind("arrowdirection3copy6_2409",
            navArrow(s, {.target = 5, .toContainer = 3, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
 
     // The bunny takes the carrot; without it his refusal brings him back to waiting.
-    r.bind("bunnyscene_2423", wantingCharacter(s, {.flag = "carrotup",
-                                                   .icon = "objectcarrot",
-                                                   .playsOn = true,
+    r.bind("bunnyscene_2423", wantingCharacter(s, {.take = {.flag = "carrotup", .icon = "objectcarrot"},
+                                                   .success = PlayOn{},
                                                    .finale = {.frame = 3,
-                                                              .finale = {.pose = 13, .save = "save13"},
+                                                              .finale = {.pose = 13},
                                                               .sound = "splatsoftwav"}}));
     r.bind("bunnyallstandshow_2435", refusalClip({.endFrame = 16}));
     r.bind("tinymonkeyallscene_2b_2404", tinyMonkey(s, {.voice = "mm05", .toContainer = 3}));

@@ -11,12 +11,11 @@
 #include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/two_step_target.h"
 #include "stages/common/wanting_character.h"
@@ -26,7 +25,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard; the inventory opens by going to its open frame.
-constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Frame2}};
+constexpr StageConventions kStage{.number = 14, .inventory = {.open = InventoryOpen::Frame2}};
 
 rt::Behaviour nestedPickup(const std::string& icon) {
     return pickup(kStage, {.toContainer = 3, .icon = icon, .flash = Flash::PlayOn, .pickedFrame = 8});
@@ -36,12 +35,12 @@ rt::Behaviour nestedPickup(const std::string& icon) {
 
 void registerStage14(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene14_2486",
-           sceneContainer(s, {.frames = 4, .flagsFalse = {"square1", "square2", "square3", "square4"}}));
-    r.bind("inventorycopy15_2561", stageInventory(s, {.heldFlags = {"keyup", "bambooup", "sawup", "spadeup"}}));
-    r.bind("objectbamboo_2565", itemIcon(s, {.flag = "bambooup"}));
-    r.bind("objectminimonkeycopy15_2576", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave14",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene14_2486",
+                      .rooms = {.frames = 4, .flagsFalse = {"square1", "square2", "square3", "square4"}},
+                      .inventory = "inventorycopy15_2561",
+                      .held = {{"keyup"}, {"bambooup", "objectbamboo_2565"}, {"sawup"}, {"spadeup"}},
+                      .counter = "objectminimonkeycopy15_2576"});
+
     r.bind("arrowdirection1copy10_2597",
            navArrow(s, {.target = 2, .stepSound = "GRAVELFOOTSTEPGOODwav", .soundOnShow = true}));
 
@@ -65,21 +64,17 @@ void registerStage14(rt::Registry& r) {
     r.bind("tinymonkeyallscene_2copy18_2493", tinyMonkey(s, {.voice = "mm03", .toContainer = 3}));
 
     // The stalk shakes without the saw; with it, it is cut, uses the saw up on frame 14 and gives the bamboo.
-    r.bind("bambooani_2536", itemTarget(s, {.flag = "sawup",
-                                            .icon = "objectsaw",
-                                            .testSound = "branchwav",
-                                            .soundAfterTest = true,
-                                            .successLabel = "cut",
+    r.bind("bambooani_2536", itemTarget(s, {.take = {.flag = "sawup", .icon = "objectsaw"},
+                                            .testSound = {.name = "branchwav", .afterTest = true},
+                                            .success = Gives{.from = "cut", .frame = 43, .icon = "objectbamboo"},
                                             .takeFrame = 14,
-                                            .give = {.frame = 43, .icon = "objectbamboo"},
                                             .run = {.sounds = {{14, "sawing"}, {32, "fallin"}}, .back = {{9, 1}}}}));
 
     // The panda takes the bamboo; without it his refusal, which the stage adds, brings him back to waiting.
-    r.bind("pandaallscene_2529", wantingCharacter(s, {.flag = "bambooup",
-                                                      .icon = "objectbamboo",
-                                                      .playsOn = true,
+    r.bind("pandaallscene_2529", wantingCharacter(s, {.take = {.flag = "bambooup", .icon = "objectbamboo"},
+                                                      .success = PlayOn{},
                                                       .finale = {.frame = 3,
-                                                                 .finale = {.pose = 14, .save = "save14"},
+                                                                 .finale = {.pose = 14},
                                                                  .sound = "splatsoftwav"},
                                                       .toContainer = 3}));
     r.bind("pandaallstandshow_s14", refusalClip({.endFrame = 20}));

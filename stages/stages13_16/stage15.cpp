@@ -10,14 +10,13 @@
 #include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
@@ -27,7 +26,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard; the inventory opens by going to its open frame.
-constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Frame2}};
+constexpr StageConventions kStage{.number = 15, .inventory = {.open = InventoryOpen::Frame2}};
 
 // The iron door counts the braziers: each lit one plays it a frame on, and the second runs it open,
 // using the lit torch up.
@@ -50,14 +49,14 @@ rt::Behaviour ropeCut() {
 
 void registerStage15(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene15_2600", sceneContainer(s, {.frames = 4,
-                                              .flagsFalse = {"square1", "square2", "square3"},
-                                              .roomSounds = {{4, {"nightowlfadeout"}}}}));
-    r.bind("inventorycopy14_2662", stageInventory(s, {.heldFlags = {"torchup", "torchlitup", "daggerup"}}));
-    r.bind("objecttorchlit_2666", itemIcon(s, {.flag = "torchlitup"}));
-    r.bind("objectdagger_2671", itemIcon(s, {.flag = "daggerup"}));
-    r.bind("objectminimonkeycopy14_2678", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave15",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene15_2600",
+                      .rooms = {.frames = 4,
+                                .flagsFalse = {"square1", "square2", "square3"},
+                                .roomSounds = {{4, {"nightowlfadeout"}}}},
+                      .inventory = "inventorycopy14_2662",
+                      .held = {{"torchup"}, {"torchlitup", "objecttorchlit_2666"}, {"daggerup", "objectdagger_2671"}},
+                      .counter = "objectminimonkeycopy14_2678"});
+
     r.bind("arrowdirection2copy10_2661",
            navArrow(s, {.target = 4, .stepSound = "GRAVELFOOTSTEPGOODwav", .soundOnShow = true}));
     r.bind("tinymonkeyallscene2copy10_2633", tinyMonkey(s, {.voice = "mm04"}));
@@ -74,12 +73,9 @@ void registerStage15(rt::Registry& r) {
     // The staff under the snow; the campfire turns it into the lit torch.
     r.bind("snowmove_2611", movableScenery(s, {.sound = "fallin", .stopFrame = 10}));
     r.bind("staffpickup_2652", pickup(s, {.icon = "objecttorch", .flash = Flash::PlayOn, .pickedFrame = 6}));
-    r.bind("fire_2636", itemTarget(s, {.flag = "torchup",
-                                       .icon = "objecttorch",
-                                       .testSound = "firefadeout",
-                                       .soundAfterTest = true,
-                                       .successLabel = "light",
-                                       .give = {.frame = 33, .icon = "objecttorchlit"},
+    r.bind("fire_2636", itemTarget(s, {.take = {.flag = "torchup", .icon = "objecttorch"},
+                                       .testSound = {.name = "firefadeout", .afterTest = true},
+                                       .success = Gives{.from = "light", .frame = 33, .icon = "objecttorchlit"},
                                        .run = {.back = {{7, 1}}}}));
 
     // Each brazier takes the lit torch's flame, leaving the torch in the inventory, and counts on the
@@ -94,13 +90,11 @@ void registerStage15(rt::Registry& r) {
            pickup(s, {.toContainer = 3, .icon = "objectdagger", .flash = Flash::PlayOn, .pickedFrame = 6}));
 
     // The witch takes the dagger; without it she goes back to waiting, so it can be brought later.
-    r.bind("witchonstake_2641", wantingCharacter(s, {.flag = "daggerup",
-                                                     .icon = "objectdagger",
-                                                     .playsOn = true,
+    r.bind("witchonstake_2641", wantingCharacter(s, {.take = {.flag = "daggerup", .icon = "objectdagger"},
+                                                     .success = PlayOn{},
                                                      .backOnRefusal = true,
                                                      .run = {.stops = {3}, .sounds = {{5, "witchlaugh"}}},
-                                                     .finale = {.frame = 99,
-                                                                .finale = {.pose = 15, .save = "save15"}}}));
+                                                     .finale = {.frame = 99, .finale = {.pose = 15}}}));
     r.bind("witchonsteakcut_2649", ropeCut());
 }
 

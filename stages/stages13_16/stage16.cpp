@@ -16,7 +16,7 @@
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/step_control.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
@@ -26,7 +26,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard; the inventory plays on into its open frame.
-constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Play}};
+constexpr StageConventions kStage{.number = 16, .inventory = {.open = InventoryOpen::Play}};
 
 // A colour circle or a tile: each step one frame on with the screw sound, round from its last frame to 1.
 rt::Behaviour piece(int positions, std::vector<FlagMark> marks, bool clickable = true) {
@@ -44,12 +44,14 @@ rt::Behaviour nestedPickup(const std::string& icon) {
 
 void registerStage16(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene16_2701", sceneContainer(s, {.frames = 5,
-                                              .flagsFalse = {"square01", "square02", "square03", "coindone"},
-                                              .roomSounds = {{3, {"firefadeout"}}}}));
-    r.bind("inventorycopy16_2792", stageInventory(s, {.heldFlags = {"keyup", "coinup", "key2up", "knifeup"}}));
-    r.bind("objectminimonkeycopy16_2806", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave16",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene16_2701",
+                      .rooms = {.frames = 5,
+                                .flagsFalse = {"square01", "square02", "square03", "coindone"},
+                                .roomSounds = {{3, {"firefadeout"}}}},
+                      .inventory = "inventorycopy16_2792",
+                      .held = {{"keyup"}, {"coinup"}, {"key2up"}, {"knifeup"}},
+                      .counter = "objectminimonkeycopy16_2806"});
+
     r.bind("tinymonkeyallscene2copy12_2783", tinyMonkey(s, {.voice = "mm05"}));
 
     // Outside: the window over the key, the blue door with the way in, the squash, the clue picture.
@@ -106,14 +108,12 @@ void registerStage16(rt::Registry& r) {
            countedPickup({.counter = "objectcoin", .toContainer = 3, .pickedFrame = 6, .flash = Flash::PlayOn}));
 
     // The goblin takes all six coins; with fewer, or without them selected, his refusal brings him back.
-    r.bind("goblinall_2770", wantingCharacter(s, {.flag = "coinup",
-                                                  .doneFlag = "coindone",
-                                                  .icon = "objectcoin",
-                                                  .successPlays = true,
+    r.bind("goblinall_2770", wantingCharacter(s, {.take = {.flag = "coinup",
+                                                           .doneFlag = "coindone",
+                                                           .icon = "objectcoin"},
+                                                  .success = PlayFrom{3},
                                                   .run = {.stops = {63}, .sounds = {{3, "splatsoftwav"}}},
-                                                  .finale = {.frame = 19,
-                                                             .finale = {.pose = 16, .save = "save16"},
-                                                             .stop = false}}));
+                                                  .finale = {.frame = 19, .finale = {.pose = 16}, .stop = false}}));
     r.bind("goblinstandshow_2778", refusalClip({.endFrame = 40}));
 }
 

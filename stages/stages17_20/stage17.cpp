@@ -13,13 +13,12 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/finale.h"
 #include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/pickup.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 
 namespace game {
@@ -27,17 +26,13 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard; the inventory opens straight to frame 2.
-constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Frame2}};
+constexpr StageConventions kStage{.number = 17, .inventory = {.open = InventoryOpen::Frame2}};
 
 // A basin takes its own stone, steps the stone counter beside it and sets the stone; every click rattles.
 rt::Behaviour basin(const char* flag, const char* icon) {
-    return itemTarget(kStage, {.flag = flag,
-                               .icon = icon,
-                               .testSound = "rattlewav",
-                               .soundAfterTest = true,
-                               .successLabel = "unlock",
-                               .counter = "dooropen",
-                               .run = {.stops = {34}, .sounds = {{15, "unlock"}}, .back = {{9, 1}}}});
+    ItemTarget door = itemDoor({.flag = flag, .icon = icon, .unlockFrame = 15, .openFrame = 34});
+    door.take.counter = "dooropen";
+    return itemTarget(kStage, door);
 }
 
 // The stone counter: the second stone, whichever basin took it, opens the gate.
@@ -73,7 +68,7 @@ rt::Behaviour gemStatue() {
                                       .stepSelf = true});
     addRun(b, {.stops = {2, 3}, .sounds = {{2, "screwwav"}, {3, "screwwav"}, {4, "screwwav"}, {5, "unlock"}}});
     b.frame(4, [](rt::Clip& c) { c.playSound("scaryfadeout"); });
-    addFinale(b, {.frame = 57, .finale = {.pose = 17, .save = "save17"}});
+    addFinale(b, kStage, {.frame = 57, .finale = {.pose = 17}});
     return b;
 }
 
@@ -81,14 +76,12 @@ rt::Behaviour gemStatue() {
 
 void registerStage17(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene17_2844", sceneContainer(s, {.frames = 3, .flagsFalse = {"stone1up", "stone2up"}}));
-    r.bind("inventorycopy17_2914",
-           stageInventory(s, {.heldFlags = {"stone1up", "stone2up", "gem1up", "gem2up", "gem3up"}}));
-    r.bind("objectgem1_2923", itemIcon(s, {.flag = "gem1up"}));
-    r.bind("objectgem2_2928", itemIcon(s, {.flag = "gem2up"}));
-    r.bind("objectgem3_2925", itemIcon(s, {.flag = "gem3up"}));
-    r.bind("objectminimonkeycopy17_2929", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave17",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene17_2844",
+                      .rooms = {.frames = 3, .flagsFalse = {"stone1up", "stone2up"}},
+                      .inventory = "inventorycopy17_2914",
+                      .held = {{"stone1up"}, {"stone2up"}, {"gem1up", "objectgem1_2923"}, {"gem2up", "objectgem2_2928"},
+                               {"gem3up", "objectgem3_2925"}},
+                      .counter = "objectminimonkeycopy17_2929"});
 
     // The stones lie in the court; the gems lie behind the windows and under the floor brick.
     r.bind("stonepickup_2880", pickup(s, {.icon = "objectstone1", .show = ShowIcon::Play}));

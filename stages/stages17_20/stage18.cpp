@@ -16,7 +16,6 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
@@ -24,16 +23,15 @@
 #include "stages/common/pull_lever.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
-#include "stages/common/tiny_monkey.h"
 
 namespace game {
 
 namespace {
 
 // The container keeps the stage's flags, and no guard; the inventory plays on to its open frame.
-constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Play}};
+constexpr StageConventions kStage{.number = 18, .inventory = {.open = InventoryOpen::Play}};
 
 // The three codes: each chain's frame for code A (the button socket), B (the plain lever), C (the
 // lever socket).
@@ -95,13 +93,12 @@ void registerStage18(rt::Registry& r) {
     std::vector<std::string> chainFlags = kCodeA;
     chainFlags.insert(chainFlags.end(), kCodeB.begin(), kCodeB.end());
     chainFlags.insert(chainFlags.end(), kCodeC.begin(), kCodeC.end());
-    r.bind("scene18_2940", sceneContainer(s, {.frames = 3, .flagsFalse = chainFlags, .roomSounds = {{3, {"scaryfadeout"}}}}));
-    r.bind("inventorycopy18_3060",
-           stageInventory(s, {.heldFlags = {"redtowelup", "wheelup", "leverup", "buttonup"}}));
-    r.bind("objecttowel_3069", itemIcon(s, {.flag = "redtowelup"}));
-    r.bind("objectbutton_3074", itemIcon(s, {.flag = "buttonup"}));
-    r.bind("objectminimonkeycopy18_3075", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave18",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene18_2940",
+                      .rooms = {.frames = 3, .flagsFalse = chainFlags, .roomSounds = {{3, {"scaryfadeout"}}}},
+                      .inventory = "inventorycopy18_3060",
+                      .held = {{"redtowelup", "objecttowel_3069"}, {"wheelup"}, {"leverup"},
+                               {"buttonup", "objectbutton_3074"}},
+                      .counter = "objectminimonkeycopy18_3075"});
 
     r.bind("redtowelpickup_3010", pickup(s, {.icon = "objectredtowel", .show = ShowIcon::Play}));
     r.bind("buttonpickup_2948", pickup(s, {.toContainer = 3, .icon = "objectbutton", .show = ShowIcon::Play}));
@@ -111,13 +108,12 @@ void registerStage18(rt::Registry& r) {
     r.bind("redrock4_3056", movableScenery(s, {.sound = "rubbingrocksoundveryshortwav", .stopFrame = 17}));
 
     // The bull gate takes the towel onto its door and sends the bull charging; it rattles either way.
-    r.bind("redbulldoor_3012", itemTarget(s, {.flag = "redtowelup",
-                                              .icon = "objectredtowel",
-                                              .testSound = "rattlewav",
-                                              .soundAfterTest = true,
-                                              .staysOnTest = true,
-                                              .drives = {{.steps = 0, .path = "redbull", .frame = 3},
-                                                         {.steps = 0, .path = "door", .frame = 2}},
+    r.bind("redbulldoor_3012", itemTarget(s, {.take = {.flag = "redtowelup",
+                                                       .icon = "objectredtowel",
+                                                       .drives = {{.steps = 0, .path = "redbull", .frame = 3},
+                                                                  {.steps = 0, .path = "door", .frame = 2}}},
+                                              .testSound = kRattleAfterTest,
+                                              .success = StayOnTest{},
                                               .run = {.stops = {28}, .sounds = {{21, "crash"}}, .back = {{13, 1}}}}));
     r.bind("bulldoor_3013", drivenClip({.sounds = {{2, "splatsoftwav"}}, .stopFrame = 2}));
     r.bind("redmonsterscene_3016", redBull());
@@ -145,9 +141,9 @@ void registerStage18(rt::Registry& r) {
     r.bind("ninjawalldoor2_2942", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 16}));
 
     r.bind("wheelplace_3050", winch());
-    r.bind("chainrun_3045", rideClip({.stops = {1},
+    r.bind("chainrun_3045", rideClip(s, {.stops = {1},
                                       .run = {.sounds = {{2, "platformmovingwav"}}},
-                                      .finale = {.frame = 45, .finale = {.pose = 18, .save = "save18"}}}));
+                                      .finale = {.frame = 45, .finale = {.pose = 18}}}));
 }
 
 }  // namespace game

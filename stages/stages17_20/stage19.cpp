@@ -15,7 +15,7 @@
 #include "stages/common/movable_scenery.h"
 #include "stages/common/pull_lever.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -24,7 +24,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard; the inventory plays on to its open frame.
-constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Play}};
+constexpr StageConventions kStage{.number = 19, .inventory = {.open = InventoryOpen::Play}};
 
 // A knob on the wall: four positions, each click with its screw sound.
 rt::Behaviour knob(std::vector<FlagMark> marks) {
@@ -40,10 +40,12 @@ rt::Behaviour tile(std::vector<FlagMark> marks) {
 
 void registerStage19(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene19_3098", sceneContainer(s, {.frames = 6}));
-    r.bind("inventorycopy19_3191", stageInventory(s, {.heldFlags = {"hatup", "coinup", "knobup"}}));
-    r.bind("objectminimonkeycopy19_3208", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave19",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene19_3098",
+                      .rooms = {.frames = 6},
+                      .inventory = "inventorycopy19_3191",
+                      .held = {{"hatup"}, {"coinup"}, {"knobup"}},
+                      .counter = "objectminimonkeycopy19_3208"});
+
     r.bind("tinymonkeyallscene_2bcopy2_3160",
            tinyMonkey(s, {.voice = "mm12", .step = CounterStep::PlayOn, .toContainer = 3}));
 
@@ -84,20 +86,19 @@ void registerStage19(rt::Registry& r) {
     r.bind("walldoor_3173", viewOpener({.view = "puzzle", .run = {.stops = {12}, .sounds = {{2, "unlock"}}}}));
 
     // The angry man takes all ten coins at once; his run shows the hat he sold.
-    r.bind("arabangry2_3132", wantingCharacter(s, {.flag = "coinup",
-                                                   .doneFlag = "coindone",
-                                                   .icon = "objectcoin",
-                                                   .successPlays = true,
+    r.bind("arabangry2_3132", wantingCharacter(s, {.take = {.flag = "coinup",
+                                                            .doneFlag = "coindone",
+                                                            .icon = "objectcoin"},
+                                                   .success = PlayFrom{3},
                                                    .run = {.stops = {39}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("arab2standshow_3142", refusalClip({.endFrame = 21}));
 
     // Given the hat, the elephant ends the stage on frame 16 and loops its dance from "loop" after it.
     rt::Behaviour elephant =
-        wantingCharacter(s, {.flag = "hatup",
-                             .icon = "objecthat",
-                             .successPlays = true,
+        wantingCharacter(s, {.take = {.flag = "hatup", .icon = "objecthat"},
+                             .success = PlayFrom{3},
                              .run = {.sounds = {{3, "splatsoftwav"}}},
-                             .finale = {.frame = 16, .finale = {.pose = 19, .save = "save19"}, .stop = false}});
+                             .finale = {.frame = 16, .finale = {.pose = 19}, .stop = false}});
     elephant.frame(270, [](rt::Clip& c) { c.gotoAndPlay("loop"); });
     r.bind("elephantallscene_3148", elephant);
     r.bind("elephantallstandshow_3159", refusalClip({.endFrame = 15}));

@@ -14,13 +14,13 @@
 #include "stages/common/finale.h"
 #include "stages/common/grid_door.h"
 #include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/pull_lever.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -29,17 +29,14 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard; the inventory plays on to its open frame.
-constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Play}};
+constexpr StageConventions kStage{.number = 20, .inventory = {.open = InventoryOpen::Play}};
 
 // A machete target takes the machete on its test frame and gives it back at the end of its cut.
-rt::Behaviour macheteTarget(const char* testSound, int returnFrame, const char* label,
+rt::Behaviour macheteTarget(const std::string& testSound, int returnFrame, const char* label,
                             std::map<int, std::string> sounds, int endFrame) {
-    return itemTarget(kStage, {.flag = "machetteup",
-                               .icon = "objectmachette",
-                               .testSound = testSound,
-                               .soundAfterTest = true,
-                               .successLabel = label,
-                               .give = {.frame = endFrame, .icon = "objectmachette"},
+    return itemTarget(kStage, {.take = {.flag = "machetteup", .icon = "objectmachette"},
+                               .testSound = {.name = testSound, .afterTest = true},
+                               .success = Gives{.from = label, .frame = endFrame, .icon = "objectmachette"},
                                .run = {.sounds = std::move(sounds), .back = {{returnFrame, 1}}}});
 }
 
@@ -65,36 +62,29 @@ DialLock gridPattern() {
 
 void registerStage20(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene20_3232", sceneContainer(s, {.frames = 5,
-                                              .flagsFalse = {"square01", "square02", "square03", "square04"},
-                                              .roomSounds = {{5, {"scaryfadeout"}}}}));
-    r.bind("inventorycopy20_3390",
-           stageInventory(s, {.heldFlags = {"machetteup", "pegup", "treeup", "keyup", "cupup"}}));
-    r.bind("objectmachette_3399", itemIcon(s, {.flag = "machetteup"}));
-    r.bind("objectpeg_3394", itemIcon(s, {.flag = "pegup"}));
-    r.bind("objecttree_3398", itemIcon(s, {.flag = "treeup"}));
-    r.bind("objectcup_3400", itemIcon(s, {.flag = "cupup"}));
-    r.bind("objectminimonkeycopy20_3404", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave20",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene20_3232",
+                      .rooms = {.frames = 5,
+                                .flagsFalse = {"square01", "square02", "square03", "square04"},
+                                .roomSounds = {{5, {"scaryfadeout"}}}},
+                      .inventory = "inventorycopy20_3390",
+                      .held = {{"machetteup", "objectmachette_3399"}, {"pegup", "objectpeg_3394"},
+                               {"treeup", "objecttree_3398"}, {"keyup"}, {"cupup", "objectcup_3400"}},
+                      .counter = "objectminimonkeycopy20_3404"});
 
-    const std::pair<const char*, const char*> pickups[] = {{"maxhettepickup_3313", "objectmachette"},
-                                                           {"pegpickup_3239", "objectpeg"},
-                                                           {"treepickup_3248", "objecttree"},
-                                                           {"cuppickpup_3347", "objectcup"}};
-    for (const auto& [symbol, icon] : pickups)
-        r.bind(symbol, pickup(s, {.toContainer = 3, .icon = icon, .show = ShowIcon::Play}));
+    bindPickups(r, s, {{"maxhettepickup_3313", "objectmachette", 3}, {"pegpickup_3239", "objectpeg", 3},
+                       {"treepickup_3248", "objecttree", 3}, {"cuppickpup_3347", "objectcup", 3}},
+                {.show = ShowIcon::Play});
     r.bind("tinymonkeyallscene_2bcopy3_3268", tinyMonkey(s, {.voice = "mm15", .toContainer = 3}));
     r.bind("tinymonkeyallscene_2c_3314", tinyMonkey(s, {.voice = "mm07", .toContainer = 3}));
 
     r.bind("stonetemple_3235", macheteTarget("branchwav", 9, "unlock", {{14, "swordswingwav"}}, 22));
-    r.bind("crateall_3348", macheteTarget("rattlewav", 7, "cut", {{11, "swordswingwav"}}, 19));
+    r.bind("crateall_3348", macheteTarget(kRattle, 7, "cut", {{11, "swordswingwav"}}, 19));
     r.bind("treealll_3244", macheteTarget("branchwav", 7, "cut", {{11, "swordswingwav"}, {20, "fallin"}}, 27));
 
     // The felled tree laid across the gap shows the one way over to the aeroplane's room.
-    r.bind("treeplace_3302", itemTarget(s, {.flag = "treeup",
-                                            .icon = "objecttree",
+    r.bind("treeplace_3302", itemTarget(s, {.take = {.flag = "treeup", .icon = "objecttree"},
                                             .testAt = TestAt::Click,
-                                            .successFrame = 2,
+                                            .success = StopAt{2},
                                             .run = {.stops = {2}, .sounds = {{2, "branchwav"}}},
                                             .toContainer = 3}));
     r.bind("arrowdirection4copy5_3303",
@@ -126,7 +116,7 @@ void registerStage20(rt::Registry& r) {
     r.bind("desertdoor_3300", checkButton(s, {.check = {.frame = 2,
                                                         .lock = {.flags = armFlags},
                                                         .opens = {.from = From::Self, .label = "unlock"},
-                                                        .sound = "rattlewav",
+                                                        .sound = kRattle,
                                                         .soundAfterTest = true},
                                               .run = {.sounds = {{14, "unlock"}}, .back = {{9, 1}}},
                                               .openFrame = 27}));
@@ -144,16 +134,14 @@ void registerStage20(rt::Registry& r) {
                                  .openFrame = 27}}));
 
     // Given the cup, the body starts the flight at once; without it, it waits again for the cup.
-    r.bind("aeroplaneallstill_3250", wantingCharacter(s, {.flag = "cupup",
-                                                          .icon = "objectcup",
-                                                          .playsParent = true,
-                                                          .parentFrame = 2,
+    r.bind("aeroplaneallstill_3250", wantingCharacter(s, {.take = {.flag = "cupup", .icon = "objectcup"},
+                                                          .success = PlayParent{2},
                                                           .backOnRefusal = true,
                                                           .toContainer = 3}));
     r.bind("aeroplanemove_3249",
-           rideClip({.stops = {1, 208},
+           rideClip(s, {.stops = {1, 208},
                      .run = {.sounds = {{2, "aeroplanestart"}}},
-                     .finale = {.frame = 48, .finale = {.pose = 20, .save = "save20"}, .stop = false}}));
+                     .finale = {.frame = 48, .finale = {.pose = 20}, .stop = false}}));
 }
 
 }  // namespace game

@@ -10,14 +10,13 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/fitted_piece.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/two_step_target.h"
 #include "stages/common/wanting_character.h"
@@ -27,7 +26,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(21);
 
 // A number dial: a press turns it one position on, from 0 (frame 1) to 4 (frame 5) and round again;
 // each position sets its own flag and clears the other three.
@@ -42,7 +41,7 @@ rt::Behaviour numberDial(char letter) {
 rt::Behaviour codedDoor(std::vector<std::string> code, int failEnd, int unlockFrame) {
     return checkButton(kStage, {.check = {.lock = {.flags = std::move(code)},
                                           .opens = {.from = From::Self, .label = "unlock"},
-                                          .sound = "rattlewav"},
+                                          .sound = kRattle},
                                 .run = {.sounds = {{unlockFrame, "unlock"}}, .back = {{failEnd, 1}}},
                                 .openFrame = 28});
 }
@@ -63,7 +62,7 @@ rt::Behaviour statue() {
                                                         .event = rt::Pointer::Press}},
                                              .run = {.stops = {23}, .sounds = {{2, "fallin"}, {34, "unlock"}}}});
     b.at("unlock", [](rt::Clip&) {});  // reached from the lever only; bound so that loading checks the label
-    addFinale(b, {.frame = 78, .finale = {.pose = 21, .save = "save21"}});
+    addFinale(b, kStage, {.frame = 78, .finale = {.pose = 21}});
     return b;
 }
 
@@ -71,14 +70,13 @@ rt::Behaviour statue() {
 
 void registerStage21(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene21_3415", sceneContainer(s, {.frames = 4,
-                                              .flagsFalse = {"keyup", "cross", "dots", "bun", "gaffup",
-                                                             "wellbuttonsdone"}}));
-    r.bind("inventorycopy21_3536", stageInventory(s, {.heldFlags = {"keyup", "swordup", "dialup", "gaffup"}}));
-    r.bind("objectdial_3550", itemIcon(s, {.flag = "dialup"}));
-    r.bind("objectgaff_3544", itemIcon(s, {.flag = "gaffup"}));
-    r.bind("objectminimonkeycopy21_3551", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave21",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene21_3415",
+                      .rooms = {.frames = 4,
+                                .flagsFalse = {"keyup", "cross", "dots", "bun", "gaffup", "wellbuttonsdone"}},
+                      .inventory = "inventorycopy21_3536",
+                      .held = {{"keyup"}, {"swordup"}, {"dialup", "objectdial_3550"}, {"gaffup", "objectgaff_3544"}},
+                      .counter = "objectminimonkeycopy21_3551"});
+
     r.bind("tinymonkeyallscene_3copy_3490", tinyMonkey(s, {.voice = "mm05", .toContainer = 4}));
 
     r.bind("gaffpickup_3515", pickup(s, {.icon = "objectgaff", .show = ShowIcon::Play}));
@@ -86,8 +84,9 @@ void registerStage21(rt::Registry& r) {
 
     // The knight takes his sword and swings it; without it he goes back to waiting, so the next click
     // tests again. The swing fells the strawman and then lets him stand armed.
-    r.bind("knightallstand_3491", wantingCharacter(s, {.flag = "swordup", .icon = "objectsword",
-                                                       .backOnRefusal = true, .run = {.stops = {3, 4, 5}}}));
+    r.bind("knightallstand_3491", wantingCharacter(s, {.take = {.flag = "swordup", .icon = "objectsword"},
+                                                       .backOnRefusal = true,
+                                                       .run = {.stops = {3, 4, 5}}}));
     r.bind("knightall_3514", drivingClip({.frame = 33, .drives = {{.steps = 1, .path = "strawman", .plays = true}},
                                           .run = {.sounds = {{29, "swordswingwav"}}}})
                                  .merge(reactionClip(58)));
@@ -112,11 +111,9 @@ void registerStage21(rt::Registry& r) {
     r.bind("hutdoor_3479", codedDoor({"dots", "acircle04", "bcircle02", "ccircle01", "dcircle04"}, 13, 21));
     r.bind("buttonpress_3453", pressButton());
 
-    r.bind("doorgcopy5_3424", itemTarget(s, {.flag = "keyup",
-                                             .icon = "objectkey",
-                                             .testSound = "rattlewav",
-                                             .soundAfterTest = true,
-                                             .successLabel = "done",
+    r.bind("doorgcopy5_3424", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
+                                             .testSound = kRattleAfterTest,
+                                             .success = PlayFrom{"done"},
                                              .run = {.stops = {28}, .sounds = {{21, "unlock"}}, .back = {{13, 1}}}}));
 
     r.bind("statueall_3481", statue());

@@ -9,14 +9,14 @@
 #include "stages/common/conventions.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -25,7 +25,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(22);
 
 // A tile of a view: every frame rests, a release turns it one frame on with its press look, and its
 // wanted frame sets its flag, which `offFrame` clears again.
@@ -64,15 +64,17 @@ rt::Behaviour rideArrow(int target, const std::string& label, const std::string&
 
 void registerStage22(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene22_3574", sceneContainer(s, {.frames = 8,
-                                              .flagsFalse = {"square01", "square02", "square03", "grass01", "grass02",
-                                                             "grass03", "dollarsdone"}}));
-    r.bind("inventorycopy22_3667", stageInventory(s, {.heldFlags = {"dollarsup", "batup", "wheelup", "ballup"}}));
-    r.bind("objectdollars_3676", counterIcon(s, {.flag = "dollarsup", .doneFlag = "dollarsdone", .pieces = 10}));
-    r.bind("objectbat_3671", itemIcon(s, {.flag = "batup"}));
-    r.bind("objectball_3681", itemIcon(s, {.flag = "ballup"}));
-    r.bind("objectminimonkeycopy22_3682", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave22",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene22_3574",
+                      .rooms = {.frames = 8,
+                                .flagsFalse = {"square01", "square02", "square03", "grass01", "grass02", "grass03",
+                                               "dollarsdone"}},
+                      .inventory = "inventorycopy22_3667",
+                      .held = {{"dollarsup", "objectdollars_3676", Pieces{.doneFlag = "dollarsdone", .count = 10}},
+                               {"batup", "objectbat_3671"},
+                               {"wheelup"},
+                               {"ballup", "objectball_3681"}},
+                      .counter = "objectminimonkeycopy22_3682"});
+
     r.bind("tinymonkeyallscene_2c_3580", tinyMonkey(s, {.voice = "mm06", .toContainer = 3}));
     r.bind("tinymonkeyallscene_2b_3599", tinyMonkey(s, {.voice = "mm08", .toContainer = 3}));
 
@@ -84,9 +86,8 @@ void registerStage22(rt::Registry& r) {
     // The broken tuk-tuk takes the wheel on frame 2 and rattles either way; without it, its refusal
     // clip sends it back to frame 1. Its hit area lies on frame 1 only: a click on frame 2 would fit
     // it without the wheel.
-    r.bind("tuktukall_3600", wantingCharacter(s, {.flag = "wheelup",
-                                                  .icon = "objectwheel",
-                                                  .testSound = "rattlewav",
+    r.bind("tuktukall_3600", wantingCharacter(s, {.take = {.flag = "wheelup", .icon = "objectwheel"},
+                                                  .testSound = {.name = kRattle},
                                                   .run = drive({.stops = {3}, .sounds = {{3, "screwwav"}}})}));
     r.bind("tuktukbrokerattle_3602", refusalClip({.endFrame = 10}));
     r.bind("tuktukall2_3611", runClip(drive({.stops = {2, 3}})).frame(1, restUntilTapped));
@@ -115,32 +116,29 @@ void registerStage22(rt::Registry& r) {
 
     // The bat breaks the planks and stays in the inventory, unselected.
     r.bind("batpickup_3664", pickup(s, {.icon = "objectbat", .show = ShowIcon::Play}));
-    r.bind("planksall_3657", itemTarget(s, {.flag = "batup",
-                                            .icon = "objectbat",
-                                            .keepsTool = true,
-                                            .testSound = "rattlewav",
-                                            .soundAfterTest = true,
-                                            .successLabel = "break",
+    r.bind("planksall_3657", itemTarget(s, {.take = {.flag = "batup", .icon = "objectbat", .keepsTool = true},
+                                            .testSound = kRattleAfterTest,
+                                            .success = PlayFrom{"break"},
                                             .run = {.stops = {22}, .sounds = {{12, "crash"}}, .back = {{9, 1}}}}));
 
     // The shopkeeper tests on a frame that does not stop: without all ten notes selected his refusal is
     // his own run back to frame 1. Paid, he plays to the end of his run, which shows the ball.
-    r.bind("shopkeepertable_3616", itemTarget(s, {.flag = "dollarsup",
-                                                  .doneFlag = "dollarsdone",
-                                                  .icon = "objectdollars",
-                                                  .successLabel = "done",
-                                                  .run = {.stops = {20}, .sounds = {{20, "splatsoftwav"}},
+    r.bind("shopkeepertable_3616", itemTarget(s, {.take = {.flag = "dollarsup",
+                                                           .doneFlag = "dollarsdone",
+                                                           .icon = "objectdollars"},
+                                                  .success = PlayFrom{"done"},
+                                                  .run = {.stops = {20},
+                                                          .sounds = {{20, "splatsoftwav"}},
                                                           .back = {{13, 1}}}}));
     // Taking the ball empties the bat's slot; the planks, which hold notes back, need the bat before.
     r.bind("ballpickup_3629", pickup(s, {.toContainer = 3, .icon = "objectball", .empties = {"objectbat"}}));
 
     // The boy takes the ball and ends the stage; without it he goes back to waiting.
-    r.bind("boyallscene_3638", wantingCharacter(s, {.flag = "ballup",
-                                                    .icon = "objectball",
-                                                    .successLabel = "done",
+    r.bind("boyallscene_3638", wantingCharacter(s, {.take = {.flag = "ballup", .icon = "objectball"},
+                                                    .success = StopAt{"done"},
                                                     .backOnRefusal = true,
                                                     .finale = {.frame = 3,
-                                                               .finale = {.pose = 1, .save = "save22"},
+                                                               .finale = {.pose = 1},
                                                                .sound = "splatsoftwav"}}));
 }
 

@@ -7,7 +7,6 @@
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
 #include "stages/common/finale.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/keypad.h"
@@ -16,7 +15,7 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/two_step_target.h"
@@ -27,7 +26,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(23);
 
 // The train comes in over frames 1 to 50, stops on 51 and opens its doors, which play it on once they
 // have shut. On 104, gone from the platform, it stays if the man has boarded; otherwise it runs on and
@@ -56,7 +55,7 @@ rt::Behaviour doors() {
 // The man's walk into the train ends the stage; his boarding, noted last, lets the train leave for good.
 rt::Behaviour walk() {
     rt::Behaviour b;
-    addFinale(b, {.frame = 31, .finale = {.pose = 2, .save = "save23"}, .toRoot = 4});
+    addFinale(b, kStage, {.frame = 31, .finale = {.pose = 2}, .toRoot = 4});
     reachesContainer(b, 3);
     b.frame(31, [](rt::Clip& c) { StageReach{c, 3}.set("dudedone", true); });
     return b;
@@ -65,11 +64,8 @@ rt::Behaviour walk() {
 // The machine and the toilet door take their item on frame 2 and rattle either way; their run opens
 // them, and without the item frame 9 sends them back.
 rt::Behaviour opensWith(const std::string& flag, const std::string& doneFlag, const std::string& icon) {
-    return itemTarget(kStage, {.flag = flag,
-                               .doneFlag = doneFlag,
-                               .icon = icon,
-                               .testSound = "rattlewav",
-                               .soundAfterTest = true,
+    return itemTarget(kStage, {.take = {.flag = flag, .doneFlag = doneFlag, .icon = icon},
+                               .testSound = kRattleAfterTest,
                                .run = {.stops = {22}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}});
 }
 
@@ -83,17 +79,18 @@ rt::Behaviour nestedPickup(const std::string& icon) { return pickup(kStage, {.to
 
 void registerStage23(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene23_3711", sceneContainer(s, {.frames = 6,
-                                              .flagsFalse = {"ticket", "coinsdone", "dudedone"},
-                                              .flagsTrue = {"numberscorrect"}}));
-    r.bind("inventorycopy24_3815",
-           stageInventory(s, {.heldFlags = {"newspaperup", "coinup", "keyup", "paperup", "ticketup"}}));
-    r.bind("objectcoin1_3824", counterIcon(s, {.flag = "coinup", .doneFlag = "coinsdone", .pieces = 5}));
-    r.bind("objectnews_3819", itemIcon(s, {.flag = "newspaperup"}));
-    r.bind("objectpaper_3828", itemIcon(s, {.flag = "paperup"}));
-    r.bind("objectticket_3825", itemIcon(s, {.flag = "ticketup"}));
-    r.bind("objectminimonkeycopy24_3829", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave23",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene23_3711",
+                      .rooms = {.frames = 6,
+                                .flagsFalse = {"ticket", "coinsdone", "dudedone"},
+                                .flagsTrue = {"numberscorrect"}},
+                      .inventory = "inventorycopy24_3815",
+                      .held = {{"newspaperup", "objectnews_3819"},
+                               {"coinup", "objectcoin1_3824", Pieces{.doneFlag = "coinsdone", .count = 5}},
+                               {"keyup"},
+                               {"paperup", "objectpaper_3828"},
+                               {"ticketup", "objectticket_3825"}},
+                      .counter = "objectminimonkeycopy24_3829"});
+
     r.bind("tinymonkeyallscene2_3777", tinyMonkey(s, {.voice = "mm06"}));
 
     r.bind("arrowdirection1copy19_3742", arrowTo("metrostairs"));
@@ -105,9 +102,8 @@ void registerStage23(rt::Registry& r) {
     r.bind("newspickup_3752", nestedPickup("objectnews"));
 
     // The lady takes the newspaper and reads on to frame 77; without it her refusal clip brings her back.
-    r.bind("ladyallscene_3778", wantingCharacter(s, {.flag = "newspaperup",
-                                                     .icon = "objectnews",
-                                                     .successPlays = true,
+    r.bind("ladyallscene_3778", wantingCharacter(s, {.take = {.flag = "newspaperup", .icon = "objectnews"},
+                                                     .success = PlayFrom{3},
                                                      .run = {.stops = {77}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("ladyallstandshow_3786", refusalClip({.endFrame = 27}));
 
@@ -128,10 +124,10 @@ void registerStage23(rt::Registry& r) {
 
     // The waiting man takes the ticket and holds it until the doors open; without it he goes back to
     // waiting, so that he can take it later and never walks without it.
-    r.bind("dudeallscene_3753", wantingCharacter(s, {.flag = "ticketup",
-                                                     .icon = "objectticket",
-                                                     .setsFlag = "ticket",
-                                                     .successLabel = "done",
+    r.bind("dudeallscene_3753", wantingCharacter(s, {.take = {.flag = "ticketup",
+                                                              .icon = "objectticket",
+                                                              .setsFlag = "ticket"},
+                                                     .success = StopAt{"done"},
                                                      .backOnRefusal = true,
                                                      .run = {.stops = {4}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("dudeallwalktrain_3767", walk());

@@ -17,7 +17,7 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -26,14 +26,16 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard; the inventory opens straight to frame 2.
-constexpr StageConventions kStage{.inventory = {.open = InventoryOpen::Frame2}};
+constexpr StageConventions kStage{.number = 24, .inventory = {.open = InventoryOpen::Frame2}};
 
 // A passenger takes its item on frame 2 and is content on frame 3; without it it goes back to waiting,
 // so that it can take the item later and is never content without it.
 rt::Behaviour passenger(const std::string& item, std::string contentSound) {
     Run run{.stops = {3}};
     if (!contentSound.empty()) run.sounds[3] = std::move(contentSound);
-    return wantingCharacter(kStage, {.flag = item + "up", .icon = "object" + item, .backOnRefusal = true, .run = run});
+    return wantingCharacter(kStage, {.take = {.flag = item + "up", .icon = "object" + item},
+                                     .backOnRefusal = true,
+                                     .run = run});
 }
 
 rt::Behaviour nestedPickup(const std::string& icon, ShowIcon show) {
@@ -48,16 +50,18 @@ rt::Behaviour arrowTo(const std::string& room) {
 
 void registerStage24(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene24_3855", sceneContainer(s, {.frames = 4, .flagsFalse = {"traysdone"}}));
-    r.bind("inventorycopy25_4001", stageInventory(s, {.heldFlags = {"bottleup", "blanketup", "keyup", "trayup",
-                                                                    "chocolateup", "aspirinup"}}));
-    r.bind("objecttray_4016", counterIcon(s, {.flag = "trayup", .doneFlag = "traysdone", .pieces = 6,
-                                              .extraStops = {8}}));
-    r.bind("objectbottle_4011", itemIcon(s, {.flag = "bottleup"}));
-    r.bind("objectblanket_4005", itemIcon(s, {.flag = "blanketup"}));
-    r.bind("objectsleepaid_4014", itemIcon(s, {.flag = "aspirinup"}));
-    r.bind("objectminimonkeycopy25_4017", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave24",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene24_3855",
+                      .rooms = {.frames = 4, .flagsFalse = {"traysdone"}},
+                      .inventory = "inventorycopy25_4001",
+                      .held = {{"bottleup", "objectbottle_4011"},
+                               {"blanketup", "objectblanket_4005"},
+                               {"keyup"},
+                               {"trayup", "objecttray_4016",
+                                Pieces{.doneFlag = "traysdone", .count = 6, .extraStops = {8}}},
+                               {"chocolateup"},
+                               {"aspirinup", "objectsleepaid_4014"}},
+                      .counter = "objectminimonkeycopy25_4017"});
+
     r.bind("tinymonkeyallscene_2b_3881", tinyMonkey(s, {.voice = "mm04", .toContainer = 3}));
     r.bind("arrowdirection1copy20_3987", arrowTo("plane1"));
     r.bind("arrowdirection2copy21_3954", arrowTo("plane2"));
@@ -68,11 +72,10 @@ void registerStage24(rt::Registry& r) {
 
     // The trolley takes all six trays and runs to the bottle and the chocolate; without them the
     // attendant's refusal clip sends it back.
-    r.bind("trolley_3902", wantingCharacter(s, {.flag = "trayup",
-                                                .doneFlag = "traysdone",
-                                                .icon = "objecttray",
-                                                .successLabel = "go",
-                                                .successPlays = true,
+    r.bind("trolley_3902", wantingCharacter(s, {.take = {.flag = "trayup",
+                                                         .doneFlag = "traysdone",
+                                                         .icon = "objecttray"},
+                                                .success = PlayFrom{"go"},
                                                 .run = {.stops = {72}, .sounds = {{3, "wheelsqueal"}}}}));
     r.bind("blackwomanshow_3916", refusalClip({.endFrame = 19}));
     r.bind("bottlepickup_3913", nestedPickup("objectbottle", ShowIcon::GotoFrame2));
@@ -93,17 +96,16 @@ void registerStage24(rt::Registry& r) {
     r.bind("aspirinpickup_3937", nestedPickup("objectaspirin", ShowIcon::Play));
 
     // The pane door takes the key and lets the man out on the same click; it rattles either way.
-    r.bind("panedoor_3859", itemTarget(s, {.flag = "keyup",
-                                           .icon = "objectkey",
-                                           .testSound = "rattlewav",
-                                           .soundAfterTest = true,
-                                           .drives = {{.path = "bathroomdude", .frame = 3}},
+    r.bind("panedoor_3859", itemTarget(s, {.take = {.flag = "keyup",
+                                                    .icon = "objectkey",
+                                                    .drives = {{.path = "bathroomdude", .frame = 3}}},
+                                           .testSound = kRattleAfterTest,
                                            .run = {.stops = {23}, .sounds = {{13, "unlock"}}, .back = {{10, 1}}}}));
     // The man in the toilet: a click plays him to his refusal, the door to his run, which ends the
     // stage. His hit area lies on his frame 1 only, so no click during the run can cut it short.
     r.bind("cartall_5932", runClip({.stops = {2, 3}}).frame(1, restUntilTapped));
     r.bind("dudebathroomshow_3932", refusalClip({.endFrame = 26}));
-    r.bind("dudebathroomrun_3933", rideClip({.finale = {.frame = 75, .finale = {.pose = 3, .save = "save24"},
+    r.bind("dudebathroomrun_3933", rideClip(s, {.finale = {.frame = 75, .finale = {.pose = 3},
                                                         .toRoot = 4}}));
 }
 

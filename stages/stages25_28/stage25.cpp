@@ -9,16 +9,13 @@
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/keypad.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
-#include "stages/common/scene_container.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -26,7 +23,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(25);
 
 const std::vector<std::string> kSquares = {"square01", "square02", "square03", "square04"};
 
@@ -48,12 +45,11 @@ rt::Behaviour arrowTo(const std::string& room, int toContainer = 2) {
 
 void registerStage25(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene25_4043", sceneContainer(s, {.frames = 6, .flagsFalse = kSquares}));
-    r.bind("inventorycopy26_4143",
-           stageInventory(s, {.heldFlags = {"knifeup", "hatup", "waterup", "phoneup", "keyup"}}));
-    r.bind("objectphone_4156", itemIcon(s, {.flag = "phoneup"}));
-    r.bind("objectminimonkeycopy26_4159", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave25",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene25_4043",
+                      .rooms = {.frames = 6, .flagsFalse = kSquares},
+                      .inventory = "inventorycopy26_4143",
+                      .held = {{"knifeup"}, {"hatup"}, {"waterup"}, {"phoneup", "objectphone_4156"}, {"keyup"}},
+                      .counter = "objectminimonkeycopy26_4159"});
 
     r.bind("knifepickup_4136", itemPickup("objectknife", 3));
     r.bind("waterpickup_4137", itemPickup("objectwater", 2));
@@ -95,29 +91,26 @@ void registerStage25(rt::Registry& r) {
 
     // Neither man has a refusal of his own: refused, each goes back to waiting for his item.
     r.bind("olddudesittingall_4121",
-           wantingCharacter(s, {.flag = "hatup", .icon = "objecthat", .backOnRefusal = true,
+           wantingCharacter(s, {.take = {.flag = "hatup", .icon = "objecthat"},
+                                .backOnRefusal = true,
                                 .run = {.stops = {3}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("dudeitall_4075",
-           wantingCharacter(s, {.flag = "phoneup", .icon = "objectphone", .backOnRefusal = true,
-                                .finale = {.frame = 3, .finale = {.pose = 3, .save = "save25"},
-                                           .sound = "splatsoftwav"}}));
+           wantingCharacter(s, {.take = {.flag = "phoneup", .icon = "objectphone"},
+                                .backOnRefusal = true,
+                                .finale = {.frame = 3, .finale = {.pose = 3}, .sound = "splatsoftwav"}}));
 
     // The power box takes the knife and opens to its water spot; the water breaks it down at frame 40,
     // which opens the storage door beside it.
     r.bind("powerbox_4112",
-           itemTarget(s, {.flag = "knifeup",
-                          .icon = "objectknife",
-                          .testSound = "rattlewav",
-                          .soundAfterTest = true,
+           itemTarget(s, {.take = {.flag = "knifeup", .icon = "objectknife"},
+                          .testSound = kRattleAfterTest,
                           .run = {.stops = {26, 40},
                                   .cues = {{40, {.sibling = "storagedoor", .label = "open"}}},
                                   .sounds = {{13, "fallin"}, {27, "fallin"}, {36, "electricitybreak"}},
                                   .back = {{10, 1}}}}));
     r.bind("doorgcopy10_4104", lockedDoor({.rattleEnd = 10, .opening = {.stops = {24}, .sounds = {{13, "unlock"}}}}));
-    r.bind("safedoorall_4108", itemTarget(s, {.flag = "keyup",
-                                              .icon = "objectkey",
-                                              .testSound = "rattlewav",
-                                              .soundAfterTest = true,
+    r.bind("safedoorall_4108", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
+                                              .testSound = kRattleAfterTest,
                                               .run = {.stops = {24}, .sounds = {{13, "unlock"}}, .back = {{10, 1}}},
                                               .toContainer = 3}));
 }

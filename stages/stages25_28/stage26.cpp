@@ -10,13 +10,12 @@
 #include "stages/common/conventions.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -25,7 +24,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(26);
 
 std::vector<int> frames(int first, int last) {
     std::vector<int> f;
@@ -73,14 +72,16 @@ rt::Behaviour arrowTo(const std::string& room, int toContainer = 2) {
 
 void registerStage26(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene26_4199", sceneContainer(s, {.frames = 7,
-                                              .flagsFalse = {"wooddone", "yellow", "white", "red", "blue", "square01",
-                                                             "square02", "square03", "square04"}}));
-    r.bind("inventorycopy27_4295", stageInventory(s, {.heldFlags = {"axeup", "woodup", "sockup"}}));
-    r.bind("objectwood_4299", counterIcon(s, {.flag = "woodup", .doneFlag = "wooddone", .pieces = 10}));
-    r.bind("objecttubesock_4312", itemIcon(s, {.flag = "sockup"}));
-    r.bind("objectminimonkeycopy27_4313", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave26",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene26_4199",
+                      .rooms = {.frames = 7,
+                                .flagsFalse = {"wooddone", "yellow", "white", "red", "blue", "square01", "square02",
+                                               "square03", "square04"}},
+                      .inventory = "inventorycopy27_4295",
+                      .held = {{"axeup"},
+                               {"woodup", "objectwood_4299", Pieces{.doneFlag = "wooddone", .count = 10}},
+                               {"sockup", "objecttubesock_4312"}},
+                      .counter = "objectminimonkeycopy27_4313"});
+
     r.bind("tinymonkeyallscene_2a_4208", tinyMonkey(s, {.voice = "mm02", .toContainer = 3}));
 
     r.bind("arrowdirection1copy22_4226", arrowTo("house01"));
@@ -98,18 +99,18 @@ void registerStage26(rt::Registry& r) {
 
     // Neither the snowman man nor the bird has a refusal of its own: refused, each goes back to waiting.
     r.bind("snowdudescene_4257",
-           wantingCharacter(s, {.flag = "woodup", .doneFlag = "wooddone", .icon = "objectwood",
-                                .successPlays = true, .backOnRefusal = true,
+           wantingCharacter(s, {.take = {.flag = "woodup", .doneFlag = "wooddone", .icon = "objectwood"},
+                                .success = PlayFrom{3},
+                                .backOnRefusal = true,
                                 .run = {.stops = {61}, .sounds = {{3, "splatsoftwav"}, {55, "unlock"}}}}));
     r.bind("birdscene_4243",
-           wantingCharacter(s, {.flag = "sockup", .icon = "objectsock", .backOnRefusal = true,
-                                .finale = {.frame = 3, .finale = {.pose = 3, .save = "save26"},
-                                           .sound = "splatsoftwav"}}));
-    r.bind("crateallcopy_4279", itemTarget(s, {.flag = "axeup",
-                                               .icon = "objectaxe",
-                                               .testSound = "rattlewav",
-                                               .soundAfterTest = true,
-                                               .run = {.stops = {35}, .sounds = {{21, "swordswingwav"}},
+           wantingCharacter(s, {.take = {.flag = "sockup", .icon = "objectsock"},
+                                .backOnRefusal = true,
+                                .finale = {.frame = 3, .finale = {.pose = 3}, .sound = "splatsoftwav"}}));
+    r.bind("crateallcopy_4279", itemTarget(s, {.take = {.flag = "axeup", .icon = "objectaxe"},
+                                               .testSound = kRattleAfterTest,
+                                               .run = {.stops = {35},
+                                                       .sounds = {{21, "swordswingwav"}},
                                                        .back = {{10, 1}}}}));
 
     // The bridge gate and its nine-square lock.

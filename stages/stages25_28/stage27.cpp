@@ -12,7 +12,6 @@
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/finale.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_hotspot.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
@@ -20,7 +19,7 @@
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -29,7 +28,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(27);
 
 const std::vector<std::string> kTiles = {"square01", "square02", "square03", "square04", "square05", "square06"};
 
@@ -51,7 +50,7 @@ rt::Behaviour arrowTo(const std::string& room) {
 // The monster: played by the table, it runs the finale on frame 113 and then loops from "loop" to 198.
 rt::Behaviour monster() {
     rt::Behaviour b = runClip({.stops = {1}});
-    addFinale(b, {.frame = 113, .finale = {.pose = 4, .save = "save27"}, .stop = false, .loopFrame = 198,
+    addFinale(b, kStage, {.frame = 113, .finale = {.pose = 4}, .stop = false, .loopFrame = 198,
                   .loopLabel = "loop"});
     return b;
 }
@@ -62,14 +61,16 @@ void registerStage27(rt::Registry& r) {
     const StageConventions& s = kStage;
     std::vector<std::string> flags = {"wormdone"};
     flags.insert(flags.end(), kTiles.begin(), kTiles.end());
-    r.bind("scene27_4355", sceneContainer(s, {.frames = 4, .flagsFalse = flags}));
-    r.bind("inventorycopy28_4477",
-           stageInventory(s, {.heldFlags = {"meatlegup", "helmetup", "wormup", "knobup", "keyup"}}));
-    r.bind("objectworm_4487", counterIcon(s, {.flag = "wormup", .doneFlag = "wormdone", .pieces = 10}));
-    r.bind("objecthelmet_4481", itemIcon(s, {.flag = "helmetup"}));
-    r.bind("objectmeatleg_4486", itemIcon(s, {.flag = "meatlegup"}));
-    r.bind("objectminimonkeycopy28_4495", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave27",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene27_4355",
+                      .rooms = {.frames = 4, .flagsFalse = flags},
+                      .inventory = "inventorycopy28_4477",
+                      .held = {{"meatlegup", "objectmeatleg_4486"},
+                               {"helmetup", "objecthelmet_4481"},
+                               {"wormup", "objectworm_4487", Pieces{.doneFlag = "wormdone", .count = 10}},
+                               {"knobup"},
+                               {"keyup"}},
+                      .counter = "objectminimonkeycopy28_4495"});
+
     r.bind("tinymonkeyallscene2copy2_4446", tinyMonkey(s, {.voice = "mm09"}));
     r.bind("tinymonkeyallscene_3copy2_4365", tinyMonkey(s, {.voice = "mm03", .toContainer = 4}));
 
@@ -83,8 +84,10 @@ void registerStage27(rt::Registry& r) {
     r.bind("meatlegpickup_4425", nestedPickup("objectmeatleg"));
 
     // The frog eats all ten worms; short of them its refusal sends it back to waiting.
-    r.bind("frogall_4435", wantingCharacter(s, {.flag = "wormup", .doneFlag = "wormdone", .icon = "objectworm",
-                                                .successPlays = true,
+    r.bind("frogall_4435", wantingCharacter(s, {.take = {.flag = "wormup",
+                                                         .doneFlag = "wormdone",
+                                                         .icon = "objectworm"},
+                                                .success = PlayFrom{3},
                                                 .run = {.stops = {25},
                                                         .sounds = {{3, "splatsoftwav"}, {4, "flyeat"}}}}));
     r.bind("frogshow_4438", refusalClip({.endFrame = 20}));
@@ -109,21 +112,20 @@ void registerStage27(rt::Registry& r) {
                                      .opens = {.from = From::Parent, .path = "cliffdoor", .label = "open"}},
                            .run = {.sounds = {{3, "LEVERfadeoutwav"}}, .back = {{10, 2}}}}));
 
-    r.bind("doorgcopy12_4386", itemTarget(s, {.flag = "keyup",
-                                              .icon = "objectkey",
-                                              .testSound = "rattlewav",
-                                              .soundAfterTest = true,
+    r.bind("doorgcopy12_4386", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
+                                              .testSound = kRattleAfterTest,
                                               .run = {.stops = {22}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}}));
     // The caveman has no refusal of his own: refused, he goes back to waiting for the helmet.
     r.bind("cavemanalll_4409",
-           wantingCharacter(s, {.flag = "helmetup", .icon = "objecthelmet", .backOnRefusal = true,
+           wantingCharacter(s, {.take = {.flag = "helmetup", .icon = "objecthelmet"},
+                                .backOnRefusal = true,
                                 .run = {.stops = {3}, .sounds = {{3, "splatsoftwav"}}}}));
     // The table takes the meat leg at a click and calls up the monster beside it.
-    r.bind("table_4383", itemTarget(s, {.flag = "meatlegup",
-                                        .icon = "objectmeatleg",
+    r.bind("table_4383", itemTarget(s, {.take = {.flag = "meatlegup", .icon = "objectmeatleg"},
                                         .testAt = TestAt::Click,
-                                        .successFrame = 2,
-                                        .run = {.stops = {2}, .cues = {{2, {.sibling = "monster"}}},
+                                        .success = StopAt{2},
+                                        .run = {.stops = {2},
+                                                .cues = {{2, {.sibling = "monster"}}},
                                                 .sounds = {{2, "splatsoftwav"}}}}));
     r.bind("foremonster_4358", monster());
 }

@@ -11,15 +11,13 @@
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -28,7 +26,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(28);
 
 // A piece of a lock: each release plays its press look and steps it, from its last frame back to 1.
 rt::Behaviour lockPiece(int positions, std::vector<FlagMark> marks, const std::string& sound) {
@@ -80,17 +78,15 @@ rt::Behaviour offeringCounter() {
 
 void registerStage28(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene28_4507", sceneContainer(s, {.frames = 6,
-                                              .flagsFalse = {"square01", "square02", "square03", "cube01", "cube02",
-                                                             "cube03", "cube04"}}));
-    r.bind("inventorycopy29_4615",
-           stageInventory(s, {.heldFlags = {"bearup", "keyup", "candyup", "lollyup", "umbrellaup"}}));
-    r.bind("objectmeatcandy_4624", itemIcon(s, {.flag = "candyup"}));
-    r.bind("objectlolly_4629", itemIcon(s, {.flag = "lollyup"}));
-    r.bind("objectgummybear_4625", itemIcon(s, {.flag = "bearup"}));
-    r.bind("objectumbrella_4626", itemIcon(s, {.flag = "umbrellaup"}));
-    r.bind("objectminimonkeycopy29_4630", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave28",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene28_4507",
+                      .rooms = {.frames = 6,
+                                .flagsFalse = {"square01", "square02", "square03", "cube01", "cube02", "cube03",
+                                               "cube04"}},
+                      .inventory = "inventorycopy29_4615",
+                      .held = {{"bearup", "objectgummybear_4625"}, {"keyup"}, {"candyup", "objectmeatcandy_4624"},
+                               {"lollyup", "objectlolly_4629"}, {"umbrellaup", "objectumbrella_4626"}},
+                      .counter = "objectminimonkeycopy29_4630"});
+
     r.bind("tinymonkeyallscene2copy3_4576", tinyMonkey(s, {.voice = "mm06"}));
 
     r.bind("candypickup_4573", sweetPickup("objectcandy"));
@@ -126,10 +122,8 @@ void registerStage28(rt::Registry& r) {
     r.bind("teddyplace_4563", sweetPlace("bearup", "objectbear"));
     r.bind("doorcontrol_4575", offeringCounter());
 
-    r.bind("castledoor_4566", itemTarget(s, {.flag = "keyup",
-                                             .icon = "objectkey",
-                                             .testSound = "rattlewav",
-                                             .soundAfterTest = true,
+    r.bind("castledoor_4566", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
+                                             .testSound = kRattleAfterTest,
                                              .run = {.stops = {24}, .sounds = {{13, "unlock"}}, .back = {{10, 1}}}}));
 
     // The closet opens its circle lock; opened, it shows the umbrella.
@@ -142,11 +136,10 @@ void registerStage28(rt::Registry& r) {
 
     // The clown: given the umbrella he dances on through the finale, and repeats his dance from "loop".
     r.bind("clownallscene_4594",
-           wantingCharacter(s, {.flag = "umbrellaup",
-                                .icon = "objectumbrella",
-                                .successPlays = true,
+           wantingCharacter(s, {.take = {.flag = "umbrellaup", .icon = "objectumbrella"},
+                                .success = PlayFrom{3},
                                 .finale = {.frame = 3,
-                                           .finale = {.pose = 4, .save = "save28"},
+                                           .finale = {.pose = 4},
                                            .stop = false,
                                            .sound = "splatsoftwav",
                                            .loopFrame = 287,

@@ -12,16 +12,14 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/finale.h"
 #include "stages/common/fitted_piece.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -29,7 +27,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(29);
 
 // A button of the button box: each release steps it one frame on with `screwwav`; its right frame
 // sets its flag, the next clears it, and after its last frame it comes back to frame 1.
@@ -59,25 +57,18 @@ CheckButton leverCheck(rt::Pointer event, int frame, std::vector<std::string> co
 void registerStage29(rt::Registry& r) {
     const StageConventions& s = kStage;
     // `square03` is not among them: it stays unset until button 3 first shows its right frame.
-    r.bind("scene29_4660",
-           sceneContainer(s, {.frames = 4, .flagsFalse = {"lever01", "lever02", "lever03", "square01", "square02"}}));
-    r.bind("inventorycopy30_4788", stageInventory(s, {.heldFlags = {"swordup", "flintup", "cornup", "keyup"}}));
-    r.bind("objectflint_4798", itemIcon(s, {.flag = "flintup"}));
-    r.bind("objectcorn2_4797", itemIcon(s, {.flag = "cornup"}));
-    r.bind("objectminimonkeycopy30_4803", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave29",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene29_4660",
+                      .rooms = {.frames = 4, .flagsFalse = {"lever01", "lever02", "lever03", "square01", "square02"}},
+                      .inventory = "inventorycopy30_4788",
+                      .held = {{"swordup"}, {"flintup", "objectflint_4798"}, {"cornup", "objectcorn2_4797"}, {"keyup"}},
+                      .counter = "objectminimonkeycopy30_4803"});
+
     r.bind("flintpickpu_4715", pickup(s, {.toContainer = 3, .icon = "objectflint"}));
     r.bind("cornpickup_4743", pickup(s, {.toContainer = 3, .icon = "objectcorn"}));
 
-    const struct {
-        const char* symbol;
-        const char* room;
-    } arrows[] = {{"arrowdirection1copy25_4701", "swamp02"},
-                  {"arrowdirection2copy25_4704", "swamp01"},
-                  {"arrowdirection3copy17_4740", "swamp03"}};
-    for (const auto& a : arrows)
-        r.bind(a.symbol,
-               navArrow(s, {.targetLabel = a.room, .toContainer = 2, .stepSound = "GRAVELFOOTSTEPGOODwav"}));
+    const char* step = "GRAVELFOOTSTEPGOODwav";
+    bindArrows(r, s, {{"arrowdirection1copy25_4701", "swamp02", step}, {"arrowdirection2copy25_4704", "swamp01", step},
+                      {"arrowdirection3copy17_4740", "swamp03", step}});
 
     // The button box: buttons on frames 3, 4 and 5, then a press on the pull lever opens it.
     r.bind("button111_4709", button(3, "square01"));
@@ -90,9 +81,8 @@ void registerStage29(rt::Registry& r) {
 
     // The man by the fire strikes the flint and runs on to his last frame, where the sword shows. A
     // failed give sends him back to waiting, so the flint can be brought later.
-    r.bind("dudeallscenecopy_4718", wantingCharacter(s, {.flag = "flintup",
-                                                         .icon = "objectflint",
-                                                         .successPlays = true,
+    r.bind("dudeallscenecopy_4718", wantingCharacter(s, {.take = {.flag = "flintup", .icon = "objectflint"},
+                                                         .success = PlayFrom{3},
                                                          .backOnRefusal = true,
                                                          .run = {.stops = {3, 20}, .sounds = {{3, "firefadeout"}}}}));
     r.bind("flintmove_4734",
@@ -104,10 +94,9 @@ void registerStage29(rt::Registry& r) {
     r.bind("leverg2_4750", lever(2, 3, "lever02"));
     r.bind("leverg3_4751",
            fittedPiece(s, {.flag = "lever03", .toContainer = 2, .right = 3, .last = 4, .hitArea = "", .sound = ""}));
-    r.bind("rattle_4752", itemTarget(s, {.flag = "swordup",
-                                         .icon = "objectsword",
-                                         .testSound = "rattlewav",
-                                         .parentFrame = 2,
+    r.bind("rattle_4752", itemTarget(s, {.take = {.flag = "swordup", .icon = "objectsword"},
+                                         .testSound = {.name = kRattle},
+                                         .success = FreeParent{2},
                                          .run = {.back = {{10, 1}}},
                                          .toContainer = 3}));
     r.bind("BUTTONPRESS_4754",
@@ -115,16 +104,13 @@ void registerStage29(rt::Registry& r) {
                                      {.from = From::Parent, .path = "door", .label = "open"}, 2)));
     r.bind("swampdoor_s29", lockedDoor({.rattleEnd = 10, .opening = {.stops = {24}, .sounds = {{13, "unlock"}}}}));
 
-    r.bind("cavedoor_4741", itemTarget(s, {.flag = "keyup",
-                                           .icon = "objectkey",
-                                           .testSound = "rattlewav",
-                                           .soundAfterTest = true,
+    r.bind("cavedoor_4741", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
+                                           .testSound = kRattleAfterTest,
                                            .run = {.stops = {24}, .sounds = {{13, "unlock"}}, .back = {{10, 1}}}}));
 
     r.bind("splashbutc_4690",
-           wantingCharacter(s, {.flag = "cornup",
-                                .icon = "objectcorn",
-                                .finale = {.frame = 3, .finale = {.pose = 5, .save = "save29"}, .sound = "splatsoftwav"}}));
+           wantingCharacter(s, {.take = {.flag = "cornup", .icon = "objectcorn"},
+                                .finale = {.frame = 3, .finale = {.pose = 5}, .sound = "splatsoftwav"}}));
     r.bind("splashgun_4692", refusalClip({.sounds = {{2, "watersplashsoft"}}, .endFrame = 11}));
 }
 

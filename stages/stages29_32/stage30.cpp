@@ -15,15 +15,13 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/finale.h"
 #include "stages/common/fitted_piece.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/locked_door.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
 
@@ -32,7 +30,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(30);
 
 // Any wheel fits any socket, the first selected in this order.
 const std::vector<SocketItem> kWheels = {{.flag = "wheel01up", .icon = "objectwheel01"},
@@ -68,10 +66,8 @@ rt::Behaviour wallDoor() {
 
 // The barrier opens with the tab; its opening sends the taxi man running.
 rt::Behaviour barrier() {
-    return itemTarget(kStage, {.flag = "tabup",
-                               .icon = "objecttab",
-                               .testSound = "rattlewav",
-                               .soundAfterTest = true,
+    return itemTarget(kStage, {.take = {.flag = "tabup", .icon = "objecttab"},
+                               .testSound = kRattleAfterTest,
                                .run = {.stops = {29},
                                        .cues = {{13, {.sibling = "taxidude", .frame = 3}}},
                                        .sounds = {{13, "unlock"}},
@@ -90,43 +86,27 @@ rt::Behaviour taxiMan() {
 
 void registerStage30(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene30_4815", sceneContainer(s, {.frames = 5,
-                                              .flagsFalse = {"square01", "square02", "square03", "square04",
-                                                             "wheeldone01", "wheeldone02", "wheeldone03",
-                                                             "wheeldone04"}}));
-    r.bind("inventorycopy31_4926",
-           stageInventory(s, {.heldFlags = {"wheel01up", "wheel02up", "wheel03up", "wheel04up", "keyup", "tabup"}}));
-    const struct {
-        const char* icon;
-        const char* flag;
-    } icons[] = {{"objectwheel01_4936", "wheel01up"}, {"objectwheel02_4930", "wheel02up"},
-                 {"objectwheel03_4935", "wheel03up"}, {"objectwheel04_4940", "wheel04up"},
-                 {"objecttab_4938", "tabup"}};
-    for (const auto& i : icons) r.bind(i.icon, itemIcon(s, {.flag = i.flag}));
-    r.bind("objectminimonkeycopy31_4941", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave30",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene30_4815",
+                      .rooms = {.frames = 5,
+                                .flagsFalse = {"square01", "square02", "square03", "square04", "wheeldone01",
+                                               "wheeldone02", "wheeldone03", "wheeldone04"}},
+                      .inventory = "inventorycopy31_4926",
+                      .held = {{"wheel01up", "objectwheel01_4936"}, {"wheel02up", "objectwheel02_4930"},
+                               {"wheel03up", "objectwheel03_4935"}, {"wheel04up", "objectwheel04_4940"}, {"keyup"},
+                               {"tabup", "objecttab_4938"}},
+                      .counter = "objectminimonkeycopy31_4941"});
+
     r.bind("tinymonkeyallscene_3copy3_4827", tinyMonkey(s, {.voice = "mm11", .toContainer = 4}));
 
     // Every pickup plays its icon on into view: wheels 1 and 4 lie in rooms, wheels 2 and 3 two levels
     // inside the taxi, the tab behind the wall door.
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"wheelpickupcopy_4885", "objectwheel01", 2}, {"wheelpickup2_4826", "objectwheel02", 4},
-                   {"wheelpickup3_4847", "objectwheel03", 4},   {"wheelpickup4_4886", "objectwheel04", 2},
-                   {"tabpickup_4889", "objecttab", 3}};
-    for (const auto& p : pickups)
-        r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon, .show = ShowIcon::Play}));
+    bindPickups(r, s, {{"wheelpickupcopy_4885", "objectwheel01"}, {"wheelpickup2_4826", "objectwheel02", 4},
+                       {"wheelpickup3_4847", "objectwheel03", 4}, {"wheelpickup4_4886", "objectwheel04"},
+                       {"tabpickup_4889", "objecttab", 3}}, {.show = ShowIcon::Play});
 
-    const struct {
-        const char* symbol;
-        const char* room;
-    } arrows[] = {{"arrowdirection1copy26_4869", "taxi01"},
-                  {"arrowdirection2copy26_4853", "taxi02"},
-                  {"arrowdirection3copy18_4856", "taxi03"}};
-    for (const auto& a : arrows)
-        r.bind(a.symbol, navArrow(s, {.targetLabel = a.room, .toContainer = 2, .stepSound = "footstepsoftwav"}));
+    const char* step = "footstepsoftwav";
+    bindArrows(r, s, {{"arrowdirection1copy26_4869", "taxi01", step}, {"arrowdirection2copy26_4853", "taxi02", step},
+                      {"arrowdirection3copy18_4856", "taxi03", step}});
 
     // The helicopter stand opens the square lock; the right code flies the helicopter off, over the key.
     r.bind("helistand_4870",
@@ -146,12 +126,11 @@ void registerStage30(rt::Registry& r) {
     r.bind("square004_4958", square(wantedFrame(5, "square04")));
 
     // The bonnet opens with the key, which stays in the inventory, and flashes it.
-    r.bind("bonet_4845", itemTarget(s, {.flag = "keyup",
-                                        .icon = "objectkey",
-                                        .keepsTool = true,
-                                        .testSound = "rattlewav",
-                                        .soundAfterTest = true,
-                                        .flashes = true,
+    r.bind("bonet_4845", itemTarget(s, {.take = {.flag = "keyup",
+                                                 .icon = "objectkey",
+                                                 .keepsTool = true,
+                                                 .flashes = true},
+                                        .testSound = kRattleAfterTest,
                                         .run = {.stops = {21}, .sounds = {{13, "unlock"}}, .back = {{10, 1}}},
                                         .toContainer = 3}));
 
@@ -173,9 +152,9 @@ void registerStage30(rt::Registry& r) {
     r.bind("taxidudeall_4857", taxiMan());
     r.bind("taxidudelljumo_4868",
            drivingClip({.frame = 14, .stops = true, .drives = {{.steps = 2, .path = "taxicar", .plays = true}}}));
-    r.bind("carg_4821", rideClip({.stops = {1},
+    r.bind("carg_4821", rideClip(s, {.stops = {1},
                                   .run = {.sounds = {{2, "carstart"}}},
-                                  .finale = {.frame = 61, .finale = {.pose = 6, .save = "save30"}}}));
+                                  .finale = {.frame = 61, .finale = {.pose = 6}}}));
 }
 
 }  // namespace game

@@ -15,14 +15,12 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/finale.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_hotspot.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
@@ -32,7 +30,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(32);
 
 // A lock square: each click plays its press look, steps it one frame on and plays `screwwav`; from
 // frame 10 it wraps to frame 1, which leaves its flag as it is.
@@ -44,10 +42,10 @@ rt::Behaviour square(int right, const char* flag) {
 // The muzzled wolf takes a further tap on frame 3 and runs on, stepping aside from what he guards.
 // Refused, he goes back to waiting, so the muzzle can be brought later.
 rt::Behaviour wolf() {
-    rt::Behaviour b = wantingCharacter(kStage, {.flag = "muzzleup",
-                                                .icon = "objectmuzzle",
+    rt::Behaviour b = wantingCharacter(kStage, {.take = {.flag = "muzzleup", .icon = "objectmuzzle"},
                                                 .backOnRefusal = true,
-                                                .run = {.stops = {12}, .sounds = {{3, "splatsoftwav"}, {4, "ropesnap"}}}});
+                                                .run = {.stops = {12},
+                                                        .sounds = {{3, "splatsoftwav"}, {4, "ropesnap"}}}});
     b.frame(3, restUntilTapped);
     return b;
 }
@@ -69,44 +67,30 @@ rt::Behaviour gasBottle() {
 
 void registerStage32(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene32_5107",
-           sceneContainer(s, {.frames = 6, .flagsFalse = {"square01", "square02", "square03", "square04", "gason"}}));
-    r.bind("inventorycopy33_5228", stageInventory(s, {.heldFlags = {"muzzleup", "knifeup", "potup", "waterup",
-                                                                    "hotwaterup", "hammerup", "fishup"}}));
-    const struct {
-        const char* symbol;
-        const char* flag;
-    } icons[] = {{"objectmuzzle_5232", "muzzleup"},
-                 {"objectpot_5238", "potup"},
-                 {"objecthotpot_5240", "hotwaterup"},  // the hot pot's flag is named after the water
-                 {"objecthammer_5242", "hammerup"},
-                 {"objectfish_5241", "fishup"}};
-    for (const auto& i : icons) r.bind(i.symbol, itemIcon(s, {.flag = i.flag}));
-    r.bind("objectminimonkeycopy33_5244", monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave32",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene32_5107",
+                      .rooms = {.frames = 6, .flagsFalse = {"square01", "square02", "square03", "square04", "gason"}},
+                      .inventory = "inventorycopy33_5228",
+                      .held = {{"muzzleup", "objectmuzzle_5232"},
+                               {"knifeup"},
+                               {"potup", "objectpot_5238"},
+                               {"waterup"},
+                               {"hotwaterup", "objecthotpot_5240"},  // the hot pot's flag is named after the water
+                               {"hammerup", "objecthammer_5242"},
+                               {"fishup", "objectfish_5241"}},
+                      .counter = "objectminimonkeycopy33_5244"});
+
     r.bind("tinymonkeyallscene_2dcopy4_5148",
            tinyMonkey(s, {.voice = "mm11", .step = CounterStep::PlayOn, .toContainer = 3}));
 
     // Every pickup lies inside the clip that gives it, but for the water in the room.
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"knifepickup_5209", "objectknife", 3},  {"muzzlepickup_5170", "objectmuzzle", 3},
-                   {"potpickp_5147", "objectpot", 3},       {"waterpikcup_5171", "objectwater", 2},
-                   {"hotpotpickup_5177", "objecthotpot", 3}, {"hammerpickup_5118", "objecthammer", 3},
-                   {"fishpickup_5193", "objectfish", 3}};
-    for (const auto& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+    bindPickups(r, s, {{"knifepickup_5209", "objectknife", 3}, {"muzzlepickup_5170", "objectmuzzle", 3},
+                       {"potpickp_5147", "objectpot", 3}, {"waterpikcup_5171", "objectwater"},
+                       {"hotpotpickup_5177", "objecthotpot", 3}, {"hammerpickup_5118", "objecthammer", 3},
+                       {"fishpickup_5193", "objectfish", 3}});
 
-    const struct {
-        const char* symbol;
-        const char* room;
-    } arrows[] = {{"arrowdirection1copy28_5123", "ice01"},
-                  {"arrowdirection3copy20_5120", "ice02"},
-                  {"arrowdirection3a_5124", "ice03"},
-                  {"arrowdirection4copy10_5125", "ice04"}};
-    for (const auto& a : arrows)
-        r.bind(a.symbol, navArrow(s, {.targetLabel = a.room, .toContainer = 2, .stepSound = "snowthump"}));
+    const char* step = "snowthump";
+    bindArrows(r, s, {{"arrowdirection1copy28_5123", "ice01", step}, {"arrowdirection3copy20_5120", "ice02", step},
+                      {"arrowdirection3a_5124", "ice03", step}, {"arrowdirection4copy10_5125", "ice04", step}});
 
     // The knife box opens its square lock; the right code opens the box over the knife.
     r.bind("boxknife_5207", viewOpener({.view = "puzzle", .run = {.stops = {20}, .sounds = {{2, "unlock"}}}}));
@@ -123,20 +107,19 @@ void registerStage32(rt::Registry& r) {
     r.bind("square00004_5261", square(3, "square04"));
 
     // The crate opens with the knife, which stays in the inventory, deselected.
-    r.bind("crateallcopy2_5167", itemTarget(s, {.flag = "knifeup",
-                                                .icon = "objectknife",
-                                                .keepsTool = true,
-                                                .testSound = "rattlewav",
-                                                .soundAfterTest = true,
-                                                .flashes = true,
-                                                .run = {.stops = {23}, .sounds = {{12, "crateopen"}}, .back = {{9, 1}}}}));
+    r.bind("crateallcopy2_5167", itemTarget(s, {.take = {.flag = "knifeup",
+                                                         .icon = "objectknife",
+                                                         .keepsTool = true,
+                                                         .flashes = true},
+                                                .testSound = kRattleAfterTest,
+                                                .run = {.stops = {23},
+                                                        .sounds = {{12, "crateopen"}},
+                                                        .back = {{9, 1}}}}));
     r.bind("wolfallangry_5126", wolf());
     // The bag's hotspot uses the knife up and plays the bag open; it runs back to frame 1 either way.
-    r.bind("bagmoveall_5141", itemTarget(s, {.flag = "knifeup",
-                                             .icon = "objectknife",
-                                             .testSound = "splatsoftwav",
-                                             .soundAfterTest = true,
-                                             .playsParent = true,
+    r.bind("bagmoveall_5141", itemTarget(s, {.take = {.flag = "knifeup", .icon = "objectknife"},
+                                             .testSound = {.name = "splatsoftwav", .afterTest = true},
+                                             .success = PlayParent{},
                                              .run = {.back = {{18, 1}}},
                                              .toContainer = 3}));
     r.bind("bagall_s32", runClip({.stops = {1, 10}}));
@@ -155,24 +138,21 @@ void registerStage32(rt::Registry& r) {
     r.bind("ewaterbutton_5175", itemHotspot(s, {.items = {{.flag = "potup", .icon = "objectpot"}}}));
 
     // The hot water melts the ice block over the hammer; without it a tap does nothing.
-    r.bind("iceg_5112", itemTarget(s, {.flag = "hotwaterup",
-                                       .icon = "objecthotpot",
+    r.bind("iceg_5112", itemTarget(s, {.take = {.flag = "hotwaterup", .icon = "objecthotpot"},
                                        .testAt = TestAt::Click,
-                                       .successPlays = true,
+                                       .success = PlayOn{},
                                        .run = {.stops = {14}}}));
     r.bind("splashgun_5117", drivenClip({.waitOnFrame1 = false, .sounds = {{2, "watersplashsoft"}}, .stopFrame = 11}));
-    r.bind("dudehammer_5180", wantingCharacter(s, {.flag = "hammerup",
-                                                   .icon = "objecthammer",
-                                                   .successPlays = true,
+    r.bind("dudehammer_5180", wantingCharacter(s, {.take = {.flag = "hammerup", .icon = "objecthammer"},
+                                                   .success = PlayFrom{3},
                                                    .run = {.stops = {27}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("dudeiallshow_5190", refusalClip({.endFrame = 32}));
 
     // The penguin, the goal: refused, it goes back to waiting, so the fish can be brought later.
     r.bind("penguinall_5197",
-           wantingCharacter(s, {.flag = "fishup",
-                                .icon = "objectfish",
+           wantingCharacter(s, {.take = {.flag = "fishup", .icon = "objectfish"},
                                 .backOnRefusal = true,
-                                .finale = {.frame = 3, .finale = {.pose = 7, .save = "save32"}, .sound = "splatsoftwav"}}));
+                                .finale = {.frame = 3, .finale = {.pose = 7}, .sound = "splatsoftwav"}}));
 }
 
 }  // namespace game

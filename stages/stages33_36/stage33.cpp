@@ -14,18 +14,16 @@
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/finale.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/step_control.h"
-#include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -33,7 +31,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(33);
 
 const std::vector<std::string> kSquares = {"square01", "square02", "square03", "square04"};
 
@@ -48,7 +46,8 @@ rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toCo
 
 // A door or the cart: rattles with its item or without, opens from "open" with it.
 rt::Behaviour opener(const std::string& flag, const std::string& icon, Run run) {
-    return itemTarget(kStage, {.flag = flag, .icon = icon, .testSound = "rattlewav", .soundAfterTest = true,
+    return itemTarget(kStage, {.take = {.flag = flag, .icon = icon},
+                               .testSound = kRattleAfterTest,
                                .run = std::move(run)});
 }
 
@@ -76,7 +75,7 @@ rt::Behaviour drinking(const std::string& ready) {
 rt::Behaviour manBehindTheDoor() {
     rt::Behaviour b = runClip({.stops = {2}, .sounds = {{3, "splatsoftwav"}}});
     b.frame(1, restUntilTapped);
-    addFinale(b, {.frame = 51, .finale = {.pose = 8, .save = "save33"}});
+    addFinale(b, kStage, {.frame = 51, .finale = {.pose = 8}});
     return b;
 }
 
@@ -84,18 +83,19 @@ rt::Behaviour manBehindTheDoor() {
 
 void registerStage33(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene33_5268", sceneContainer(s, {.frames = 5,
-                                              .flagsFalse = {"square01", "square02", "square03", "square04",
-                                                             "coinsdone"},
-                                              .roomSounds = {{3, {"firefadeout"}}}}));
-    r.bind("inventorycopy34_5412", stageInventory(s, {.heldFlags = {"keyup", "key2up", "coinsup", "mugup",
-                                                                    "mugfullup", "crowbarup"}}));
-    r.bind("objectmug_5427", itemIcon(s, {.flag = "mugup"}));
-    r.bind("objectmugfull_5423", itemIcon(s, {.flag = "mugfullup"}));
-    r.bind("objectcoins_5416",
-           counterIcon(s, {.flag = "coinsup", .doneFlag = "coinsdone", .pieces = 12, .extraStops = {14}}));
-    r.bind("objectminimonkeycopy34_5428", monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave33",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene33_5268",
+                      .rooms = {.frames = 5,
+                                .flagsFalse = {"square01", "square02", "square03", "square04", "coinsdone"},
+                                .roomSounds = {{3, {"firefadeout"}}}},
+                      .inventory = "inventorycopy34_5412",
+                      .held = {{"keyup"},
+                               {"key2up"},
+                               {"coinsup", "objectcoins_5416",
+                                Pieces{.doneFlag = "coinsdone", .count = 12, .extraStops = {14}}},
+                               {"mugup", "objectmug_5427"},
+                               {"mugfullup", "objectmugfull_5423"},
+                               {"crowbarup"}},
+                      .counter = "objectminimonkeycopy34_5428"});
 
     r.bind("mugpickup2_5277", itemPickup("objectmug", 3));        // in the bush
     r.bind("crownbarpicku_5380", itemPickup("objectcrowbar", 2));  // under the man in the scarf
@@ -111,19 +111,19 @@ void registerStage33(rt::Registry& r) {
     r.bind("windowbmove_5282", movableScenery(s, {.sound = "opendrawerwav", .stopFrame = 10}));
     // The bush runs to its shaken frame with the key or without; held, the key goes with it. It stands
     // in the bar, behind the door the only key opens, so the key is spent before the bush is reached.
-    r.bind("bushallg_5271", itemTarget(s, {.flag = "keyup",
-                                           .icon = "objectkey",
-                                           .testSound = "branchwav",
-                                           .soundAfterTest = true,
+    r.bind("bushallg_5271", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
+                                           .testSound = {.name = "branchwav", .afterTest = true},
                                            .run = {.stops = {17}}}));
 
     // The barrel fills the empty mug and stands ready for the next one.
     r.bind("barrle_5337",
-           itemTarget(s, {.flag = "mugup",
-                          .icon = "objectmug",
-                          .testSound = "watersplashsoft",
-                          .soundAfterTest = true,
-                          .give = {.frame = 29, .icon = "objectmugfull", .playsIcon = true, .thenFrame = 1},
+           itemTarget(s, {.take = {.flag = "mugup", .icon = "objectmug"},
+                          .testSound = {.name = "watersplashsoft", .afterTest = true},
+                          .success = Gives{.from = "open",
+                                           .frame = 29,
+                                           .icon = "objectmugfull",
+                                           .playsIcon = true,
+                                           .thenFrame = 1},
                           .run = {.back = {{10, 1}}}}));
 
     // The man in the scarf is moved on by the step control on his waiting frames; refused, he waits again.
@@ -155,9 +155,9 @@ void registerStage33(rt::Registry& r) {
 
     r.bind("cartall_5307", opener("crowbarup", "objectcrowbar", {.stops = {31}, .sounds = {{17, "crateopen"}}, .back = {{10, 1}}}));
     // The girl has no refusal of her own: refused, she goes back to waiting for all twelve coins.
-    r.bind("girlstand_5319", wantingCharacter(s, {.flag = "coinsup",
-                                                  .doneFlag = "coinsdone",
-                                                  .icon = "objectcoins",
+    r.bind("girlstand_5319", wantingCharacter(s, {.take = {.flag = "coinsup",
+                                                           .doneFlag = "coinsdone",
+                                                           .icon = "objectcoins"},
                                                   .backOnRefusal = true,
                                                   .run = {.stops = {3}, .sounds = {{3, "splatsoftwav"}}}}));
 

@@ -15,21 +15,19 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/finale.h"
 #include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
-#include "stages/common/tiny_monkey.h"
 
 namespace game {
 
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(34);
 
 const std::vector<std::string> kSymbols = {"symbol01", "symbol02", "symbol03", "symbol04", "symbol05", "symbol06"};
 
@@ -49,10 +47,8 @@ void playSibling(rt::Clip& c, const std::string& name, const std::string& label)
 // The grave door and the chapel door: each takes the key from "open", and opens from "unlock" when
 // another clip sends it there; both runs sound `unlock` and stand open on frame 28.
 rt::Behaviour stoneDoor() {
-    return itemTarget(kStage, {.flag = "keyup",
-                               .icon = "objectkey",
-                               .testSound = "rattlewav",
-                               .soundAfterTest = true,
+    return itemTarget(kStage, {.take = {.flag = "keyup", .icon = "objectkey"},
+                               .testSound = kRattleAfterTest,
                                .run = {.stops = {28}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}});
 }
 
@@ -66,11 +62,9 @@ rt::Behaviour pump() {
         c.playSound("screwwav");
         arm(c, "playnowbutton2", rt::Pointer::Press, "playNow2", [](rt::Clip& self) { self.play(); });
     });
-    addItemTest(b, kStage, 3, {.flag = "wateringcanup",
-                               .icon = "objectwateringcan",
-                               .testSound = "watersplashsoft",
-                               .soundAfterTest = true,
-                               .successLabel = "place"});
+    addItemTest(b, kStage, 3, {.take = {.flag = "wateringcanup", .icon = "objectwateringcan"},
+                               .testSound = {.name = "watersplashsoft", .afterTest = true},
+                               .success = PlayFrom{"place"}});
     addRun(b, {.stops = {44}, .sounds = {{26, "watersplashsoft"}}, .back = {{21, 2}}});
     return b;
 }
@@ -79,34 +73,25 @@ rt::Behaviour pump() {
 
 void registerStage34(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene34_5452", sceneContainer(s, {.frames = 4}));
-    r.bind("inventorycopy35_5570",
-           stageInventory(s, {.heldFlags = {"keyup", "shovelup", "rock1up", "rock2up", "rock3up", "wateringcanup",
-                                            "wateringcanfullup", "crossup", "handleup"}}));
+    bindOpener(r, s, {.container = "scene34_5452",
+                      .rooms = {.frames = 4},
+                      .inventory = "inventorycopy35_5570",
+                      .held = {{"keyup"}, {"shovelup", "objectshovel1_5574"}, {"rock1up", "objectrock1_5581"},
+                               {"rock2up", "objectrock2_5582"}, {"rock3up", "objectrock3_5583"},
+                               {"wateringcanup", "objectwateringcan_5579"},
+                               {"wateringcanfullup", "objectwateringcanfull_5584"}, {"crossup", "objectcross_5580"},
+                               {"handleup", "objecthandle_5588"}},
+                      .counter = "objectminimonkeycopy35_5585"});
+
     r.bind("circleflashcopy34_5589", inventoryFlash());
-    const std::pair<const char*, const char*> icons[] = {
-        {"objectshovel1_5574", "shovelup"},       {"objectrock1_5581", "rock1up"},
-        {"objectrock2_5582", "rock2up"},          {"objectrock3_5583", "rock3up"},
-        {"objectcross_5580", "crossup"},          {"objecthandle_5588", "handleup"},
-        {"objectwateringcan_5579", "wateringcanup"}, {"objectwateringcanfull_5584", "wateringcanfullup"},
-    };
-    for (const auto& [symbol, flag] : icons) r.bind(symbol, itemIcon(s, {.flag = flag}));
-    r.bind("objectminimonkeycopy35_5585", monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave34",
-                                                         .tailFrame = 17, .tailEnd = 14}));
 
     // Every pickup plays its icon on into view, from where it lies: the room, a room object, the stone
     // under the knight.
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"shovelpickup_5525", "objectshovel", 2},         {"rock01_5526", "objectrock1", 2},
-                   {"rock02_5501", "objectrock2", 2},                {"rock03_5527", "objectrock3", 2},
-                   {"crosspickup_5523", "objectcross", 4},           {"handlepickup_5495", "objecthandle", 3},
-                   {"wateringcanpickup_5506", "objectwateringcan", 3},
-                   {"wateringcanfullpickup_5517", "objectwateringcanfull", 3}};
-    for (const auto& p : pickups)
-        r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon, .show = ShowIcon::Play}));
+    bindPickups(r, s, {{"shovelpickup_5525", "objectshovel"}, {"rock01_5526", "objectrock1"},
+                       {"rock02_5501", "objectrock2"}, {"rock03_5527", "objectrock3"},
+                       {"crosspickup_5523", "objectcross", 4}, {"handlepickup_5495", "objecthandle", 3},
+                       {"wateringcanpickup_5506", "objectwateringcan", 3},
+                       {"wateringcanfullpickup_5517", "objectwateringcanfull", 3}}, {.show = ShowIcon::Play});
 
     r.bind("arrowdirection1bcopy_5503", arrowTo("cemetry01"));
     r.bind("arrowdirection2copy29_5502", arrowTo("cemetry02"));
@@ -129,12 +114,8 @@ void registerStage34(rt::Registry& r) {
     r.bind("knight_5521", runClip({.stops = {1, 80}, .sounds = {{2, "platformmovingwav"}}}));
 
     // The cross laid on the grave top opens the grave door.
-    rt::Behaviour graveTop = itemTarget(s, {.flag = "crossup",
-                                            .icon = "objectcross",
-                                            .testSound = "rattlewav",
-                                            .soundAfterTest = true,
-                                            .successLabel = "unlock",
-                                            .run = {.stops = {24}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}});
+    rt::Behaviour graveTop =
+        itemTarget(s, itemDoor({.flag = "crossup", .icon = "objectcross", .unlockFrame = 12, .openFrame = 24}));
     graveTop.frame(24, [](rt::Clip& c) { playSibling(c, "gravedoor", "unlock"); });
     r.bind("gravetopmove_5519", graveTop);
     r.bind("gravedoor_5504", stoneDoor());
@@ -149,23 +130,19 @@ void registerStage34(rt::Registry& r) {
     addRun(scale, {.stops = {2, 3, 4}, .sounds = {{2, "screwwav"}, {3, "screwwav"}, {4, "screwwav"}}});
     r.bind("weights_5467", scale);
 
-    r.bind("ditpile_5493", itemTarget(s, {.flag = "shovelup",
-                                          .icon = "objectshovel",
+    r.bind("ditpile_5493", itemTarget(s, {.take = {.flag = "shovelup", .icon = "objectshovel"},
                                           .testAt = TestAt::Click,
-                                          .successFrame = 2,  // "dig"
-                                          .successPlays = true,
+                                          .success = PlayFrom{2},  // "dig"
                                           .run = {.stops = {21}, .sounds = {{2, "zipfastwav"}}}}));
     r.bind("pump_5515", pump());
 
     // The bush on the grave, given the full can, raises the ghost and ends the stage.
-    rt::Behaviour bush = itemTarget(s, {.flag = "wateringcanfullup",
-                                        .icon = "objectwateringcanfull",
-                                        .testSound = "branchwav",
-                                        .soundAfterTest = true,
-                                        .successLabel = "pour",
+    rt::Behaviour bush = itemTarget(s, {.take = {.flag = "wateringcanfullup", .icon = "objectwateringcanfull"},
+                                        .testSound = {.name = "branchwav", .afterTest = true},
+                                        .success = PlayFrom{"pour"},
                                         .run = {.sounds = {{20, "watersplashsoft"}}, .back = {{15, 1}}}});
     bush.frame(41, [](rt::Clip& c) { c.up(1).at("ghost").gotoAndStop(3); });
-    addFinale(bush, {.frame = 56, .finale = {.pose = 8, .save = "save34"}});
+    addFinale(bush, s, {.frame = 56, .finale = {.pose = 8}});
     r.bind("bushongrave_5509", bush);
     r.bind("ghost_s34", runClip({.stops = {1, 3}}));
 }

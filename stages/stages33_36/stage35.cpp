@@ -11,14 +11,13 @@
 #include "stages/common/closeup_view.h"
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_hotspot.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/keypad.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/stage_reach.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
@@ -28,7 +27,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(35);
 
 rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toContainer) {
     return navArrow(kStage, {.targetLabel = room, .toContainer = toContainer, .stepSound = step});
@@ -37,12 +36,9 @@ rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toCo
 // A car part or a door: rattles with its item or without, and opens with it from its label.
 rt::Behaviour opener(const std::string& flag, const std::string& icon, const std::string& label, Run run,
                      bool keepsTool = false, int toContainer = 2) {
-    return itemTarget(kStage, {.flag = flag,
-                               .icon = icon,
-                               .keepsTool = keepsTool,
-                               .testSound = "rattlewav",
-                               .soundAfterTest = true,
-                               .successLabel = label,
+    return itemTarget(kStage, {.take = {.flag = flag, .icon = icon, .keepsTool = keepsTool},
+                               .testSound = kRattleAfterTest,
+                               .success = PlayFrom{label},
                                .run = std::move(run),
                                .toContainer = toContainer});
 }
@@ -52,29 +48,22 @@ rt::Behaviour opener(const std::string& flag, const std::string& icon, const std
 void registerStage35(rt::Registry& r) {
     const StageConventions& s = kStage;
     // The init frame clears flags that no clip of the stage reads, as the stage always has.
-    r.bind("scene35_5598", sceneContainer(s, {.frames = 7,
-                                              .flagsFalse = {"gumdropsdone", "square01", "square02", "square03",
-                                                             "square04", "coinsdone"}}));
-    r.bind("inventorycopy36_5744", stageInventory(s, {.heldFlags = {"barnkeyup", "spannerup", "carkeyup",
-                                                                    "carbatteryup", "lollypopup", "branchup",
-                                                                    "maskup"}}));
-    r.bind("objectbarnkey_5754", itemIcon(s, {.flag = "barnkeyup"}));
-    r.bind("objectspanner_5755", itemIcon(s, {.flag = "spannerup"}));
-    r.bind("objectcarbattery_5758", itemIcon(s, {.flag = "carbatteryup"}));
-    r.bind("objectlollypop_5756", itemIcon(s, {.flag = "lollypopup"}));
-    r.bind("objectminimonkeycopy36_5759", monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave35",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene35_5598",
+                      .rooms = {.frames = 7,
+                                .flagsFalse = {"gumdropsdone", "square01", "square02", "square03", "square04",
+                                               "coinsdone"}},
+                      .inventory = "inventorycopy36_5744",
+                      .held = {{"barnkeyup", "objectbarnkey_5754"}, {"spannerup", "objectspanner_5755"}, {"carkeyup"},
+                               {"carbatteryup", "objectcarbattery_5758"}, {"lollypopup", "objectlollypop_5756"},
+                               {"branchup"}, {"maskup"}},
+                      .counter = "objectminimonkeycopy36_5759"});
+
     r.bind("tinymonkeyallscene_2bcopy2_5650", tinyMonkey(s, {.voice = "mm09", .toContainer = 3}));
 
     r.bind("branchpickupcopy_5639", pickup(s, {.icon = "objectbranch", .sounds = {{2, "branchwav"}}}));
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"keypickupall_5613", "objectbarnkey", 3},     {"spannerpickup_5693", "objectspanner", 3},
-                   {"carbatterypickup_5608", "objectcarbattery", 4}, {"lollypoppickup_5743", "objectlollypop", 2},
-                   {"carkeypickupall_5682", "objectcarkey", 3}};
-    for (const auto& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+    bindPickups(r, s, {{"keypickupall_5613", "objectbarnkey", 3}, {"spannerpickup_5693", "objectspanner", 3},
+                       {"carbatterypickup_5608", "objectcarbattery", 4}, {"lollypoppickup_5743", "objectlollypop"},
+                       {"carkeypickupall_5682", "objectcarkey", 3}});
 
     r.bind("arrowdirection1copy30_5667", arrowTo("barn01", "GRAVELFOOTSTEPGOODwav", 2));
     r.bind("arrowdirection2copy30_5641", arrowTo("barn02", "GRAVELFOOTSTEPGOODwav", 2));
@@ -85,7 +74,7 @@ void registerStage35(rt::Registry& r) {
 
     // The branch pries the bonnet and the car door open and stays in the inventory, deselected.
     r.bind("carbonet_5601",
-           opener("branchup", "objectbranch", "open", {.stops = {28}, .sounds = {{17, "rattlewav"}}, .back = {{9, 1}}},
+           opener("branchup", "objectbranch", "open", {.stops = {28}, .sounds = {{17, kRattle}}, .back = {{9, 1}}},
                   true));
     r.bind("cardoogmove_5611",
            opener("branchup", "objectbranch", "open", {.stops = {22}, .sounds = {{12, "crateopen"}}, .back = {{9, 1}}},
@@ -106,10 +95,9 @@ void registerStage35(rt::Registry& r) {
                         .opens = {.from = From::Container, .path = "scene1.box"}}));
 
     // The battery in its socket lets the red button open the basement.
-    rt::Behaviour batterySocket = itemTarget(s, {.flag = "carbatteryup",
-                                                 .icon = "objectcarbattery",
+    rt::Behaviour batterySocket = itemTarget(s, {.take = {.flag = "carbatteryup", .icon = "objectcarbattery"},
                                                  .testAt = TestAt::Click,
-                                                 .successPlays = true,
+                                                 .success = PlayOn{},
                                                  .run = {.stops = {2}}});
     batterySocket.frame(2, [](rt::Clip& c) {
         StageReach{c, 2}.set("carbatteryplaced", true);
@@ -127,19 +115,18 @@ void registerStage35(rt::Registry& r) {
     // The anthill takes the lollypop at a click and eats it on frame 2, where its hotspot waits for the
     // branch, which brings it down on the car key. It lies below the basement, so the branch has opened
     // the bonnet and the car door before the anthill can take it.
-    r.bind("anthillall_5668", itemTarget(s, {.flag = "lollypopup",
-                                             .icon = "objectlollypop",
+    r.bind("anthillall_5668", itemTarget(s, {.take = {.flag = "lollypopup", .icon = "objectlollypop"},
                                              .testAt = TestAt::Click,
+                                             .success = PlayOn{},
                                              .takeFrame = 2,
-                                             .successPlays = true,
-                                             .run = {.stops = {2, 14}, .sounds = {{2, "splatsoftwav"}, {3, "fallin"}}}}));
+                                             .run = {.stops = {2, 14},
+                                                     .sounds = {{2, "splatsoftwav"}, {3, "fallin"}}}}));
     r.bind("buttongggg2_5677", itemHotspot(s, {.items = {{.flag = "branchup", .icon = "objectbranch"}}}));
 
     // The boy has no refusal of his own: refused, he goes back to waiting for the mask.
-    r.bind("boystandall_5694", wantingCharacter(s, {.flag = "maskup",
-                                                    .icon = "objectmask",
+    r.bind("boystandall_5694", wantingCharacter(s, {.take = {.flag = "maskup", .icon = "objectmask"},
                                                     .backOnRefusal = true,
-                                                    .finale = {.frame = 3, .finale = {.pose = 9, .save = "save35"}}}));
+                                                    .finale = {.frame = 3, .finale = {.pose = 9}}}));
 }
 
 }  // namespace game

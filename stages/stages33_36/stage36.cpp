@@ -17,7 +17,6 @@
 #include "stages/common/driven_clip.h"
 #include "stages/common/fitted_lever.h"
 #include "stages/common/fitted_piece.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_hotspot.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
@@ -27,8 +26,8 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -37,7 +36,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(36);
 
 // The cart, given a start by a room object beside it.
 const Opens kCartStart{.from = From::Parent, .path = "cart", .rideStart = true};
@@ -49,11 +48,9 @@ rt::Behaviour arrowTo(const std::string& car, int toContainer) {
 // A target that rattles with its item or without and opens with it from its label.
 ItemTarget rattling(const std::string& flag, const std::string& icon, const std::string& label, Run run,
                     int toContainer = 2) {
-    return {.flag = flag,
-            .icon = icon,
-            .testSound = "rattlewav",
-            .soundAfterTest = true,
-            .successLabel = label,
+    return {.take = {.flag = flag, .icon = icon},
+            .testSound = kRattleAfterTest,
+            .success = PlayFrom{label},
             .run = std::move(run),
             .toContainer = toContainer};
 }
@@ -77,35 +74,33 @@ rt::Behaviour bone(std::vector<FlagMark> marks) {
 void registerStage36(rt::Registry& r) {
     const StageConventions& s = kStage;
     // Bone piece 1 starts on its right frame, so its flag starts true.
-    r.bind("scene36_5786", sceneContainer(s, {.frames = 6,
-                                              .flagsFalse = {"chain01", "chain02", "chain03", "skull02", "skull03",
-                                                             "skull04", "tokensdone"},
-                                              .flagsTrue = {"skull01"}}));
-    r.bind("inventorycopy37_5964",
-           stageInventory(s, {.heldFlags = {"tokensup", "chainhandleup", "leverup", "skull01up", "skull02up",
-                                            "skull03up", "sawup", "crowbarup", "keyup"}}));
-    r.bind("objectchainhandle_5968", itemIcon(s, {.flag = "chainhandleup"}));
-    r.bind("objectskull01_5975", itemIcon(s, {.flag = "skull01up"}));
-    r.bind("objectskull02_5977", itemIcon(s, {.flag = "skull02up"}));
-    r.bind("objectskull03_5982", itemIcon(s, {.flag = "skull03up"}));
-    // The tokens select from any of three hit areas, the later two shown from frames 6 and 10.
-    r.bind("objecttokens_5974", counterIcon(s, {.flag = "tokensup",
-                                                .doneFlag = "tokensdone",
-                                                .pieces = 12,
-                                                .extraStops = {14, 15, 17},
-                                                .moreHitAreas = {{6, "playnowbutton2"}, {10, "playnowbutton3"}}}));
-    r.bind("objectminimonkeycopy37_5979", monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave36",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene36_5786",
+                      .rooms = {.frames = 6,
+                                .flagsFalse = {"chain01", "chain02", "chain03", "skull02", "skull03", "skull04",
+                                               "tokensdone"},
+                                .flagsTrue = {"skull01"}},
+                      .inventory = "inventorycopy37_5964",
+                      // The tokens select from any of three hit areas, the later two shown from frames 6 and 10.
+                      .held = {{"tokensup", "objecttokens_5974",
+                                Pieces{.doneFlag = "tokensdone",
+                                 .count = 12,
+                                 .extraStops = {14, 15, 17},
+                                 .moreHitAreas = {{6, "playnowbutton2"}, {10, "playnowbutton3"}}}},
+                               {"chainhandleup", "objectchainhandle_5968"},
+                               {"leverup"},
+                               {"skull01up", "objectskull01_5975"},
+                               {"skull02up", "objectskull02_5977"},
+                               {"skull03up", "objectskull03_5982"},
+                               {"sawup"},
+                               {"crowbarup"},
+                               {"keyup"}},
+                      .counter = "objectminimonkeycopy37_5979"});
+
     r.bind("tinymonkeyallscene_3copy4_5804", tinyMonkey(s, {.voice = "mm15", .toContainer = 4}));
 
-    const struct {
-        const char* symbol;
-        const char* icon;
-        int toContainer;
-    } pickups[] = {{"chainpickup_5865", "objectchainhandle", 2}, {"sawpickup_5873", "objectsaw", 2},
-                   {"crowbarpickup_5846", "objectcrowbar", 3},   {"skullpickup3_5948", "objectskull01", 3},
-                   {"skullpickup2_5877", "objectskull02", 2},    {"skullpickup_5849", "objectskull03", 3}};
-    for (const auto& p : pickups) r.bind(p.symbol, pickup(s, {.toContainer = p.toContainer, .icon = p.icon}));
+    bindPickups(r, s, {{"chainpickup_5865", "objectchainhandle"}, {"sawpickup_5873", "objectsaw"},
+                       {"crowbarpickup_5846", "objectcrowbar", 3}, {"skullpickup3_5948", "objectskull01", 3},
+                       {"skullpickup2_5877", "objectskull02"}, {"skullpickup_5849", "objectskull03", 3}});
     r.bind("tokenpickup_5832", countedPickup({.counter = "objecttokens"}));
     r.bind("tokenpickup3_5801", countedPickup({.counter = "objecttokens", .toContainer = 4, .playsCounter = true}));
 
@@ -125,9 +120,9 @@ void registerStage36(rt::Registry& r) {
 
     // The cart counts its starts: one that comes while it rolls runs from its next stop.
     r.bind("cartallmoving_5931",
-           rideClip({.stops = {1, 80, 159, 238},
+           rideClip(s, {.stops = {1, 80, 159, 238},
                      .run = {.sounds = {{2, "platformmovingwav"}, {81, "platformmovingwav"}, {160, "platformmovingwav"}}},
-                     .finale = {.frame = 239, .finale = {.pose = 10, .save = "save36"}},
+                     .finale = {.frame = 239, .finale = {.pose = 10}},
                      .keepsStarts = true}));
     // The cart's seat rocks on a tap and back; it sets nothing.
     rt::Behaviour seat = runClip({.stops = {2, 3}});
@@ -148,10 +143,10 @@ void registerStage36(rt::Registry& r) {
                                                     {.stops = {31}, .sounds = {{17, "crateopen"}}, .back = {{9, 1}}})));
 
     // The joker wants all twelve tokens; his refusal is the sitting show, which sends him back to waiting.
-    r.bind("jokerscene_5949", wantingCharacter(s, {.flag = "tokensup",
-                                                   .doneFlag = "tokensdone",
-                                                   .icon = "objecttokens",
-                                                   .successPlays = true,
+    r.bind("jokerscene_5949", wantingCharacter(s, {.take = {.flag = "tokensup",
+                                                            .doneFlag = "tokensdone",
+                                                            .icon = "objecttokens"},
+                                                   .success = PlayFrom{3},
                                                    .run = {.stops = {34}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("boyallsitshow_5940", refusalClip({.endFrame = 29}));
 
@@ -176,11 +171,9 @@ void registerStage36(rt::Registry& r) {
     r.bind("chainbutting_5840",
            itemHotspot(s, {.items = {{.flag = "chainhandleup", .icon = "objectchainhandle"}}, .holderFrame = 2}));
     r.bind("leverallcopy_5867",
-           fittedLever(s, {.fit = {.flag = "leverup",
-                                   .icon = "objectlever",
+           fittedLever(s, {.fit = {.take = {.flag = "leverup", .icon = "objectlever"},
                                    .label = "lever",
-                                   .testSound = "rattlewav",
-                                   .soundAfterTest = true,
+                                   .testSound = kRattleAfterTest,
                                    .plays = true},
                            .pull = {.hitArea = "playnowbutton", .back = 23},
                            .check = {.frame = 17,

@@ -11,15 +11,12 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/dial_lock.h"
 #include "stages/common/grid_door.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -27,7 +24,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(37);
 
 // The squares that the wall door wants on, and those it wants off.
 const DialLock kPattern{.flags = {"square01", "square03", "square04", "square06", "square08"},
@@ -37,16 +34,15 @@ const DialLock kPattern{.flags = {"square01", "square03", "square04", "square06"
 
 void registerStage37(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene37_5993", sceneContainer(s, {.frames = 6,
-                                              .flagsFalse = {"square01", "square02", "square03", "square04"},
-                                              .roomSounds = {{2, {"tropicalbirdsfadeoutwav"}}}}));
-    r.bind("inventorycopy38_6169",
-           stageInventory(s, {.heldFlags = {"caneup", "ropeup", "keyup", "cricketup", "jarup", "knightheadup",
-                                            "stone1up", "stone2up", "stone3up"}}));
-    bindIcons(r, s, {{"objectcane_6178", "caneup"}, {"objectjarempty_6179", "jarup"},
-                     {"objectcricket_6180", "cricketup"}, {"objectknighthead_6181", "knightheadup"}});
-    r.bind("objectminimonkeycopy38_6184",
-           monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave37", .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene37_5993",
+                      .rooms = {.frames = 6,
+                                .flagsFalse = {"square01", "square02", "square03", "square04"},
+                                .roomSounds = {{2, {"tropicalbirdsfadeoutwav"}}}},
+                      .inventory = "inventorycopy38_6169",
+                      .held = {{"caneup", "objectcane_6178"}, {"ropeup"}, {"keyup"},
+                               {"cricketup", "objectcricket_6180"}, {"jarup", "objectjarempty_6179"},
+                               {"knightheadup", "objectknighthead_6181"}, {"stone1up"}, {"stone2up"}, {"stone3up"}},
+                      .counter = "objectminimonkeycopy38_6184"});
 
     bindArrows(r, s, {{"arrowdirectioncastle01_6007", "castle01", "GRAVELFOOTSTEPGOODwav"},
                       {"arrowdirectioncastle02_6004", "castle02", "GRAVELFOOTSTEPGOODwav"},
@@ -61,35 +57,28 @@ void registerStage37(rt::Registry& r) {
 
     // The cricket takes the jar and is caught: the jar's icon is emptied and the cricket's shown.
     r.bind("cricketpickup_6061",
-           wantingCharacter(s, {.flag = "jarup", .icon = "objectjar", .give = {.frame = 3, .icon = "objectcricket"}}));
+           wantingCharacter(s, {.take = {.flag = "jarup", .icon = "objectjar"},
+                                .success = Gives{.frame = 3, .icon = "objectcricket"}}));
     r.bind("cricketallshow_6063", refusalClip({.endFrame = 25}));
     // The lizard and the hobo have no refusal clip: refused, they wait on frame 1 again for their item.
     r.bind("lizardallscene_6037",
-           wantingCharacter(s, {.flag = "cricketup",
-                                .icon = "objectcricket",
-                                .successPlays = true,
+           wantingCharacter(s, {.take = {.flag = "cricketup", .icon = "objectcricket"},
+                                .success = PlayFrom{3},
                                 .backOnRefusal = true,
                                 .run = {.stops = {119}, .sounds = {{3, "splatsoftwav"}}}}));
-    r.bind("hoboallscene_6131", wantingCharacter(s, {.flag = "caneup",
-                                                     .icon = "objectcane",
-                                                     .successPlays = true,
+    r.bind("hoboallscene_6131", wantingCharacter(s, {.take = {.flag = "caneup", .icon = "objectcane"},
+                                                     .success = PlayFrom{3},
                                                      .backOnRefusal = true,
                                                      .run = {.stops = {102}, .sounds = {{3, "splatsoftwav"}}}}));
-    r.bind("well_6029", itemTarget(s, {.flag = "ropeup",
-                                       .icon = "objectrope",
+    r.bind("well_6029", itemTarget(s, {.take = {.flag = "ropeup", .icon = "objectrope"},
                                        .testAt = TestAt::Click,
-                                       .successFrame = 2,
+                                       .success = StopAt{2},
                                        .run = {.sounds = {{2, "bowstretchshortwav"}}}}));
-    r.bind("cagedoorg_6032", itemTarget(s, {.flag = "keyup",
-                                            .icon = "objectkey",
-                                            .testSound = "rattlewav",
-                                            .soundAfterTest = true,
-                                            .successLabel = "unlock",
-                                            .run = {.stops = {19}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}}));
+    r.bind("cagedoorg_6032",
+           itemTarget(s, itemDoor({.flag = "keyup", .icon = "objectkey", .unlockFrame = 12, .openFrame = 19})));
     r.bind("knightall2_6151",
-           wantingCharacter(s, {.flag = "knightheadup",
-                                .icon = "objectknighthead",
-                                .finale = {.frame = 3, .finale = {.pose = 11, .save = "save37"}}}));
+           wantingCharacter(s, {.take = {.flag = "knightheadup", .icon = "objectknighthead"},
+                                .finale = {.frame = 3, .finale = {.pose = 11}}}));
     r.bind("knightallshow_6163", refusalClip({.endFrame = 35}));
 
     // The grid: each square off on frame 1 and on on frame 2; the wall door reads all eight on its frame 2.

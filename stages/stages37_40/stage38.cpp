@@ -15,7 +15,6 @@
 #include "stages/common/conventions.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/keypad.h"
@@ -25,7 +24,7 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/step_control.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
@@ -35,7 +34,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(38);
 
 // A dial of a lock view: every position stops, and its flag is true on its wanted position only. A dial
 // whose wanted position is its last clears its flag on frame 1, where the click past the end brings it and
@@ -77,18 +76,23 @@ void registerStage38(rt::Registry& r) {
     std::vector<std::string> flags = {"bulletsdone"};
     for (const auto& group : {numbered("cratenumber", 4), numbered("armybase", 8), numbered("arrow", 3)})
         flags.insert(flags.end(), group.begin(), group.end());
-    r.bind("scene38_6204", sceneContainer(s, {.frames = 15, .flagsFalse = flags}));
-    r.bind("inventorycopy39_6384",
-           stageInventory(s, {.heldFlags = {"flagup", "spadeup", "sandbagup", "keyup", "keycabinetup", "explosivesup",
-                                            "carjackup", "bulletsup", "beretup", "foodup"}}));
-    bindIcons(r, s, {{"objectsandbag_6388", "sandbagup"}, {"objectexplosives_6395", "explosivesup"},
-                     {"objectflag_6393", "flagup"}, {"objectfood_6403", "foodup"}, {"objectberet_6402", "beretup"},
-                     {"objectkeycabinet_6404", "keycabinetup"}, {"objectcarjack_6396", "carjackup"}});
-    // Sixteen bullets set the done flag; a seventeenth and eighteenth would only show.
-    r.bind("objectbullets_6397",
-           counterIcon(s, {.flag = "bulletsup", .doneFlag = "bulletsdone", .pieces = 16, .extraStops = {18, 19}}));
-    r.bind("objectminimonkeycopy39_6399",
-           monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave38", .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene38_6204",
+                      .rooms = {.frames = 15, .flagsFalse = flags},
+                      .inventory = "inventorycopy39_6384",
+                      .held = {{"flagup", "objectflag_6393"},
+                               {"spadeup"},
+                               {"sandbagup", "objectsandbag_6388"},
+                               {"keyup"},
+                               {"keycabinetup", "objectkeycabinet_6404"},
+                               {"explosivesup", "objectexplosives_6395"},
+                               {"carjackup", "objectcarjack_6396"},
+                               // Sixteen bullets set the done flag; a seventeenth and eighteenth would only show.
+                               {"bulletsup", "objectbullets_6397",
+                                Pieces{.doneFlag = "bulletsdone", .count = 16, .extraStops = {18, 19}}},
+                               {"beretup", "objectberet_6402"},
+                               {"foodup", "objectfood_6403"}},
+                      .counter = "objectminimonkeycopy39_6399"});
+
     r.bind("tinymonkeyallscene2copy14_6369", tinyMonkey(s, {.voice = "mm06", .step = CounterStep::PlayOn}));
 
     const char* step = "GRAVELFOOTSTEPGOODwav";
@@ -126,37 +130,28 @@ void registerStage38(rt::Registry& r) {
          {.stops = {15, 52}, .sounds = {{15, "splatsoftwav"}, {31, "screw"}, {45, "screw"}}, .back = {{12, 1}}}},
     };
     for (const auto& t : targets)
-        r.bind(t.symbol, itemTarget(s, {.flag = t.flag,
-                                        .icon = t.icon,
-                                        .testSound = "rattlewav",
-                                        .soundAfterTest = true,
-                                        .successLabel = "unlock",
+        r.bind(t.symbol, itemTarget(s, {.take = {.flag = t.flag, .icon = t.icon},
+                                        .testSound = kRattleAfterTest,
+                                        .success = PlayFrom{"unlock"},
                                         .run = t.run}));
     // The spade stays: the frozen cover tests it on its frame 2, the snow pile in its click.
     r.bind("armybasemove_6269",
-           itemTarget(s, {.flag = "spadeup",
-                          .icon = "objectspade",
-                          .keepsTool = true,
-                          .testSound = "rattlewav",
-                          .soundAfterTest = true,
-                          .successLabel = "unlock",
+           itemTarget(s, {.take = {.flag = "spadeup", .icon = "objectspade", .keepsTool = true},
+                          .testSound = kRattleAfterTest,
+                          .success = PlayFrom{"unlock"},
                           .run = {.stops = {44},
                                   .sounds = {{22, "unlock"}, {30, "crateopen"}, {35, "fallin"}},
                                   .back = {{13, 1}}}}));
-    r.bind("snowpile_6216", itemTarget(s, {.flag = "spadeup",
-                                           .icon = "objectspade",
-                                           .keepsTool = true,
+    r.bind("snowpile_6216", itemTarget(s, {.take = {.flag = "spadeup", .icon = "objectspade", .keepsTool = true},
                                            .testAt = TestAt::Click,
-                                           .successFrame = 2,
-                                           .successPlays = true,
+                                           .success = PlayFrom{2},
                                            .run = {.stops = {43}, .sounds = {{9, "snowthump"}, {29, "snowthump"}}}}));
 
     // The flag pole: the flag holder's take starts its first leg, the pole button each further one; at
     // the top it sends the flag soldier off. The button shows only between the legs, once the flag is up.
-    rt::Behaviour holder = itemTarget(s, {.flag = "flagup",
-                                          .icon = "objectflag",
+    rt::Behaviour holder = itemTarget(s, {.take = {.flag = "flagup", .icon = "objectflag"},
                                           .testAt = TestAt::Click,
-                                          .successPlays = true,
+                                          .success = PlayOn{},
                                           .toContainer = 3});
     holder.frame(2, [](rt::Clip& c) {
         c.stop();
@@ -164,19 +159,17 @@ void registerStage38(rt::Registry& r) {
         c.playSound("splatsoftwav");
     });
     r.bind("flaghold_6286", std::move(holder));
-    r.bind("flagall_6281", rideClip({.stops = {1, 50, 51, 101},
+    r.bind("flagall_6281", rideClip(s, {.stops = {1, 50, 51, 101},
                                      .run = {.cues = {{101, {.sibling = "soldier2", .frame = 3}}},
                                              .sounds = {{2, "wheelsqueal"}, {52, "wheelsqueal"}}}}));
     r.bind("buttonflag_6285", stepControl({.form = StepForm::Parent, .startsHitArea = false}));
 
     // The soldiers. The guard and the finale soldier have no refusal clip: refused, they wait again.
-    r.bind("soldierallscene_6339", wantingCharacter(s, {.flag = "beretup",
-                                                        .icon = "objectberet",
-                                                        .successPlays = true,
+    r.bind("soldierallscene_6339", wantingCharacter(s, {.take = {.flag = "beretup", .icon = "objectberet"},
+                                                        .success = PlayFrom{3},
                                                         .backOnRefusal = true,
                                                         .run = {.stops = {79}, .sounds = {{3, "splatsoftwav"}}}}));
-    r.bind("soldierbedall_6325", wantingCharacter(s, {.flag = "foodup",
-                                                      .icon = "objectfood",
+    r.bind("soldierbedall_6325", wantingCharacter(s, {.take = {.flag = "foodup", .icon = "objectfood"},
                                                       .run = {.sounds = {{3, "splatsoftwav"}}},
                                                       .toContainer = 3}));
     r.bind("soldierinbed2show_6328", refusalClip({.endFrame = 28}));
@@ -186,13 +179,11 @@ void registerStage38(rt::Registry& r) {
     r.bind("soldierflagstand_6297", std::move(flagSoldier));
     // The finale runs once, on frame 3; the soldier then loops from "loop", after it.
     r.bind("soldierallstand_6228",
-           wantingCharacter(s, {.flag = "bulletsup",
-                                .doneFlag = "bulletsdone",
-                                .icon = "objectbullets",
-                                .successPlays = true,
+           wantingCharacter(s, {.take = {.flag = "bulletsup", .doneFlag = "bulletsdone", .icon = "objectbullets"},
+                                .success = PlayFrom{3},
                                 .backOnRefusal = true,
                                 .finale = {.frame = 3,
-                                           .finale = {.pose = 11, .save = "save38"},
+                                           .finale = {.pose = 11},
                                            .stop = false,
                                            .sound = "splatsoftwav",
                                            .loopFrame = 139,
@@ -200,8 +191,7 @@ void registerStage38(rt::Registry& r) {
 
     // View openers and the gate, which only the keypad opens.
     r.bind("gateall_6222",
-           lockedDoor({.rattle = "rattlewav", .rattleEnd = 15,
-                       .opening = {.stops = {87}, .sounds = {{42, "unlock"}}}}));
+           lockedDoor({.rattleEnd = 15, .opening = {.stops = {87}, .sounds = {{42, "unlock"}}}}));
     r.bind("keypadbuty_6224", viewOpener({.view = "army01keypad", .toContainer = 3}));
     r.bind("closet_6313", viewOpener({.view = "army05puzzle", .run = {.stops = {9}, .sounds = {{2, "unlock"}}}}));
     r.bind("crateallcopy3_6331",

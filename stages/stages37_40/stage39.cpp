@@ -14,14 +14,13 @@
 #include "stages/common/conventions.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
 #include "stages/common/socket.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -30,7 +29,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(39);
 
 std::vector<std::string> numbered(const char* stem, int count) {
     std::vector<std::string> flags;
@@ -63,19 +62,23 @@ void registerStage39(rt::Registry& r) {
     const StageConventions& s = kStage;
     std::vector<std::string> flags = numbered("turkeysquare", 9);
     for (const std::string& f : numbered("turkeynumber", 6)) flags.push_back(f);
-    r.bind("scene39_6455", sceneContainer(s, {.frames = 8, .flagsFalse = flags}));
-    r.bind("inventorycopy40_6599", stageInventory(s, {.heldFlags = {"cottonballup", "keyup", "peg01up", "peg02up",
-                                                                    "peg03up", "forkup", "hayup", "leafup"}}));
-    bindIcons(r, s, {{"objectcottonball_6609", "cottonballup"}, {"objectpegcopy_6603", "peg01up"},
-                     {"objectpeg02_6608", "peg02up"}, {"objectpeg03_6613", "peg03up"},
-                     {"objectpitchfork_6611", "forkup"}, {"objecthay_6617", "hayup"}});
-    // Ten leaves set the done flag; later ones only show.
-    r.bind("objectleafs_6612", counterIcon(s, {.flag = "leafup",
-                                               .doneFlag = "leafdone",
-                                               .pieces = 10,
-                                               .extraStops = {12, 13, 14, 15, 16, 17, 18, 19}}));
-    r.bind("objectminimonkeycopy40_6614",
-           monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave39", .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene39_6455",
+                      .rooms = {.frames = 8, .flagsFalse = flags},
+                      .inventory = "inventorycopy40_6599",
+                      .held = {{"cottonballup", "objectcottonball_6609"},
+                               {"keyup"},
+                               {"peg01up", "objectpegcopy_6603"},
+                               {"peg02up", "objectpeg02_6608"},
+                               {"peg03up", "objectpeg03_6613"},
+                               {"forkup", "objectpitchfork_6611"},
+                               {"hayup", "objecthay_6617"},
+                               // Ten leaves set the done flag; later ones only show.
+                               {"leafup", "objectleafs_6612",
+                                Pieces{.doneFlag = "leafdone",
+                                       .count = 10,
+                                       .extraStops = {12, 13, 14, 15, 16, 17, 18, 19}}}},
+                      .counter = "objectminimonkeycopy40_6614"});
+
     r.bind("tinymonkeyallscene10_6593", tinyMonkey(s, {.voice = "mm03"}));
     r.bind("tinymonkeyallscene8copy12_6561", tinyMonkey(s, {.voice = "mm05", .step = CounterStep::PlayOn}));
 
@@ -101,38 +104,27 @@ void registerStage39(rt::Registry& r) {
     r.bind("pegsontree_6458", std::move(tree));
 
     // The fox and the turkey have no refusal clip: refused, they wait on frame 1 again.
-    r.bind("foxallscene_6491", wantingCharacter(s, {.flag = "cottonballup",
-                                                    .icon = "objectcottonball",
+    r.bind("foxallscene_6491", wantingCharacter(s, {.take = {.flag = "cottonballup", .icon = "objectcottonball"},
                                                     .backOnRefusal = true,
                                                     .run = {.sounds = {{3, "splatsoftwav"}}}}));
-    r.bind("hatdudeallscene_6520", wantingCharacter(s, {.flag = "leafup",
-                                                        .doneFlag = "leafdone",
-                                                        .icon = "objectleaf",
-                                                        .successPlays = true,
+    r.bind("hatdudeallscene_6520", wantingCharacter(s, {.take = {.flag = "leafup",
+                                                                 .doneFlag = "leafdone",
+                                                                 .icon = "objectleaf"},
+                                                        .success = PlayFrom{3},
                                                         .run = {.stops = {27}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("hatdudeallshow_6529", refusalClip({.endFrame = 33}));
     r.bind("turkeyscene_6550",
-           wantingCharacter(s, {.flag = "hayup",
-                                .icon = "objecthay",
-                                .successPlays = true,
+           wantingCharacter(s, {.take = {.flag = "hayup", .icon = "objecthay"},
+                                .success = PlayFrom{3},
                                 .backOnRefusal = true,
-                                .finale = {.frame = 3,
-                                           .finale = {.pose = 12, .save = "save39"},
-                                           .sound = "splatsoftwav"}}));
+                                .finale = {.frame = 3, .finale = {.pose = 12}, .sound = "splatsoftwav"}}));
 
     // The key door, and the hay pile behind it: both rattle on their test frame, with the item or without.
-    r.bind("doorgcopy_6512", itemTarget(s, {.flag = "keyup",
-                                            .icon = "objectkey",
-                                            .testSound = "rattlewav",
-                                            .soundAfterTest = true,
-                                            .successLabel = "unlock",
-                                            .run = {.stops = {23}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}}));
-    r.bind("move_6515", itemTarget(s, {.flag = "forkup",
-                                       .icon = "objectfork",
-                                       .testSound = "rattlewav",
-                                       .soundAfterTest = true,
-                                       .successLabel = "gethay",
-                                       .give = {.frame = 44, .icon = "objecthay"},
+    r.bind("doorgcopy_6512",
+           itemTarget(s, itemDoor({.flag = "keyup", .icon = "objectkey", .unlockFrame = 12, .openFrame = 23})));
+    r.bind("move_6515", itemTarget(s, {.take = {.flag = "forkup", .icon = "objectfork"},
+                                       .testSound = kRattleAfterTest,
+                                       .success = Gives{.from = "gethay", .frame = 44, .icon = "objecthay"},
                                        .run = {.back = {{13, 1}}},
                                        .toContainer = 3}));
 

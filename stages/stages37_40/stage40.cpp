@@ -14,13 +14,13 @@
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/finale.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
@@ -29,7 +29,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(40);
 
 // A piece of the two lock views: four positions, turned on a press with its step sound. Its flag is
 // true on its wanted position only; one that wants position 4 clears it on frame 1, also on each visit.
@@ -43,43 +43,37 @@ rt::Behaviour turning(int wanted, const std::string& flag) {
                                  .sound = "screwwav"});
 }
 
-// A lock view's check: frame 2 sounds, frame 3 reads the pieces and, with the code, opens its door from
-// "unlock" and sends the container back to the door's room.
+// A lock view's check of its four pieces' flags `stem`1 to `stem`4.
 rt::Behaviour check(const char* clickSound, const char* stem, const char* door, const char* room) {
     std::vector<std::string> flags;
     for (int k = 1; k <= 4; ++k) flags.push_back(stem + std::to_string(k));
-    return checkButton(kStage, {.clickSound = clickSound,
-                                .check = {.frame = 3,
-                                          .lock = {.flags = std::move(flags)},
-                                          .opens = {.from = From::Container,
-                                                    .path = std::string("scene1.") + door,
-                                                    .label = "unlock",
-                                                    .containerLabel = room}},
-                                .run = {.sounds = {{2, "screwwav"}}}});
+    return checkButton(kStage, viewCheck(std::move(flags), door, room, clickSound));
 }
 
 }  // namespace
 
 void registerStage40(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene40_6664",
-           sceneContainer(s, {.frames = 9,
-                              .flagsFalse = {"pebblesdone", "circledone01", "circledone02", "circledone03",
-                                             "circledone04", "peacedone01", "peacedone02", "peacedone03",
-                                             "peacedone04"},
-                              .roomSounds = {{3, {"waterdripfadeout"}},
-                                             {6, {"scaryfadeout"}},
-                                             {7, {"scaryfadeout"}}}}));
-    r.bind("inventorycopy41_6797", stageInventory(s, {.heldFlags = {"oarup", "keyup", "chestkeyup", "telescopeup",
-                                                                    "musselup", "lightbulbup", "pebblesup"}}));
-    bindIcons(r, s, {{"objectoar_6799", "oarup"}, {"objectmussel_425", "musselup"},
-                     {"objectchestkey_428", "chestkeyup"}, {"objecttelescope_419", "telescopeup"},
-                     {"objectlightbulb2_6805", "lightbulbup"}});
-    // Twenty shells set the done flag; a twenty-first and twenty-second only show.
-    r.bind("objectpebbles_432",
-           counterIcon(s, {.flag = "pebblesup", .doneFlag = "pebblesdone", .pieces = 20, .extraStops = {22, 23}}));
-    r.bind("objectminimonkeycopy41_437",
-           monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave40", .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene40_6664",
+                      .rooms = {.frames = 9,
+                                .flagsFalse = {"pebblesdone", "circledone01", "circledone02", "circledone03",
+                                               "circledone04", "peacedone01", "peacedone02", "peacedone03",
+                                               "peacedone04"},
+                                .roomSounds = {{3, {"waterdripfadeout"}},
+                                               {6, {"scaryfadeout"}},
+                                               {7, {"scaryfadeout"}}}},
+                      .inventory = "inventorycopy41_6797",
+                      .held = {{"oarup", "objectoar_6799"},
+                               {"keyup"},
+                               {"chestkeyup", "objectchestkey_428"},
+                               {"telescopeup", "objecttelescope_419"},
+                               {"musselup", "objectmussel_425"},
+                               {"lightbulbup", "objectlightbulb2_6805"},
+                               // Twenty shells set the done flag; a twenty-first and twenty-second only show.
+                               {"pebblesup", "objectpebbles_432",
+                                Pieces{.doneFlag = "pebblesdone", .count = 20, .extraStops = {22, 23}}}},
+                      .counter = "objectminimonkeycopy41_437"});
+
     r.bind("tinymonkeyallscene2copy16_6768", tinyMonkey(s, {}));  // the stage's own, which says nothing
 
     bindArrows(r, s, {{"arrowdirectionlight01_6715", "light01", "watersplashsoft"},
@@ -102,48 +96,45 @@ void registerStage40(rt::Registry& r) {
         const char* symbol;
         const char* flag;
         const char* icon;
-        const char* sound;
+        std::string sound;
         Run run;
     } targets[] = {
         {"sandhole_6707", "oarup", "objectoar", "snowthump",
          {.stops = {45}, .sounds = {{12, "fallin"}, {32, "snowthump"}}, .back = {{9, 1}}}},
-        {"chesrscene_6722", "chestkeyup", "objectchestkey", "rattlewav",
+        {"chesrscene_6722", "chestkeyup", "objectchestkey", kRattle,
          {.stops = {21}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}},
         // Unlocked, the boat stops on frame 19, where its hit area still takes a click: that one pushes it
         // into the water on frame 20, and its into-water clip sets it afloat on "stop".
-        {"boatallscene_6694", "keyup", "objectkey", "rattlewav",
+        {"boatallscene_6694", "keyup", "objectkey", kRattle,
          {.stops = {19, 20}, .sounds = {{12, "unlock"}, {20, "watersplashsoft"}}, .back = {{9, 1}}}},
     };
     for (const auto& t : targets)
-        r.bind(t.symbol, itemTarget(s, {.flag = t.flag, .icon = t.icon, .testSound = t.sound, .soundAfterTest = true,
-                                        .successLabel = "unlock", .run = t.run}));
+        r.bind(t.symbol, itemTarget(s, {.take = {.flag = t.flag, .icon = t.icon},
+                                        .testSound = {.name = t.sound, .afterTest = true},
+                                        .success = PlayFrom{"unlock"},
+                                        .run = t.run}));
     r.bind("boatall2water_6706", refusalClip({.endFrame = 15, .label = "stop"}));
     // The lamp goes to "unlock" and stops there: that frame is the stage finale.
-    rt::Behaviour lamp = itemTarget(s, {.flag = "lightbulbup",
-                                        .icon = "objectlightbulb",
-                                        .testSound = "rattlewav",
-                                        .soundAfterTest = true,
-                                        .successLabel = "unlock",
-                                        .successStops = true,
+    rt::Behaviour lamp = itemTarget(s, {.take = {.flag = "lightbulbup", .icon = "objectlightbulb"},
+                                        .testSound = kRattleAfterTest,
+                                        .success = StopAt{"unlock"},
                                         .run = {.back = {{10, 1}}}});
-    addFinale(lamp, {.frame = 13, .finale = {.pose = 13, .save = "save40"}, .sound = "screwwav"});
+    addFinale(lamp, s, {.frame = 13, .finale = {.pose = 13}, .sound = "screwwav"});
     r.bind("lightg_6733", std::move(lamp));
 
     // The characters. The kid and the lighthouse man have no refusal clip: refused, they wait again.
-    r.bind("seagullscsne_6783", wantingCharacter(s, {.flag = "musselup",
-                                                     .icon = "objectmussel",
-                                                     .successPlays = true,
+    r.bind("seagullscsne_6783", wantingCharacter(s, {.take = {.flag = "musselup", .icon = "objectmussel"},
+                                                     .success = PlayFrom{3},
                                                      .run = {.stops = {56}, .sounds = {{3, "seagull"}}}}));
     r.bind("seagullallscream_6791", refusalClip({.sounds = {{7, "seagull"}}, .endFrame = 28}));
-    r.bind("kidallscene_6736", wantingCharacter(s, {.flag = "pebblesup",
-                                                    .doneFlag = "pebblesdone",
-                                                    .icon = "objectpebbles",
-                                                    .successPlays = true,
+    r.bind("kidallscene_6736", wantingCharacter(s, {.take = {.flag = "pebblesup",
+                                                             .doneFlag = "pebblesdone",
+                                                             .icon = "objectpebbles"},
+                                                    .success = PlayFrom{3},
                                                     .backOnRefusal = true,
                                                     .run = {.stops = {44}, .sounds = {{3, "splatsoftwav"}}}}));
-    r.bind("lighthousedudeshow_6671", wantingCharacter(s, {.flag = "telescopeup",
-                                                           .icon = "objecttelescope",
-                                                           .successPlays = true,
+    r.bind("lighthousedudeshow_6671", wantingCharacter(s, {.take = {.flag = "telescopeup", .icon = "objecttelescope"},
+                                                           .success = PlayFrom{3},
                                                            .backOnRefusal = true,
                                                            .run = {.stops = {29}, .sounds = {{4, "splatsoftwav"}}}}));
 

@@ -11,14 +11,12 @@
 #include "stages/common/container_run.h"
 #include "stages/common/conventions.h"
 #include "stages/common/cycling_piece.h"
-#include "stages/common/inventory.h"
-#include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/step_control.h"
-#include "stages/common/tiny_monkey.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -26,7 +24,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(41);
 
 rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toContainer = 2) {
     return navArrow(kStage, {.targetLabel = room, .toContainer = toContainer, .stepSound = step});
@@ -35,20 +33,6 @@ rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toCo
 // A lock piece: each release steps it and plays `screwwav`, from its last position back to 1.
 rt::Behaviour lockPiece(int positions, std::vector<FlagMark> marks) {
     return cyclingPiece(kStage, {.positions = positions, .marks = std::move(marks), .sound = "screwwav"});
-}
-
-// A lock's check: a release plays it on; frame 3 tests the code and, with it, plays `door` in the room
-// holder from "unlock" and returns the container to `room`; a wrong code runs on back to frame 1.
-rt::Behaviour lockCheck(std::vector<std::string> code, const std::string& door, const std::string& room,
-                        const std::string& clickSound) {
-    return checkButton(kStage, {.clickSound = clickSound,
-                                .check = {.frame = 3,
-                                          .lock = {.flags = std::move(code)},
-                                          .opens = {.from = From::Container,
-                                                    .path = "scene1." + door,
-                                                    .label = "unlock",
-                                                    .containerLabel = room}},
-                                .run = {.sounds = {{2, "screwwav"}}}});
 }
 
 // The tomb door opens its circle lock once the sword has cut it free; until then its overgrowth, a step
@@ -60,8 +44,9 @@ rt::Behaviour tombDoor() {
                                           .sounds = {{12, "swordswingwav"}, {36, "unlock"}},
                                           .back = {{9, 1}}}});
     addItemTest(b, kStage, 2,
-                {.flag = "swordup", .icon = "objectsword", .testSound = "branchwav", .soundAfterTest = true,
-                 .successLabel = "start"});
+                {.take = {.flag = "swordup", .icon = "objectsword"},
+                 .testSound = {.name = "branchwav", .afterTest = true},
+                 .success = PlayFrom{"start"}});
     return b;
 }
 
@@ -69,24 +54,24 @@ rt::Behaviour tombDoor() {
 
 void registerStage41(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene41_6839",
-           sceneContainer(s, {.frames = 9,
-                              .flagsFalse = {"coinup", "coindone", "circledone01", "circledone02", "circledone03",
-                                             "circledone04", "circledone05", "circledone06", "idol01", "idol02",
-                                             "idol03", "idol04", "lighton"},
-                              .roomSounds = {{2, {"tropicalbirdsfadeoutwav"}},
-                                             {3, {"waterdripfadeout"}},
-                                             {4, {"sea"}},
-                                             {8, {"firefadeout"}},
-                                             {9, {"scaryfadeout"}}},
-                              // Once the fire light burns, the dark room shows lit.
-                              .redirects = {{7, {.flag = "lighton", .label = "water6"}}}}));
-    // Seven held-item flags: every item of the stage has one, and no eighth exists.
-    r.bind("inventorycopy42_7004",
-           stageInventory(s, {.heldFlags = {"coinup", "keyup", "swordup", "woodup", "torchup", "stickup", "maskup"}}));
-    r.bind("objectwood_7019", itemIcon(s, {.flag = "woodup"}));
-    r.bind("objectminimonkeycopy42_7020", monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave41",
-                                                         .tailFrame = 17, .tailEnd = 14, .saveFirst = true}));
+    bindOpener(r, s, {.container = "scene41_6839",
+                      .rooms = {.frames = 9,
+                                .flagsFalse = {"coinup", "coindone", "circledone01", "circledone02", "circledone03",
+                                               "circledone04", "circledone05", "circledone06", "idol01", "idol02",
+                                               "idol03", "idol04", "lighton"},
+                                .roomSounds = {{2, {"tropicalbirdsfadeoutwav"}},
+                                               {3, {"waterdripfadeout"}},
+                                               {4, {"sea"}},
+                                               {8, {"firefadeout"}},
+                                               {9, {"scaryfadeout"}}},
+                                // Once the fire light burns, the dark room shows lit.
+                                .redirects = {{7, {.flag = "lighton", .label = "water6"}}}},
+                      .inventory = "inventorycopy42_7004",
+                      // Seven held-item flags: every item of the stage has one, and no eighth exists.
+                      .held = {{"coinup"}, {"keyup"}, {"swordup"}, {"woodup", "objectwood_7019"}, {"torchup"},
+                               {"stickup"}, {"maskup"}},
+                      .counter = "objectminimonkeycopy42_7020",
+                      .saveFirst = true});
 
     r.bind("stickpickup_6986", pickup(s, {.icon = "objectstick"}));
     r.bind("woodpickup_6984", pickup(s, {.toContainer = 3, .icon = "objectwood"}));
@@ -100,43 +85,35 @@ void registerStage41(rt::Registry& r) {
     r.bind("arrowdirectionwater3b_6981", arrowTo("water4", "footstepsoftwav", 3));  // the open gate's
     r.bind("arrowdirectionwater5_6928", arrowTo("water5", "footstepsoftwav", 3));   // the open tomb door's
 
-    r.bind("chest_6982", itemTarget(s, {.flag = "keyup",
-                                        .icon = "objectkey",
-                                        .testSound = "rattlewav",
-                                        .soundAfterTest = true,
-                                        .successLabel = "unlock",
-                                        .run = {.stops = {27}, .sounds = {{18, "unlock"}}, .back = {{9, 1}}}}));
-    r.bind("fire_6929", itemTarget(s, {.flag = "woodup",
-                                       .icon = "objectwood",
-                                       .testSound = "firefadeout",
-                                       .soundAfterTest = true,
-                                       .successLabel = "unlock",
-                                       .give = {.frame = 36, .icon = "objecttorch"},
+    r.bind("chest_6982",
+           itemTarget(s, itemDoor({.flag = "keyup", .icon = "objectkey", .unlockFrame = 18, .openFrame = 27})));
+    r.bind("fire_6929", itemTarget(s, {.take = {.flag = "woodup", .icon = "objectwood"},
+                                       .testSound = {.name = "firefadeout", .afterTest = true},
+                                       .success = Gives{.from = "unlock", .frame = 36, .icon = "objecttorch"},
                                        .run = {.back = {{11, 1}}}}));
-    r.bind("firelightall_6944", itemTarget(s, {.flag = "torchup",
-                                               .icon = "objecttorch",
+    r.bind("firelightall_6944", itemTarget(s, {.take = {.flag = "torchup",
+                                                        .icon = "objecttorch",
+                                                        .setsFlag = "lighton",
+                                                        .roomLabel = "water6"},
                                                .testAt = TestAt::Click,
-                                               .setsFlag = "lighton",
-                                               .roomLabel = "water6",
-                                               .staysOnTest = true}));
+                                               .success = StayOnTest{}}));
     // The gate rattles on every click and tests the stick only on its frame 8.
-    r.bind("gate_6978", itemTarget(s, {.flag = "stickup",
-                                       .icon = "objectstick",
+    r.bind("gate_6978", itemTarget(s, {.take = {.flag = "stickup", .icon = "objectstick"},
                                        .testFrame = 8,
-                                       .successLabel = "unlock",
-                                       .successStops = true,
+                                       .success = StopAt{"unlock"},
                                        .run = {.stops = {25},
-                                               .sounds = {{2, "rattlewav"}, {25, "splatsoftwav"}},
+                                               .sounds = {{2, kRattle}, {25, "splatsoftwav"}},
                                                .back = {{20, 1}}}}));
 
     // Neither the pirate nor the tribe member has a refusal of its own: refused, each goes back to waiting.
     r.bind("pirateallscene_6876",
-           wantingCharacter(s, {.flag = "coinup", .doneFlag = "coindone", .icon = "objectcoin",
-                                .backOnRefusal = true, .run = {.sounds = {{3, "splatsoftwav"}}}}));
+           wantingCharacter(s, {.take = {.flag = "coinup", .doneFlag = "coindone", .icon = "objectcoin"},
+                                .backOnRefusal = true,
+                                .run = {.sounds = {{3, "splatsoftwav"}}}}));
     r.bind("tribememberall_6991",
-           wantingCharacter(s, {.flag = "maskup", .icon = "objectmask", .backOnRefusal = true,
-                                .finale = {.frame = 3, .finale = {.pose = 15, .save = "save41"},
-                                           .sound = "splatsoftwav"}}));
+           wantingCharacter(s, {.take = {.flag = "maskup", .icon = "objectmask"},
+                                .backOnRefusal = true,
+                                .finale = {.frame = 3, .finale = {.pose = 15}, .sound = "splatsoftwav"}}));
 
     // The tomb door and its circle lock.
     r.bind("overgrowth_s41", stepControl({.form = StepForm::Parent, .sound = "", .startsHitArea = false}));
@@ -149,8 +126,9 @@ void registerStage41(rt::Registry& r) {
     r.bind("circle05press_7047", lockPiece(4, wantedLast(4, "circledone05")));
     r.bind("circle06press_7048", lockPiece(4, wantedFrame(3, "circledone06")));
     r.bind("squarewaterdoor_7038",
-           lockCheck({"circledone01", "circledone02", "circledone03", "circledone04", "circledone05", "circledone06"},
-                     "waterdoor", "water4", ""));
+           checkButton(s, viewCheck({"circledone01", "circledone02", "circledone03", "circledone04", "circledone05",
+                                     "circledone06"},
+                                    "waterdoor", "water4")));
 
     // The statue door and its idol lock.
     r.bind("statuedoor_6938",
@@ -161,7 +139,7 @@ void registerStage41(rt::Registry& r) {
     r.bind("idolbutton03_7055", lockPiece(6, wantedFrame(5, "idol03")));
     r.bind("idolbutton04_7056", lockPiece(6, wantedFrame(3, "idol04")));
     r.bind("squarewaterdooridol_7050",
-           lockCheck({"idol01", "idol02", "idol03", "idol04"}, "idoldoor", "water6", "screwwav"));
+           checkButton(s, viewCheck({"idol01", "idol02", "idol03", "idol04"}, "idoldoor", "water6", "screwwav")));
 }
 
 }  // namespace game

@@ -15,14 +15,13 @@
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
 #include "stages/common/finale.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/movable_scenery.h"
 #include "stages/common/nav_arrow.h"
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
-#include "stages/common/scene_container.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/tiny_monkey.h"
 #include "stages/common/waiting_run.h"
 #include "stages/common/wanting_character.h"
@@ -32,7 +31,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags and its guard, and every click tests the guard.
-constexpr const StageConventions& kStage = kEveryClickGuarded;
+constexpr StageConventions kStage = kEveryClickGuarded.stage(42);
 
 rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toContainer = 2) {
     return navArrow(kStage, {.targetLabel = room, .toContainer = toContainer, .stepSound = step, .soundFirst = true});
@@ -44,9 +43,8 @@ rt::Behaviour itemPickup(const std::string& icon, int toContainer = 2) {
 
 // A character without a refusal of its own goes back to waiting when refused, so the item can come later.
 WantingCharacter wanting(const std::string& flag, const std::string& icon, int stopsOn) {
-    return {.flag = flag,
-            .icon = icon,
-            .successPlays = stopsOn > 3,
+    return {.take = {.flag = flag, .icon = icon},
+            .success = stopsOn > 3 ? Success{PlayFrom{3}} : Success{StopAt{3}},
             .backOnRefusal = true,
             .run = {.stops = {stopsOn}, .sounds = {{3, "splat"}}}};
 }
@@ -56,16 +54,11 @@ rt::Behaviour viewPiece(int positions, std::vector<FlagMark> marks) {
     return cyclingPiece(kStage, {.positions = positions, .marks = std::move(marks), .sound = "screw"});
 }
 
-// A view's check: a guarded release plays it on; frame 2 plays `screw`; frame 3, with the code, plays the
-// room holder's `opener` from "unlock" and returns the container to `room`.
-rt::Behaviour viewCheck(std::vector<std::string> code, const std::string& opener, const std::string& room) {
-    return checkButton(kStage, {.check = {.frame = 3,
-                                          .lock = {.flags = std::move(code)},
-                                          .opens = {.from = From::Container,
-                                                    .path = "scene1." + opener,
-                                                    .label = "unlock",
-                                                    .containerLabel = room}},
-                                .run = {.sounds = {{2, "screw"}}}});
+// A view's check, guarded like every click of the stage; its frame 2 plays `screw`.
+rt::Behaviour lockCheck(std::vector<std::string> code, const std::string& opener, const std::string& room) {
+    CheckButton check = viewCheck(std::move(code), opener, room);
+    check.run.sounds[2] = "screw";
+    return checkButton(kStage, check);
 }
 
 rt::Behaviour panel(const std::string& room) {
@@ -80,13 +73,12 @@ rt::Behaviour opener(const std::string& view, int unlockSound, int openFrame) {
 // The tree: it listens to nothing until the decorator plays it to frame 2; there the star, given by a
 // guarded click, plays it on to the finale, which lights the tree first.
 rt::Behaviour tree() {
-    rt::Behaviour b = itemTarget(kStage, {.flag = "starup",
-                                          .icon = "objectstar",
+    rt::Behaviour b = itemTarget(kStage, {.take = {.flag = "starup", .icon = "objectstar"},
                                           .testAt = TestAt::Click,
                                           .waitFrame = 2,
-                                          .successPlays = true});
+                                          .success = PlayOn{}});
     addRun(b, {.cues = {{3, {.sibling = "lights"}}}});
-    addFinale(b, {.frame = 3, .finale = {.pose = 15, .save = "save42"}});
+    addFinale(b, kStage, {.frame = 3, .finale = {.pose = 15}});
     return b;
 }
 
@@ -94,32 +86,33 @@ rt::Behaviour tree() {
 
 void registerStage42(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene42_7062",
-           sceneContainer(s, {.frames = 12,
-                              .flagsFalse = {"symbol01", "symbol02", "symbol03", "symbol04", "symbol05", "symbol06",
-                                             "devil01", "devil02", "devil03", "skaterdone", "lightsdone",
-                                             "snowflakesdone"},
-                              .roomSounds = {{11, {"firefadeout"}}},
-                              // The cliff lock's view shows the circle panel on its cliff page.
-                              .drives = {{12, {{.steps = 0, .path = "puzzle", .frame = 2}}}},
-                              .showsPointer = true}));
-    r.bind("inventorycopy43_7297",
-           stageInventory(s, {.heldFlags = {"skatesup", "lightsup", "scarfup", "forkup", "wheelup", "snowflakesup",
-                                            "hayup", "starup", "keyup"}}));
-    const struct {
-        const char* symbol;
-        const char* flag;
-    } icons[] = {{"objectskates_7310", "skatesup"}, {"objectscarf_7301", "scarfup"},
-                 {"objectfork_7305", "forkup"},     {"objecthay_7306", "hayup"},
-                 {"objectwheelcopy2_7309", "wheelup"}, {"objectkeycopy24_7318", "keyup"},
-                 {"objectstarcopy6_7317", "starup"}, {"objecttorchcopy3_7311", "torchup"}};
-    for (const auto& i : icons) r.bind(i.symbol, itemIcon(s, {.flag = i.flag}));
-    r.bind("objectlights_7308",
-           counterIcon(s, {.flag = "lightsup", .doneFlag = "lightsdone", .pieces = 20, .extraStops = {22}}));
-    r.bind("objectsnowflakes_7307",
-           counterIcon(s, {.flag = "snowflakesup", .doneFlag = "snowflakesdone", .pieces = 10, .extraStops = {12}}));
-    r.bind("objectminimonkeycopy43_7319",
-           monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave42", .tailFrame = 17, .tailEnd = 13}));
+    bindOpener(r, s, {.container = "scene42_7062",
+                      .rooms = {.frames = 12,
+                                .flagsFalse = {"symbol01", "symbol02", "symbol03", "symbol04", "symbol05", "symbol06",
+                                               "devil01", "devil02", "devil03", "skaterdone", "lightsdone",
+                                               "snowflakesdone"},
+                                .roomSounds = {{11, {"firefadeout"}}},
+                                // The cliff lock's view shows the circle panel on its cliff page.
+                                .drives = {{12, {{.steps = 0, .path = "puzzle", .frame = 2}}}},
+                                .showsPointer = true},
+                      .inventory = "inventorycopy43_7297",
+                      .held = {{"skatesup", "objectskates_7310"},
+                               {"lightsup", "objectlights_7308",
+                                Pieces{.doneFlag = "lightsdone", .count = 20, .extraStops = {22}}},
+                               {"scarfup", "objectscarf_7301"},
+                               {"forkup", "objectfork_7305"},
+                               {"wheelup", "objectwheelcopy2_7309"},
+                               {"snowflakesup", "objectsnowflakes_7307",
+                                Pieces{.doneFlag = "snowflakesdone", .count = 10, .extraStops = {12}}},
+                               {"hayup", "objecthay_7306"},
+                               {"starup", "objectstarcopy6_7317"},
+                               {"keyup", "objectkeycopy24_7318"}},
+                      .counter = "objectminimonkeycopy43_7319",
+                      .tailEnd = 13});
+
+    // The torch's icon: the stage's inventory does not list its flag.
+    r.bind("objecttorchcopy3_7311", itemIcon(s, {.flag = "torchup"}));
+
     const struct {
         const char* symbol;
         const char* voice;
@@ -156,43 +149,40 @@ void registerStage42(rt::Registry& r) {
     // The skater kid sets the container's `kid` skating, where the room shows it, and marks it done, so
     // that a `kid` shown anew skates at once.
     WantingCharacter skater = wanting("skatesup", "objectskates", 3);
-    skater.drives = {{.steps = 2, .path = "kid", .frame = 3, .plays = true, .ifShown = true}};
-    skater.setsFlag = "skaterdone";
+    skater.take.drives = {{.steps = 2, .path = "kid", .frame = 3, .plays = true, .ifShown = true}};
+    skater.take.setsFlag = "skaterdone";
     r.bind("skatrkidall_7078", wantingCharacter(s, skater));
     r.bind("kidskating_7379", waitingRun({.flag = "skaterdone", .lastFrame = 334}));
 
-    r.bind("bdudeallscene_7094", wantingCharacter(s, {.flag = "scarfup",
-                                                      .icon = "objectscarf",
-                                                      .successPlays = true,
+    r.bind("bdudeallscene_7094", wantingCharacter(s, {.take = {.flag = "scarfup", .icon = "objectscarf"},
+                                                      .success = PlayFrom{3},
                                                       .run = {.stops = {51}, .sounds = {{3, "splat"}}}}));
     r.bind("bdudeall2show_7102", refusalClip({.endFrame = 38}));
     r.bind("devilallscene_7172", wantingCharacter(s, wanting("forkup", "objectfork", 62)));
     r.bind("yakscene_7185", wantingCharacter(s, wanting("hayup", "objecthay", 3)));
     WantingCharacter queen = wanting("snowflakesup", "objectsnowflakes", 62);
-    queen.doneFlag = "snowflakesdone";
+    queen.take.doneFlag = "snowflakesdone";
     r.bind("icequeenscene_7197", wantingCharacter(s, queen));
     WantingCharacter decorator = wanting("lightsup", "objectlights", 62);
-    decorator.doneFlag = "lightsdone";
-    decorator.drives = {{.steps = 1, .path = "tree", .plays = true}};
+    decorator.take.doneFlag = "lightsdone";
+    decorator.take.drives = {{.steps = 1, .path = "tree", .plays = true}};
     r.bind("russianall_7224", wantingCharacter(s, decorator));
     r.bind("treeall_7216", tree());
     r.bind("treelights_s42", drivenClip({.stopFrame = 10}));
 
     // The cage and the chest rattle on their test, with the item too.
-    r.bind("cageall_7125", itemTarget(s, {.flag = "wheelup",
-                                          .icon = "objectwheel",
-                                          .testSound = "rattle",
-                                          .soundAfterTest = true,
-                                          .successLabel = "up",
-                                          .drives = {{.steps = 0, .path = "chain", .plays = true}},
-                                          .run = {.stops = {70}, .sounds = {{20, "platformmovingwav"}},
+    r.bind("cageall_7125", itemTarget(s, {.take = {.flag = "wheelup",
+                                                   .icon = "objectwheel",
+                                                   .drives = {{.steps = 0, .path = "chain", .plays = true}}},
+                                          .testSound = {.name = "rattle", .afterTest = true},
+                                          .success = PlayFrom{"up"},
+                                          .run = {.stops = {70},
+                                                  .sounds = {{20, "platformmovingwav"}},
                                                   .back = {{12, 1}}}}));
     r.bind("chain_s42", drivenClip({.stopFrame = 20}));
-    r.bind("chesrscene_7220", itemTarget(s, {.flag = "keyup",
-                                             .icon = "objectkey",
-                                             .testSound = "rattle",
-                                             .soundAfterTest = true,
-                                             .successLabel = "unlock",
+    r.bind("chesrscene_7220", itemTarget(s, {.take = {.flag = "keyup", .icon = "objectkey"},
+                                             .testSound = {.name = "rattle", .afterTest = true},
+                                             .success = PlayFrom{"unlock"},
                                              .run = {.stops = {21}, .sounds = {{12, "unlock"}}, .back = {{9, 1}}}}));
 
     // The ice box and its santa buttons.
@@ -203,7 +193,7 @@ void registerStage42(rt::Registry& r) {
     r.bind("santabutton03_7352", viewPiece(5, wantedFrame(2, "santadone03")));
     r.bind("santabutton04_7353", viewPiece(5, wantedLast(5, "santadone04")));
     r.bind("squaresantatick_7345",
-           viewCheck({"santadone01", "santadone02", "santadone03", "santadone04"}, "icedoor", "santa3"));
+           lockCheck({"santadone01", "santadone02", "santadone03", "santadone04"}, "icedoor", "santa3"));
 
     // The devil door and the side door share a panel: the devil circles on its frame 1, the cliff
     // circles on its frame 2.
@@ -213,11 +203,11 @@ void registerStage42(rt::Registry& r) {
     r.bind("circle01_7357", viewPiece(4, wantedFrame(3, "devil01")));
     r.bind("circle02_7360", viewPiece(4, wantedLast(4, "devil02")));
     r.bind("circle03_7363", viewPiece(4, wantedFrame(2, "devil03")));
-    r.bind("squaresantatickgrey_7355", viewCheck({"devil01", "devil02", "devil03"}, "devildoor", "santa5"));
+    r.bind("squaresantatickgrey_7355", lockCheck({"devil01", "devil02", "devil03"}, "devildoor", "santa5"));
     r.bind("circle01press_7369", viewPiece(6, wantedLast(6, "circle01")));
     r.bind("circle02press_7371", viewPiece(6, wantedFrame(5, "circle02")));
     r.bind("circle03press_7372", viewPiece(6, wantedFrame(4, "circle03")));
-    r.bind("squaresantatickgrey2_7367", viewCheck({"circle01", "circle02", "circle03"}, "cliffdoor", "santa5"));
+    r.bind("squaresantatickgrey2_7367", lockCheck({"circle01", "circle02", "circle03"}, "cliffdoor", "santa5"));
 
     // The ice castle door tests its symbol buttons itself, rattling on every click.
     const struct {

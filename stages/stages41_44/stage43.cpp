@@ -12,7 +12,6 @@
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
 #include "stages/common/driven_clip.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/machine_chain.h"
@@ -21,8 +20,8 @@
 #include "stages/common/pickup.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -30,7 +29,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(43);
 
 rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toContainer = 2) {
     return navArrow(kStage, {.targetLabel = room, .toContainer = toContainer, .stepSound = step});
@@ -41,11 +40,9 @@ rt::Behaviour arrowTo(const std::string& room, const std::string& step, int toCo
 rt::Behaviour unlockTarget(const std::string& item, const std::string& sound, int back, Run success,
                        int toContainer = 2) {
     success.back[back] = 1;
-    return itemTarget(kStage, {.flag = item + "up",
-                               .icon = "object" + item,
-                               .testSound = sound,
-                               .soundAfterTest = true,
-                               .successLabel = "unlock",
+    return itemTarget(kStage, {.take = {.flag = item + "up", .icon = "object" + item},
+                               .testSound = {.name = sound, .afterTest = true},
+                               .success = PlayFrom{"unlock"},
                                .run = success,
                                .toContainer = toContainer});
 }
@@ -54,41 +51,33 @@ rt::Behaviour unlockTarget(const std::string& item, const std::string& sound, in
 rt::Behaviour elf(const std::string& item, int last, Run run = {}) {
     run.stops.push_back(last);
     run.sounds[3] = "splatsoftwav";
-    return wantingCharacter(kStage, {.flag = item + "up", .icon = "object" + item, .successPlays = true, .run = run});
-}
-
-// A check button of the views: with the code it plays the opener from "unlock" and returns to `room`.
-rt::Behaviour viewCheck(std::vector<std::string> code, const std::string& opener, const std::string& room,
-                        const std::string& clickSound = "") {
-    return checkButton(kStage, {.clickSound = clickSound,
-                                .check = {.frame = 3,
-                                          .lock = {.flags = std::move(code)},
-                                          .opens = {.from = From::Container,
-                                                    .path = "scene1." + opener,
-                                                    .label = "unlock",
-                                                    .containerLabel = room}},
-                                .run = {.sounds = {{2, "screwwav"}}}});
+    return wantingCharacter(kStage, {.take = {.flag = item + "up", .icon = "object" + item},
+                                     .success = PlayFrom{3},
+                                     .run = run});
 }
 
 }  // namespace
 
 void registerStage43(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene43_7396", sceneContainer(s, {.frames = 9,
-                                              .flagsFalse = {"candycanedone", "gearin", "uno01", "uno02", "uno03",
-                                                             "uno04", "lightdone01", "lightdone02", "lightdone03",
-                                                             "lightdone04", "lightdone05", "lightdone06"},
-                                              .roomSounds = {{4, {"windfadeout"}}, {8, {"firefadeout"}}}}));
-    r.bind("inventorycopy44_7578",
-           stageInventory(s, {.heldFlags = {"keyup", "key2up", "gearup", "leverup", "candycaneup", "cookiecutterup",
-                                            "matchup", "hatup", "chocolateup"}}));
-    r.bind("objectgear_7582", itemIcon(s, {.flag = "gearup"}));
-    r.bind("objectcookiecutter_7589", itemIcon(s, {.flag = "cookiecutterup"}));
-    r.bind("objectmatch_7596", itemIcon(s, {.flag = "matchup"}));
-    r.bind("objectcandycane_7590",
-           counterIcon(s, {.flag = "candycaneup", .doneFlag = "candycanedone", .pieces = 20, .extraStops = {22}}));
-    r.bind("objectminimonkeycopy44_7592", monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave43",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene43_7396",
+                      .rooms = {.frames = 9,
+                                .flagsFalse = {"candycanedone", "gearin", "uno01", "uno02", "uno03", "uno04",
+                                               "lightdone01", "lightdone02", "lightdone03", "lightdone04",
+                                               "lightdone05", "lightdone06"},
+                                .roomSounds = {{4, {"windfadeout"}}, {8, {"firefadeout"}}}},
+                      .inventory = "inventorycopy44_7578",
+                      .held = {{"keyup"},
+                               {"key2up"},
+                               {"gearup", "objectgear_7582"},
+                               {"leverup"},
+                               {"candycaneup", "objectcandycane_7590",
+                                Pieces{.doneFlag = "candycanedone", .count = 20, .extraStops = {22}}},
+                               {"cookiecutterup", "objectcookiecutter_7589"},
+                               {"matchup", "objectmatch_7596"},
+                               {"hatup"},
+                               {"chocolateup"}},
+                      .counter = "objectminimonkeycopy44_7592"});
 
     r.bind("arrowdirectionsanta1copy_7414", arrowTo("santa1", "snowthump"));
     r.bind("arrowdirectionsanta3copy_7407", arrowTo("santa2", "snowthump"));
@@ -116,7 +105,7 @@ void registerStage43(rt::Registry& r) {
 
     // The elves: each refusal clip sends its elf back to waiting, so the item can be brought later.
     r.bind("elfballonscene_7451",
-           wantingCharacter(s, {.flag = "candycaneup", .doneFlag = "candycanedone", .icon = "objectcandycane",
+           wantingCharacter(s, {.take = {.flag = "candycaneup", .doneFlag = "candycanedone", .icon = "objectcandycane"},
                                 .run = {.stops = {3}, .sounds = {{3, "splatsoftwav"}}}}));
     r.bind("tallelfall_7499", elf("match", 21, {.cues = {{3, {.sibling = "stove"}}}}));  // lights the stove
     r.bind("girlelfall_7511", elf("hat", 40));
@@ -133,7 +122,7 @@ void registerStage43(rt::Registry& r) {
     r.bind("gearbox_7421", anvil(s, {.itemFlag = "gearup", .itemIcon = "objectgear", .chainFlag = "gearin",
                                      .placedSound = "screwwav", .takeStops = true, .crackFrame = 0}));
     r.bind("leverallcopy2_7422",
-           unlockTarget("lever", "rattlewav", 9, {.stops = {18}, .sounds = {{18, "screwwav"}}}, 3));
+           unlockTarget("lever", kRattle, 9, {.stops = {18}, .sounds = {{18, "screwwav"}}}, 3));
     r.bind("leverplay_7423",
            checkButton(s, {.check = {.frame = 8,
                                      .lock = {.flags = {"gearin"}},
@@ -143,10 +132,10 @@ void registerStage43(rt::Registry& r) {
                            .toContainer = 4}));
     // The train's loop starts after its finale frame, so the finale runs once however long it runs on.
     r.bind("trainallcopy_7428",
-           rideClip({.stops = {1},
+           rideClip(s, {.stops = {1},
                      .playsOn = {2},
                      .run = {.sounds = {{2, "trainhorn"}}},
-                     .finale = {.frame = 75, .finale = {.pose = 18, .save = "save43"}, .stop = false,
+                     .finale = {.frame = 75, .finale = {.pose = 18}, .stop = false,
                                 .sound = "trainsoundfade", .loopFrame = 177, .loopLabel = "loop"}}));
 
     // The back wall and its dial lock, 4 2 5 3; dial 3 is right on its last position.
@@ -161,7 +150,8 @@ void registerStage43(rt::Registry& r) {
                  {"uno04_7630", wantedFrame(3, "uno04")}};
     for (const auto& d : dials)
         r.bind(d.symbol, cyclingPiece(s, {.positions = 5, .marks = d.marks, .sound = "screwwav"}));
-    r.bind("squaresantatickgrey_7624", viewCheck({"uno01", "uno02", "uno03", "uno04"}, "wallsquare", "santa4"));
+    r.bind("squaresantatickgrey_7624",
+           checkButton(s, viewCheck({"uno01", "uno02", "uno03", "uno04"}, "wallsquare", "santa4")));
 
     // The wall door and its ball lock, 4 3 2 3 2 4; balls 1 and 6 are right on their last colour.
     r.bind("wallpouzlef_7480",
@@ -175,8 +165,9 @@ void registerStage43(rt::Registry& r) {
                  {"ballcolor5_7621", wantedFrame(2, "lightdone05")}, {"ballcolor6_7622", wantedLast(4, "lightdone06")}};
     for (const auto& b : balls) r.bind(b.symbol, cyclingPiece(s, {.positions = 4, .marks = b.marks}));
     r.bind("squaresantatickred_7612",
-           viewCheck({"lightdone01", "lightdone02", "lightdone03", "lightdone04", "lightdone05", "lightdone06"},
-                     "walldoor", "santa6", "screwwav"));
+           checkButton(s, viewCheck({"lightdone01", "lightdone02", "lightdone03", "lightdone04", "lightdone05",
+                                     "lightdone06"},
+                                    "walldoor", "santa6", "screwwav")));
 }
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "stages/common/conventions.h"
 #include "stages/common/counted_pickup.h"
 #include "stages/common/cycling_piece.h"
-#include "stages/common/inventory.h"
 #include "stages/common/item_icon.h"
 #include "stages/common/item_target.h"
 #include "stages/common/keypad.h"
@@ -22,8 +21,8 @@
 #include "stages/common/press_sequence.h"
 #include "stages/common/reaction_clip.h"
 #include "stages/common/ride_clip.h"
-#include "stages/common/scene_container.h"
-#include "stages/common/tiny_monkey.h"
+#include "stages/common/sounds.h"
+#include "stages/common/stage_opener.h"
 #include "stages/common/wanting_character.h"
 
 namespace game {
@@ -31,7 +30,7 @@ namespace game {
 namespace {
 
 // The container keeps the stage's flags, and no guard.
-constexpr const StageConventions& kStage = kFlagsOnContainer;
+constexpr StageConventions kStage = kFlagsOnContainer.stage(44);
 
 rt::Behaviour arrowTo(const std::string& room, const std::string& step = "footstepwood", int toContainer = 2) {
     return navArrow(kStage, {.targetLabel = room, .toContainer = toContainer, .stepSound = step});
@@ -46,11 +45,9 @@ rt::Behaviour opener(const std::string& view) {
 // A target whose test frame sounds either way: the item plays it from `label`, a refusal runs back to
 // frame 1 on `back` (to "start" for the drain).
 ItemTarget target(const std::string& item, const std::string& sound, Run run, const std::string& label = "unlock") {
-    return {.flag = item + "up",
-            .icon = "object" + item,
-            .testSound = sound,
-            .soundAfterTest = true,
-            .successLabel = label,
+    return {.take = {.flag = item + "up", .icon = "object" + item},
+            .testSound = {.name = sound, .afterTest = true},
+            .success = PlayFrom{label},
             .run = std::move(run)};
 }
 
@@ -61,24 +58,25 @@ rt::Behaviour refusal(int last) { return refusalClip({.endFrame = last}); }
 
 void registerStage44(rt::Registry& r) {
     const StageConventions& s = kStage;
-    r.bind("scene44_7633",
-           sceneContainer(s, {.frames = 8,
-                              .flagsFalse = {"puzzle01", "puzzle02", "puzzle03", "puzzle04", "gingerbreadmandone"},
-                              .flagsTrue = {"wrongsquare"},
-                              .roomSounds = {{2, {"nightowlfadeout"}},
-                                             {4, {"firefadeout"}},
-                                             {8, {"waterdripfadeout"}}}}));
-    r.bind("inventorycopy45_7784", stageInventory(s, {.heldFlags = {"keyup", "plungerup", "wrenchup", "knobup",
-                                                                    "gingerbreadmanup", "cordup", "remoteup"}}));
-    r.bind("objectplunger_7788", itemIcon(s, {.flag = "plungerup"}));
-    r.bind("objectwrench_7793", itemIcon(s, {.flag = "wrenchup"}));
-    r.bind("objectremote_7795", itemIcon(s, {.flag = "remoteup"}));
-    r.bind("objectcord_7794", itemIcon(s, {.flag = "cordup"}));
-    r.bind("objectgingerbreadman_7796",
-           counterIcon(s, {.flag = "gingerbreadmanup", .doneFlag = "gingerbreadmandone", .pieces = 15,
-                           .extraStops = {17, 18, 19, 20, 21, 22}}));
-    r.bind("objectminimonkeycopy45_7798", monkeyCounter({.sound = "mm10", .saveMethod = "monkeyfoundsave44",
-                                                         .tailFrame = 17, .tailEnd = 14}));
+    bindOpener(r, s, {.container = "scene44_7633",
+                      .rooms = {.frames = 8,
+                                .flagsFalse = {"puzzle01", "puzzle02", "puzzle03", "puzzle04", "gingerbreadmandone"},
+                                .flagsTrue = {"wrongsquare"},
+                                .roomSounds = {{2, {"nightowlfadeout"}},
+                                               {4, {"firefadeout"}},
+                                               {8, {"waterdripfadeout"}}}},
+                      .inventory = "inventorycopy45_7784",
+                      .held = {{"keyup"},
+                               {"plungerup", "objectplunger_7788"},
+                               {"wrenchup", "objectwrench_7793"},
+                               {"knobup"},
+                               {"gingerbreadmanup", "objectgingerbreadman_7796",
+                                Pieces{.doneFlag = "gingerbreadmandone",
+                                 .count = 15,
+                                 .extraStops = {17, 18, 19, 20, 21, 22}}},
+                               {"cordup", "objectcord_7794"},
+                               {"remoteup", "objectremote_7795"}},
+                      .counter = "objectminimonkeycopy45_7798"});
 
     r.bind("arrowdirectionxmas1_7702", arrowTo("xmas1", "snowthump"));
     r.bind("arrowdirectionxmas2_7707", arrowTo("xmas2"));
@@ -96,7 +94,7 @@ void registerStage44(rt::Registry& r) {
     // The bush refuses without the key and goes back to frame 1; as drawn it had no way back, so a tap
     // without the key played it open and the lock was passed by.
     r.bind("bushallg_7636", itemTarget(s, target("key", "branchwav", {.stops = {17}, .back = {{6, 1}}}, "open")));
-    r.bind("closet_7711", itemTarget(s, target("knob", "rattlewav",
+    r.bind("closet_7711", itemTarget(s, target("knob", kRattle,
                                                {.stops = {29}, .sounds = {{12, "opendrawerwav"}}, .back = {{9, 1}}})));
     r.bind("sinkgal_7718", itemTarget(s, target("wrench", "watersplashsoft",
                                                 {.stops = {32},
@@ -105,7 +103,7 @@ void registerStage44(rt::Registry& r) {
                                                  .back = {{10, 1}}})));
     // The drain waits on frame 1 until the turn control inside it drops it in to "start", where it takes
     // the plunger: nothing else in the house starts it, and without that control the plunger had no use.
-    ItemTarget drain = target("plunger", "rattlewav",
+    ItemTarget drain = target("plunger", kRattle,
                               {.stops = {48}, .sounds = {{2, "fallin"}, {28, "fallin"}}, .backLabel = {{24, "start"}}});
     drain.waitFrame = 15;
     drain.testFrame = 16;
@@ -117,22 +115,22 @@ void registerStage44(rt::Registry& r) {
 
     // The characters: each refusal clip sends its character back to waiting, so the item can come later.
     r.bind("bdudeall_7655",
-           wantingCharacter(s, {.flag = "cordup",
-                                .icon = "objectcord",
+           wantingCharacter(s, {.take = {.flag = "cordup", .icon = "objectcord"},
                                 .run = {.stops = {3},
                                         .cues = {{3, {.sibling = "santa"}}},
                                         .sounds = {{3, "splatsoftwav"}}}}));
     // Given the remote he plays on from frame 2, so his run starts a frame later.
     r.bind("dudeinchairall_7673",
-           wantingCharacter(s, {.flag = "remoteup", .icon = "objectremote", .successFrame = 2, .successPlays = true,
+           wantingCharacter(s, {.take = {.flag = "remoteup", .icon = "objectremote"},
+                                .success = PlayFrom{2},
                                 .run = {.stops = {23},
                                         .cues = {{3, {.sibling = "tv", .frame = 3}}},
                                         .sounds = {{3, "splatsoftwav"}}}}));
     // The girl waits for the fifteenth gingerbread man and never gives the cord without them.
     r.bind("gallscene_7747",
-           wantingCharacter(s, {.flag = "gingerbreadmanup",
-                                .doneFlag = "gingerbreadmandone",
-                                .icon = "objectgingerbreadman",
+           wantingCharacter(s, {.take = {.flag = "gingerbreadmanup",
+                                         .doneFlag = "gingerbreadmandone",
+                                         .icon = "objectgingerbreadman"},
                                 .run = {.stops = {3}, .sounds = {{3, "splatsoftwav"}}}}));
     // Mom wants nothing of the player: her frame 2 only waits for her refusal clip. The sink sets her going.
     r.bind("momallscene_7723", wantingCharacter(s, {.run = {.stops = {24}, .sounds = {{3, "splatsoftwav"}}}}));
@@ -140,8 +138,8 @@ void registerStage44(rt::Registry& r) {
     r.bind("dudesitinchairshow_7680", refusal(22));
     r.bind("gallsceneshow_s44", refusal(30));
     r.bind("momshow_s44", refusal(20));
-    r.bind("santa_7763", rideClip({.stops = {1, 150},
-                                   .finale = {.frame = 2, .finale = {.pose = 9, .save = "save44"}, .stop = false,
+    r.bind("santa_7763", rideClip(s, {.stops = {1, 150},
+                                   .finale = {.frame = 2, .finale = {.pose = 9}, .stop = false,
                                               .sound = "sleigh"}}));
 
     // The letterbox and its press sequence: five presses, none on a blue square.

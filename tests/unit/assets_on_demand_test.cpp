@@ -1,5 +1,6 @@
 // Stage files are read the first time one of their classes is needed, with every check the core gets;
-// a file that fails is reported and ends the running script instead of ending the game.
+// a file that fails is reported and ends the running script instead of ending the game. Whatever
+// stands in an asset file's place, the message names the file and says what is wrong with it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/headless.h"
 #include "platform/runtime.h"
+#include "spoiled_files.h"
 #include "test_game.h"
 
 namespace {
@@ -62,6 +64,25 @@ std::string chainOf(int levels) {
     return j + "}}";
 }
 
+// A stage file whose sceneA holds `fan` children, each of them `fan` more, over `levels` levels: a small
+// file that would build fan^(levels-1) clips.
+std::string fanOut(int fan, int levels) {
+    std::string j = R"({"classes": {)";
+    for (int i = 0; i < levels; ++i) {
+        std::string name = i == 0 ? "sceneA" : "c" + std::to_string(i);
+        j += (i ? ", \"" : "\"") + name + "\": {";
+        if (i + 1 < levels) {
+            j += R"("children": [)";
+            for (int k = 0; k < fan; ++k)
+                j += std::string(k ? ", " : "") + R"({"class": "c)" + std::to_string(i + 1) + R"(", "frame": 1, "depth": )" +
+                     std::to_string(k) + "}";
+            j += "]";
+        }
+        j += "}";
+    }
+    return j + "}}";
+}
+
 TEST(AssetsOnDemand, AStageFileIsReadWhenOneOfItsClassesIsFirstNeeded) {
     auto lib = rt::loadAssetDirectory(standardDir());
     EXPECT_FALSE(lib.complete());
@@ -98,6 +119,9 @@ TEST(AssetsOnDemand, AStageFileGetsTheChecksOfTheCoreWhenItIsRead) {
         {R"({"classes": {"sceneA": {"states": {"1": 2}}}})", {"stages/a.json: class sceneA frame 1", "state"}},
         // The core's GameRoot holds sceneA: a hundred levels below it make one too many.
         {chainOf(100), {"more than 100 levels deep"}},
+        {R"({"classes": {"sceneA": {"frames": 1E+9999}}})", {"stages/a.json", "not valid JSON", "number overflow"}},
+        {R"({"classes": {"sceneA": )" + std::string(80000, '['), {"stages/a.json", "values nest more than 32 levels deep"}},
+        {fanOut(8, 9), {"stages/a.json: class ", "builds more than 20000 clips at once"}},
     };
     ASSERT_EQ(errorOf([&] { rt::loadAssetDirectory(standardDir(chainOf(99))).loadAll(); }), "")
         << "GameRoot and 99 levels of the stage file are allowed";
@@ -111,6 +135,57 @@ TEST(AssetsOnDemand, AStageFileGetsTheChecksOfTheCoreWhenItIsRead) {
         EXPECT_FALSE(lib.complete()) << "it stays unread";
         EXPECT_FALSE(errorOf([&] { lib.loadAll(); }).empty()) << "and fails again when everything is asked for";
     }
+}
+
+// An asset file is read only as a regular file of a bounded size (a link to one will do): a core file,
+// and a stage file at start-up or when it is first needed, fail with what stands there, and no read
+// blocks.
+TEST(AssetsOnDemand, AnAssetFileThatIsNoRegularFileIsRefusedWithWhatItIs) {
+    auto cases = testing_game::notRegularFiles();
+    cases.push_back({"oversized",
+                     [](const fs::path& f, const fs::path&) {
+                         std::ofstream(f) << R"({"classes": {}, "pad": ")" << std::string(rt::AssetLimits::fileBytes, ' ') << "\"}";
+                     },
+                     "holds more than 1048576 bytes"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Where {
+            const char* file;  // the file spoiled
+            bool afterStart;   // spoiled once the core is read
+            std::string message;
+        };
+        const Where places[] = {
+            {"more.json", false, std::string("more.json: ") + c.reason},
+            {"stages/a.json", false, std::string("manifest.json: stages/a.json: ") + c.reason},
+            {"stages/a.json", true, std::string("stages/a.json: ") + c.reason},
+        };
+        for (const Where& w : places) {
+            SCOPED_TRACE(w.file);
+            const fs::path dir = standardDir(), file = dir / w.file;
+            auto spoil = [&] {
+                fs::remove(file);
+                c.make(file, dir);
+            };
+            if (!w.afterStart) spoil();
+            std::string err;
+            testing_game::within(
+                std::chrono::seconds(5),
+                [&] {
+                    err = errorOf([&] {
+                        auto lib = rt::loadAssetDirectory(dir.string());
+                        if (w.afterStart) spoil();
+                        lib.fetch("sceneA");
+                    });
+                },
+                [&] { testing_game::unblockFifo(file); });
+            EXPECT_NE(err.find(w.message), std::string::npos) << err;
+            fs::remove_all(dir);
+        }
+    }
+    const fs::path dir = standardDir(), kept = testing_game::scratchDir() / "a.json";
+    fs::rename(dir / "stages/a.json", kept);
+    fs::create_symlink(kept, dir / "stages/a.json");
+    EXPECT_EQ(errorOf([&] { rt::loadAssetDirectory(dir.string()).loadAll(); }), "") << "a link to a stage file will do";
 }
 
 TEST(AssetsOnDemand, TheCorePlacesAStageClassWithItsWholeRectangle) {
@@ -145,15 +220,38 @@ struct Launch {
     bool scriptWentOn = false;
 };
 
+// Whatever the fault of the file, whether it was there at the start or came in its place later.
 TEST(AssetsOnDemand, AStageFileThatFailsDuringPlayIsReportedAndEndsTheScript) {
-    Launch game(standardDir(R"({"classes": {"sceneA": {"frames": 2, "labels": {"x": 9}}}})"));
-    game.enterStage();
-    EXPECT_FALSE(game.scriptWentOn);
-    ASSERT_EQ(game.reports.size(), 1u);
-    EXPECT_NE(game.reports[0].find("stages/a.json"), std::string::npos) << game.reports[0];
-    EXPECT_EQ(game.runtime->root().frame(), 2);
-    EXPECT_EQ(game.runtime->root().child("scene"), nullptr);
-    game.runtime->tick();  // the game goes on
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& file)> spoil;  // once the game has started
+        const char* message;
+    };
+    auto text = [](std::string t) { return [t](const fs::path& file) { std::ofstream(file) << t; }; };
+    const Case cases[] = {
+        {"a label outside", text(R"({"classes": {"sceneA": {"frames": 2, "labels": {"x": 9}}}})"), "stages/a.json: class sceneA"},
+        {"a number out of range", text(R"({"classes": {"sceneA": {"frames": -1e400}}})"), "stages/a.json: not valid JSON"},
+        {"nested too deep", text(R"({"classes": {"sceneA": )" + std::string(80000, '{')), "stages/a.json: values nest"},
+        {"a FIFO",
+         [](const fs::path& file) {
+             fs::remove(file);
+             ::mkfifo(file.c_str(), 0644);
+         },
+         "stages/a.json: is a FIFO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Launch game(standardDir());
+        const fs::path file = fs::path(game.lib.onDemand.dir) / "stages/a.json";
+        c.spoil(file);
+        testing_game::within(std::chrono::seconds(5), [&] { game.enterStage(); }, [&] { testing_game::unblockFifo(file); });
+        EXPECT_FALSE(game.scriptWentOn);
+        ASSERT_EQ(game.reports.size(), 1u);
+        EXPECT_NE(game.reports[0].find(c.message), std::string::npos) << game.reports[0];
+        EXPECT_EQ(game.runtime->root().frame(), 2);
+        EXPECT_EQ(game.runtime->root().child("scene"), nullptr);
+        game.runtime->tick();  // the game goes on
+    }
 }
 
 TEST(AssetsOnDemand, CodeBoundToAStageClassIsCheckedWhenItsFileIsRead) {

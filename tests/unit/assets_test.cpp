@@ -64,6 +64,30 @@ std::string chainJson(int n, bool loop) {
     return j + "}}";
 }
 
+// A class `top` showing `perFrame[f]` clips of class `mid` on frame f + 1, each `mid` holding `leaves`.
+std::string wideJson(std::vector<int> perFrame, int leaves) {
+    auto list = [](int n, const char* cls, int frame) {
+        std::string j;
+        for (int i = 0; i < n; ++i)
+            j += std::string(j.empty() ? "" : ", ") + R"({"class": ")" + cls + R"(", "frame": )" + std::to_string(frame) +
+                 R"(, "depth": )" + std::to_string(i) + "}";
+        return j;
+    };
+    std::string kids;
+    for (size_t f = 0; f < perFrame.size(); ++f) {
+        std::string more = list(perFrame[f], "mid", static_cast<int>(f) + 1);
+        if (!more.empty()) kids += (kids.empty() ? "" : ", ") + more;
+    }
+    return R"({"classes": {"GameRoot": {}, "leaf": {}, "top": {"frames": )" + std::to_string(perFrame.size()) +
+           R"(, "children": [)" + kids + R"(]}, "mid": {"children": [)" + list(leaves, "leaf", 1) + "]}}}";
+}
+
+// A document whose lists nest `levels` deep, the document itself counted.
+std::string nestedJson(int levels) {
+    return R"({"classes": {"GameRoot": {"junk": )" + std::string(static_cast<size_t>(levels - 3), '[') +
+           std::string(static_cast<size_t>(levels - 3), ']') + "}}}";
+}
+
 // Every number is checked for its type and range, and every error names the file, the class and,
 // where there is one, the frame; data of any shape fails in a message, never deeper in the loader.
 TEST(Assets, BadDataNamesTheFileTheClassAndTheFrame) {
@@ -117,6 +141,15 @@ TEST(Assets, BadDataNamesTheFileTheClassAndTheFrame) {
         {R"({"classes": [], "extend": 1})", {"case.json", "\"classes\" must be an object"}},
         {chainJson(30000, false), {"case.json: class c29899 frame 1", "more than 100 levels deep"}},
         {chainJson(30000, true), {"case.json: class c29999 frame 1", "contains"}},
+        // Nesting is bounded before anything walks the values, and a value in a message is shown one level deep.
+        {R"({"classes": {"GameRoot": )" + std::string(80000, '['), {"case.json", "values nest more than 32 levels deep"}},
+        {nestedJson(33), {"case.json", "values nest more than 32 levels deep"}},
+        {cls(R"({"frames": )" + std::string(20, '[') + std::string(20, ']') + "}"), {"case.json: class C", "frame count", "not [[...]]"}},
+        // Numbers beyond what the library holds are errors of the file like any other.
+        {cls(R"({"frames": 1E+9999})"), {"case.json", "not valid JSON", "number overflow"}},
+        {child(R"("frame": 1, "rect": [-1e400, 0])"), {"case.json", "not valid JSON", "number overflow"}},
+        // The most clips one clip of a class holds at once.
+        {wideJson({100}, 199), {"case.json: class top", "builds more than 20000 clips at once"}},
     };
     for (const auto& c : cases) {
         std::string err = loadError(c.json);
@@ -124,6 +157,9 @@ TEST(Assets, BadDataNamesTheFileTheClassAndTheFrame) {
         for (const auto& m : c.mentions) EXPECT_NE(err.find(m), std::string::npos) << err;
     }
     EXPECT_EQ(loadError(chainJson(100, false)), "") << "a hundred levels, GameRoot aside, are allowed";
+    EXPECT_EQ(loadError(nestedJson(32)), "") << "32 levels of values are allowed";
+    EXPECT_EQ(loadError(wideJson({100}, 198)), "") << "19,901 clips at once are allowed";
+    EXPECT_EQ(loadError(wideJson({60, 60}, 198)), "") << "what two frames show is not held at once";
 }
 
 TEST(Assets, CodeBoundToWhatTheAssetsLackIsRefused) {

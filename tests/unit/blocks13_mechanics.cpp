@@ -108,16 +108,20 @@ void bindStage(rt::Registry& r) {
                                  .playOnOpen = true,
                                  .openFrame = 2,
                                  .run = {.stops = {20}, .sounds = {{2, "rattlewav"}}, .back = {{9, 1}}}}));
-    r.bind("man", wantingCharacter(s, {.flag = "aup", .icon = "objecta", .playsOn = true, .backOnRefusal = true,
+    r.bind("man", wantingCharacter(s, {.take = {.flag = "aup", .icon = "objecta"},
+                                       .success = PlayOn{},
+                                       .backOnRefusal = true,
                                        .run = {.stops = {3}}}));
-    r.bind("stalk", itemTarget(s, {.flag = "aup", .icon = "objecta", .successLabel = "cut", .takeFrame = 7,
-                                   .give = {.frame = 10, .icon = "objecta"}, .run = {.back = {{4, 1}}}}));
+    r.bind("stalk", itemTarget(s, {.take = {.flag = "aup", .icon = "objecta"},
+                                   .success = Gives{.from = "cut", .frame = 10, .icon = "objecta"},
+                                   .takeFrame = 7,
+                                   .run = {.back = {{4, 1}}}}));
     r.bind("brazier", socket(s, {.items = {{.flag = "aup", .icon = "objecta"}},
                                  .keepsItems = true,
                                  .counter = "gate",
                                  .takenFrame = 2,
                                  .takenSound = "rattlewav"}));
-    r.bind("coins", counterIcon(s, {.flag = "coinup", .doneFlag = "coindone", .pieces = 2}));
+    r.bind("coins", counterIcon(s, "coinup", {.doneFlag = "coindone", .count = 2}));
     r.bind("shield", countedPickup({.counter = "objectcoin", .pickedFrame = 6, .flash = Flash::PlayOn}));
     rt::Behaviour gate = stepCounter({.waiting = 2});
     addRun(gate, {.stops = {4}});

@@ -23,7 +23,7 @@ using blocks5::Stage;
 using namespace game;
 
 // The fixture stage keeps its flags and its guard on the container, as stages 5 to 9 do.
-constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
+constexpr StageConventions kStage = kFlagsOnGuardedContainer.stage(5);
 
 void bindBase(Stage& s) {
     s.registry.bind("ctr", sceneContainer(kStage, {.frames = 4, .flagsFalse = {"a1", "b1", "c1"}}));
@@ -140,8 +140,10 @@ TEST(StepControl, TurnsItsRingOncePerRunEvenWhenReleasedAgainMeanwhile) {
 
 // A socket that takes the key on frame 2 (or late, on frame 5) and whose pull tests a1 on frame 14.
 void bindSocket(Stage& s) {
-    s.registry.bind("socket", fittedLever(kStage, {.fit = {.flag = "keyup", .icon = "objectkey", .label = "on",
-                                                           .testSound = "rattlewav", .lateTest = 5},
+    s.registry.bind("socket", fittedLever(kStage, {.fit = {.take = {.flag = "keyup", .icon = "objectkey"},
+                                                           .label = "on",
+                                                           .testSound = {.name = kRattle},
+                                                           .lateTest = 5},
                                                    .pull = {.back = 18},
                                                    .check = {.frame = 14, .lock = {.flags = {"a1"}},
                                                              .opens = {.path = "gate", .label = "unlock"}},
@@ -186,7 +188,7 @@ TEST(FittedLever, ASocketFitsTheItemOnItsTestFramesAndAWrongCodeReturnsToFitted)
 
 // Without a code the socket has no way back to add; this one is pulled on a press, not a release.
 TEST(FittedLever, ASocketWithoutACodeIsPulledOnAPressAndOpensAtOnce) {
-    const FittedLever wheel{.fit = {.flag = "keyup", .icon = "objectkey", .label = "on"},
+    const FittedLever wheel{.fit = {.take = {.flag = "keyup", .icon = "objectkey"}, .label = "on"},
                             .pull = {.event = rt::Pointer::Press, .sound = "screw"},
                             .check = {.frame = 14, .opens = {.path = "gate", .label = "unlock"}}};
     EXPECT_EQ(fittedLever(kStage, wheel).frames.count(0), 0u);
@@ -256,10 +258,10 @@ TEST(LockedDoor, ItsOwnClickOnlyRattles) {
 TEST(RideClip, LegsWaitForTheirStartersAndTheFinaleRunsWithoutStopping) {
     Stage s;
     bindBase(s);
-    s.registry.bind("ride", rideClip({.stops = {1, 5, 12},
+    s.registry.bind("ride", rideClip(kStage, {.stops = {1, 5, 12},
                                  .playsOn = {2},
                                  .run = {.sounds = {{2, "unlock"}}},
-                                 .finale = {.frame = 8, .finale = {.pose = 8, .save = "save5"}, .stop = false}}));
+                                 .finale = {.frame = 8, .finale = {.pose = 8}, .stop = false}}));
     s.registry.bind("rider", drivingClip({.frame = 3, .playsParent = true, .sound = "screw", .run = {.stops = {6}}}));
     s.start();
     s.ticks(5);
@@ -282,10 +284,9 @@ TEST(RideClip, ARiderWithItsItemPlaysTheRideOnAndWithoutItWaitsAgain) {
     for (bool held : {false, true}) {
         Stage s;
         bindBase(s);
-        s.registry.bind("ride", rideClip({.stops = {1, 5, 12}, .playsOn = {2}}));
-        s.registry.bind("rider", wantingCharacter(kStage, {.flag = "keyup",
-                                                           .icon = "objectkey",
-                                                           .playsParent = true,
+        s.registry.bind("ride", rideClip(kStage, {.stops = {1, 5, 12}, .playsOn = {2}}));
+        s.registry.bind("rider", wantingCharacter(kStage, {.take = {.flag = "keyup", .icon = "objectkey"},
+                                                           .success = PlayParent{},
                                                            .toContainer = 3}));
         s.registry.bind("riderno", refusalClip({.endFrame = 3, .toCharacter = 2}));
         s.start();

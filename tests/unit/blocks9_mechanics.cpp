@@ -114,9 +114,8 @@ void bindStage(rt::Registry& r) {
     r.bind("inner", runClip({.stops = {1, 2, 3, 4}, .sounds = {{2, "screwwav"}, {3, "screwwav"}, {4, "screwwav"}}}));
     r.bind("chain", fittedPiece(s, {.flag = "p3", .toContainer = 2, .right = 4, .last = 5, .soundOnClick = false,
                                     .soundFrames = {2, 3, 4, 5, 6}}));
-    r.bind("tokens", counterIcon(s, {.flag = "tokensup", .doneFlag = "tokensdone", .pieces = 12,
-                                     .extraStops = {14, 15, 17},
-                                     .moreHitAreas = {{6, "playnowbutton2"}, {10, "playnowbutton3"}}}));
+    r.bind("tokens", counterIcon(s, "tokensup", {.doneFlag = "tokensdone", .count = 12, .extraStops = {14, 15, 17},
+                                                 .moreHitAreas = {{6, "playnowbutton2"}, {10, "playnowbutton3"}}}));
     r.bind("token", countedPickup({.counter = "objecttokens", .playsCounter = true}));
 }
 

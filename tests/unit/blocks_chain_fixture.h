@@ -12,7 +12,7 @@
 namespace chain_fixture {
 
 // The fixture keeps its flags and its guard on GameRoot, as stages 1 to 4 do.
-inline constexpr const game::StageConventions& kStage = game::kFlagsOnGameRoot;
+inline constexpr game::StageConventions kStage = game::kFlagsOnGameRoot.stage(1);
 
 // `classes`: extra class definitions (JSON members); `room`: placements in scene1 (JSON array items).
 inline std::string stageJson(const std::string& classes, const std::string& room) {

@@ -108,29 +108,23 @@ void bindStage(rt::Registry& r) {
     r.bind("lever", pullLever(s, lever(0)));
     r.bind("peglever", pullLever(s, lever(2)));
     r.bind("cage", drivenClip({.sounds = {{2, "unlock"}}, .stopFrame = 16}));
-    r.bind("basin", itemTarget(s, {.flag = "toolup",
-                                   .icon = "objecttool",
-                                   .testSound = "rattlewav",
-                                   .soundAfterTest = true,
-                                   .successLabel = "unlock",
-                                   .counter = "counter",
+    r.bind("basin", itemTarget(s, {.take = {.flag = "toolup", .icon = "objecttool", .counter = "counter"},
+                                   .testSound = kRattleAfterTest,
+                                   .success = PlayFrom{"unlock"},
                                    .run = {.stops = {34}, .back = {{9, 1}}}}));
     r.bind("counter", stepCounter({.waiting = 3}));
-    r.bind("gate", itemTarget(s, {.flag = "toolup",
-                                  .icon = "objecttool",
-                                  .testSound = "rattlewav",
-                                  .soundAfterTest = true,
-                                  .staysOnTest = true,
-                                  .drives = {{.steps = 0, .path = "redbull", .frame = 3},
-                                             {.steps = 0, .path = "door", .frame = 2}},
+    r.bind("gate", itemTarget(s, {.take = {.flag = "toolup",
+                                           .icon = "objecttool",
+                                           .drives = {{.steps = 0, .path = "redbull", .frame = 3},
+                                                      {.steps = 0, .path = "door", .frame = 2}}},
+                                  .testSound = kRattleAfterTest,
+                                  .success = StayOnTest{},
                                   .run = {.stops = {28}, .back = {{13, 1}}}}));
     r.bind("bull", testing_game::stopping(27));
     r.bind("gatedoor", testing_game::stopping(2));
     r.bind("plane", testing_game::stopping());
-    r.bind("body", wantingCharacter(s, {.flag = "otherup",
-                                        .icon = "objectother",
-                                        .playsParent = true,
-                                        .parentFrame = 2,
+    r.bind("body", wantingCharacter(s, {.take = {.flag = "otherup", .icon = "objectother"},
+                                        .success = PlayParent{2},
                                         .backOnRefusal = true,
                                         .toContainer = 3}));
 }

@@ -19,8 +19,7 @@ const char* kPileRoom = R"({"name": "pile", "class": "pile", "frame": 1, "depth"
 struct ClickCase {
     const char* name;
     bool held;
-    int successFrame;
-    bool plays;
+    game::Success success;
     int takeFrame;
     int frameAtClick;  // right after the click
     int iconAtClick;   // the tool's icon then
@@ -29,20 +28,18 @@ struct ClickCase {
 
 TEST(ClickTarget, TakesAtTheClickOrLaterAndGoesOnAsItSays) {
     const ClickCase cases[] = {
-        {"stops on its success frame", true, 5, false, 0, 5, 1, 5},
-        {"plays from its success frame", true, 4, true, 0, 4, 1, 5},
-        {"plays on, taking the item on frame 2", true, 0, true, 2, 1, 2, 4},
-        {"nothing without the item", false, 4, true, 0, 1, 2, 1},
+        {"stops on its success frame", true, game::StopAt{5}, 0, 5, 1, 5},
+        {"plays from its success frame", true, game::PlayFrom{4}, 0, 4, 1, 5},
+        {"plays on, taking the item on frame 2", true, game::PlayOn{}, 2, 1, 2, 4},
+        {"nothing without the item", false, game::PlayFrom{4}, 0, 1, 2, 1},
     };
     for (const ClickCase& k : cases) {
         SCOPED_TRACE(k.name);
         chain_fixture::Room g(kPile, kPileRoom);
-        rt::Behaviour b = game::itemTarget(chain_fixture::kStage, {.flag = "toolup",
-                                                                   .icon = "tool",
+        rt::Behaviour b = game::itemTarget(chain_fixture::kStage, {.take = {.flag = "toolup", .icon = "tool"},
                                                                    .testAt = game::TestAt::Click,
+                                                                   .success = k.success,
                                                                    .takeFrame = k.takeFrame,
-                                                                   .successFrame = k.successFrame,
-                                                                   .successPlays = k.plays,
                                                                    .run = {.stops = {5, 12}}});
         g.registry.bind("pile", b);
         g.start();
@@ -66,10 +63,9 @@ const char* kBonnet = R"(
 
 TEST(ItemTarget, ATargetThatKeepsTheToolLeavesItsIconShownButDeselectsIt) {
     chain_fixture::Room g(kBonnet, R"({"name": "bonnet", "class": "bonnet", "frame": 1, "depth": 1, "rect": [0, 0]})");
-    g.registry.bind("bonnet", game::itemTarget(chain_fixture::kStage, {.flag = "toolup",
-                                                                       .icon = "tool",
-                                                                       .keepsTool = true,
-                                                                       .run = {.stops = {12}, .back = {{9, 1}}}}));
+    g.registry.bind("bonnet", game::itemTarget(chain_fixture::kStage,
+                                               {.take = {.flag = "toolup", .icon = "tool", .keepsTool = true},
+                                                .run = {.stops = {12}, .back = {{9, 1}}}}));
     g.start();
     g.at("box.inventoryg.objects.tool").gotoAndStop(2);
     g.at("box.inventoryg").gotoAndStop(3);
@@ -93,8 +89,9 @@ TEST(ItemTest, TestsOnTheFrameItsClipRunsInto) {
         SCOPED_TRACE(held);
         chain_fixture::Room g(kPump, R"({"name": "pump", "class": "pump", "frame": 1, "depth": 1, "rect": [0, 0]})");
         rt::Behaviour b = game::runClip({.stops = {1, 2, 8}, .back = {{5, 2}}});
-        game::addItemTest(b, chain_fixture::kStage, 3, {.flag = "toolup", .icon = "tool", .testSound = "splat",
-                                                         .successLabel = "fill"});
+        game::addItemTest(b, chain_fixture::kStage, 3, {.take = {.flag = "toolup", .icon = "tool"},
+                                                        .testSound = {.name = "splat"},
+                                                        .success = game::PlayFrom{"fill"}});
         g.registry.bind("pump", b);
         g.start();
         g.at("box.inventoryg.objects.tool").gotoAndStop(2);

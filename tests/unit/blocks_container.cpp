@@ -16,15 +16,15 @@ using blocks5::Stage;
 using namespace game;
 
 // The fixture stage keeps its flags and its guard on the container, as stages 5 to 9 do.
-constexpr const StageConventions& kStage = kFlagsOnGuardedContainer;
+constexpr StageConventions kStage = kFlagsOnGuardedContainer.stage(5);
 
 void bindStage(Stage& s) {
     s.registry.bind("ctr", sceneContainer(kStage, {.frames = 4, .flagsFalse = {"square1", "keyup"},
                                                    .roomSounds = {{3, {"unlock"}}}}));
     s.registry.bind("inv", stageInventory(kStage, {.heldFlags = {"keyup", "applesup"}}));
     s.registry.bind("icon", itemIcon(kStage, {.flag = "keyup"}));
-    s.registry.bind("apples", counterIcon(kStage, {.flag = "applesup", .doneFlag = "applesdone", .pieces = 3,
-                                                   .extraStops = {5}}));
+    s.registry.bind("apples",
+                    counterIcon(kStage, "applesup", {.doneFlag = "applesdone", .count = 3, .extraStops = {5}}));
     s.registry.bind("counter", monkeyCounter({.sound = "yey1", .saveMethod = "monkeyfoundsave5", .tailFrame = 17, .tailEnd = 14}));
 }
 
@@ -160,11 +160,9 @@ TEST(ItemTarget, TakesOnlyItsOwnItemFromTheContainerAndRattlesBackOtherwise) {
     for (bool held : {false, true}) {
         Stage s;
         bindStage(s);
-        s.registry.bind("door", itemTarget(kStage, {.flag = "keyup",
-                                                    .icon = "objectkey",
-                                                    .testSound = "rattlewav",
-                                                    .clearFlag = true,
-                                                    .successLabel = "unlock",
+        s.registry.bind("door", itemTarget(kStage, {.take = {.flag = "keyup", .icon = "objectkey", .clearFlag = true},
+                                                    .testSound = {.name = kRattle},
+                                                    .success = PlayFrom{"unlock"},
                                                     .run = {.stops = {20}, .back = {{8, 1}}}}));
         s.start();
         s.at("inventoryg.objects.objectkey").gotoAndStop(2);
@@ -184,12 +182,12 @@ TEST(ItemTarget, TakesOnlyItsOwnItemFromTheContainerAndRattlesBackOtherwise) {
 TEST(WantingCharacter, AFailedGiveReturnsToWaitingAndTheItemIsTakenLater) {
     Stage s;
     bindStage(s);
-    s.registry.bind("kid", wantingCharacter(kStage, {.flag = "keyup",
-                                                     .doneFlag = "applesdone",
-                                                     .icon = "objectkey",
-                                                     .clearFlag = true,
+    s.registry.bind("kid", wantingCharacter(kStage, {.take = {.flag = "keyup",
+                                                              .doneFlag = "applesdone",
+                                                              .icon = "objectkey",
+                                                              .clearFlag = true},
                                                      .backOnRefusal = true,
-                                                     .finale = {.frame = 3, .finale = {.pose = 5, .save = "save5"}}}));
+                                                     .finale = {.frame = 3, .finale = {.pose = 5}}}));
     s.start();
     struct Try {
         bool keyup, done;
@@ -224,7 +222,8 @@ TEST(WantingCharacter, ItsGuardReadsTheFlagsWhereTheyAreKept) {
     for (const auto& k : cases) {
         Stage s;
         bindStage(s);
-        s.registry.bind("kid", wantingCharacter(kStage, {.flag = "keyup", .icon = "objectkey", .guard = k.guard}));
+        s.registry.bind("kid", wantingCharacter(kStage, {.take = {.flag = "keyup", .icon = "objectkey"},
+                                                         .guard = k.guard}));
         s.start();
         s.ctr().set("busy", k.containerBusy);
         if (k.rootOpen) {

@@ -112,7 +112,7 @@ inline rt::Behaviour root(bool assignGuard = true) {
 }
 
 // The fixture keeps its flags and its guard on GameRoot, as stages 1 to 4 do.
-inline constexpr const game::StageConventions& kStage = game::kFlagsOnGameRoot;
+inline constexpr game::StageConventions kStage = game::kFlagsOnGameRoot.stage(1);
 
 inline std::map<std::string, rt::Behaviour> defaults() {
     using namespace game;
@@ -127,13 +127,15 @@ inline std::map<std::string, rt::Behaviour> defaults() {
         {"flash", inventoryFlash()},
         {"icona", itemIcon(s, {.flag = "aup"})},
         {"iconb", itemIcon(s, {.flag = "bup"})},
-        {"bones", counterIcon(s, {.flag = "boneup", .doneFlag = "bonesdone", .extraStops = {13}})},
+        {"bones", counterIcon(s, "boneup", {.doneFlag = "bonesdone", .extraStops = {13}})},
         {"counter", monkeyCounter({.sound = "full", .saveMethod = "monkeyfoundsave1"})},
-        {"target", itemTarget(s, {.flag = "aup", .icon = "objecta", .testSound = "rattle",
+        {"target", itemTarget(s, {.take = {.flag = "aup", .icon = "objecta"},
+                                  .testSound = {.name = "rattle"},
                                   .run = {.stops = {45}, .sounds = {{26, "unlock"}}, .back = {{20, 1}}}})},
-        {"char", wantingCharacter(s, {.flag = "aup", .icon = "objecta", .testSound = "rattle",
+        {"char", wantingCharacter(s, {.take = {.flag = "aup", .icon = "objecta"},
+                                      .testSound = {.name = "rattle"},
                                       .run = {.stops = {3}, .sounds = {{3, "screw"}}},
-                                      .finale = {.frame = 4, .finale = {.pose = 5, .save = "save1"}}})},
+                                      .finale = {.frame = 4, .finale = {.pose = 5}}})},
         {"refuse", refusalClip({.endFrame = 17})},
         {"standup", reactionClip(10)},
         // Four resting frames and a fifth that runs on into frame 1.
@@ -143,7 +145,9 @@ inline std::map<std::string, rt::Behaviour> defaults() {
         {"clockhand", cyclingPiece(s, {.positions = 12,
                                        .marks = {{1, "clock", false}, {10, "clock", true}, {11, "clock", false}},
                                        .input = rt::Pointer::Press})},
-        {"lever", fittedLever(s, {.fit = {.flag = "aup", .icon = "objecta", .label = "fitted", .testSound = "rattle"},
+        {"lever", fittedLever(s, {.fit = {.take = {.flag = "aup", .icon = "objecta"},
+                                          .label = "fitted",
+                                          .testSound = {.name = "rattle"}},
                                   .pull = {.sound = "screw", .back = 33},
                                   .check = {.frame = 23, .lock = {.flags = {"p1", "p2"}},
                                             .opens = {.from = From::Self, .label = "open"}},

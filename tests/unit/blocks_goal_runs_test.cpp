@@ -123,7 +123,7 @@ TEST(CheckLeverArmedLater, IgnoresPressesUntilArmedThenPullsOnAPressOnly) {
 
 rt::Behaviour goal() {
     rt::Behaviour b = runClip({.stops = {1}});
-    addFinale(b, {.frame = 30, .finale = {.pose = 4, .save = "save1"}, .stop = false, .sound = "cheer",
+    addFinale(b, blocks_test::kStage, {.frame = 30, .finale = {.pose = 4}, .stop = false, .sound = "cheer",
                   .loopFrame = 40, .loopLabel = "loop"});
     return b;
 }

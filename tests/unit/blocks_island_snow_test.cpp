@@ -109,8 +109,9 @@ TEST(IslandBlocks, AGateRattlesOnEveryTapAndTestsOnlyOnALaterFrame) {
     };
     for (const Case& k : {Case{false, 8, 1}, Case{true, 25, 25}}) {
         Stage g([](rt::Registry& r) {
-            r.bind("gate", itemTarget(kStage, {.flag = "aup", .icon = "objecta", .testFrame = 8,
-                                               .successLabel = "unlock", .successStops = true,
+            r.bind("gate", itemTarget(kStage, {.take = {.flag = "aup", .icon = "objecta"},
+                                               .testFrame = 8,
+                                               .success = StopAt{"unlock"},
                                                .run = {.stops = {25}, .sounds = {{2, "rattle"}}, .back = {{20, 1}}}}));
         });
         g.hold(k.held);
@@ -129,8 +130,12 @@ TEST(IslandBlocks, AGateRattlesOnEveryTapAndTestsOnlyOnALaterFrame) {
 
 TEST(IslandBlocks, AFireLightTakesTheTorchInTheClickRaisesItsFlagAndShowsTheLitRoom) {
     Stage g([](rt::Registry& r) {
-        r.bind("light", itemTarget(kStage, {.flag = "aup", .icon = "objecta", .testAt = TestAt::Click,
-                                            .setsFlag = "lighton", .roomLabel = "lit", .staysOnTest = true}));
+        r.bind("light", itemTarget(kStage, {.take = {.flag = "aup",
+                                                     .icon = "objecta",
+                                                     .setsFlag = "lighton",
+                                                     .roomLabel = "lit"},
+                                            .testAt = TestAt::Click,
+                                            .success = StayOnTest{}}));
     });
     g.ctr().gotoAndStop("dark");
     g.tap("light");
@@ -172,9 +177,14 @@ TEST(SnowBlocks, TheSkaterSetsTheKidGoingWhereItIsShownAndRaisesItsFlagEither) {
     for (int room : {2, 4}) {
         Stage g([](rt::Registry& r) {
             r.bind("skater",
-                   wantingCharacter(kStage, {.flag = "aup", .icon = "objecta", .setsFlag = "skaterdone",
-                                             .drives = {{.steps = 2, .path = "kid", .frame = 3, .plays = true,
-                                                         .ifShown = true}},
+                   wantingCharacter(kStage, {.take = {.flag = "aup",
+                                                      .icon = "objecta",
+                                                      .setsFlag = "skaterdone",
+                                                      .drives = {{.steps = 2,
+                                                                  .path = "kid",
+                                                                  .frame = 3,
+                                                                  .plays = true,
+                                                                  .ifShown = true}}},
                                              .backOnRefusal = true}));
         });
         g.ctr().gotoAndStop(room);

@@ -54,23 +54,29 @@ void bindStage(rt::Registry& r) {
     r.bind("GameRoot", testing_game::stopping());
     r.bind("ctr", sceneContainer(s, {.frames = 2, .flagsFalse = {"dollarsdone"}}));
     r.bind("inv", stageInventory(s, {.heldFlags = {"dollarsup", "batup", "ballup"}}));
-    r.bind("dollars", counterIcon(s, {.flag = "dollarsup", .doneFlag = "dollarsdone", .pieces = 3}));
+    r.bind("dollars", counterIcon(s, "dollarsup", {.doneFlag = "dollarsdone", .count = 3}));
     r.bind("baticon", itemIcon(s, {.flag = "batup"}));
     r.bind("ballicon", itemIcon(s, {.flag = "ballup"}));
-    r.bind("shopkeeper", itemTarget(s, {.flag = "dollarsup", .doneFlag = "dollarsdone", .icon = "objectdollars",
-                                        .successLabel = "done",
+    r.bind("shopkeeper", itemTarget(s, {.take = {.flag = "dollarsup",
+                                                 .doneFlag = "dollarsdone",
+                                                 .icon = "objectdollars"},
+                                        .success = PlayFrom{"done"},
                                         .run = {.stops = {20}, .back = {{13, 1}}}}));
-    r.bind("planks", itemTarget(s, {.flag = "batup", .icon = "objectbat", .keepsTool = true, .testSound = "rattlewav",
-                                    .successLabel = "break",
+    r.bind("planks", itemTarget(s, {.take = {.flag = "batup", .icon = "objectbat", .keepsTool = true},
+                                    .testSound = {.name = kRattle},
+                                    .success = PlayFrom{"break"},
                                     .run = {.stops = {22}, .sounds = {{12, "crash"}}, .back = {{9, 1}}}}));
     r.bind("note", countedPickup({.counter = "objectdollars"}));
     r.bind("nestednote", countedPickup({.counter = "objectdollars", .toContainer = 3, .playsCounter = true}));
     r.bind("ball", pickup(s, {.icon = "objectball", .empties = {"objectbat"}}));
-    r.bind("door", itemTarget(s, {.flag = "ballup", .icon = "objectball", .drives = {{.path = "dude", .frame = 3}},
+    r.bind("door", itemTarget(s, {.take = {.flag = "ballup",
+                                           .icon = "objectball",
+                                           .drives = {{.path = "dude", .frame = 3}}},
                                   .run = {.stops = {23}, .back = {{10, 1}}}}));
     r.bind("dude", testing_game::stopping(3));
-    r.bind("man", wantingCharacter(s, {.flag = "ballup", .icon = "objectball", .setsFlag = "ticket",
-                                       .successLabel = "done", .backOnRefusal = true}));
+    r.bind("man", wantingCharacter(s, {.take = {.flag = "ballup", .icon = "objectball", .setsFlag = "ticket"},
+                                       .success = StopAt{"done"},
+                                       .backOnRefusal = true}));
 }
 
 struct Stage : testing_game::ContainerStage {

@@ -52,29 +52,26 @@ void bindStage(rt::Registry& r) {
     r.bind("inv", stageInventory(s, {.heldFlags = {"aup", "bup"}}));
     r.bind("flash", inventoryFlash());
     r.bind("icon", itemIcon(s, {.flag = "unused"}));
-    r.bind("crate", itemTarget(s, {.flag = "aup",
-                                   .icon = "objecta",
-                                   .keepsTool = true,
-                                   .testSound = "rattlewav",
-                                   .flashes = true,
+    r.bind("crate", itemTarget(s, {.take = {.flag = "aup", .icon = "objecta", .keepsTool = true, .flashes = true},
+                                   .testSound = {.name = kRattle},
                                    .run = {.stops = {20}, .back = {{9, 1}}}}));
     r.bind("lever", fittedPiece(s, {.flag = "l", .toContainer = 2, .right = 3, .last = 4, .hitArea = "", .sound = ""}));
-    r.bind("tangle", itemTarget(s, {.flag = "bup",
-                                    .icon = "objectb",
-                                    .testSound = "rattlewav",
-                                    .parentFrame = 2,
+    r.bind("tangle", itemTarget(s, {.take = {.flag = "bup", .icon = "objectb"},
+                                    .testSound = {.name = kRattle},
+                                    .success = FreeParent{2},
                                     .run = {.back = {{10, 1}}},
                                     .toContainer = 3}));
     r.bind("turn", stepControl({.form = StepForm::Parent, .sound = "", .startsHitArea = false}));
-    r.bind("ice", itemTarget(s, {.flag = "aup", .icon = "objecta", .testAt = TestAt::Click, .successPlays = true,
+    r.bind("ice", itemTarget(s, {.take = {.flag = "aup", .icon = "objecta"},
+                                 .testAt = TestAt::Click,
+                                 .success = PlayOn{},
                                  .run = {.stops = {6}}}));
     r.bind("jump", drivingClip({.frame = 3, .stops = true, .drives = {{.steps = 1, .path = "car", .plays = true}}}));
     r.bind("car", runClip({.stops = {1, 9}}));
     r.bind("sack", runClip({.stops = {1, 4}}));
-    r.bind("slit", itemTarget(s, {.flag = "aup",
-                                  .icon = "objecta",
-                                  .testSound = "rattlewav",
-                                  .playsParent = true,
+    r.bind("slit", itemTarget(s, {.take = {.flag = "aup", .icon = "objecta"},
+                                  .testSound = {.name = kRattle},
+                                  .success = PlayParent{},
                                   .run = {.back = {{6, 1}}},
                                   .toContainer = 3}));
 }

@@ -55,12 +55,11 @@ void bindStage(rt::Registry& r) {
     r.bind("ctr", sceneContainer(s, {.frames = 2, .flagsFalse = {"gearin"}}));
     r.bind("bag", stageInventory(s, {.heldFlags = {"plungerup"}}));
     r.bind("icon", itemIcon(s, {.flag = "plungerup"}));
-    r.bind("drain", itemTarget(s, {.flag = "plungerup",
-                                   .icon = "objectplunger",
+    r.bind("drain", itemTarget(s, {.take = {.flag = "plungerup", .icon = "objectplunger"},
                                    .testFrame = 16,
                                    .waitFrame = 15,
-                                   .testSound = "rattlewav",
-                                   .successLabel = "unlock",
+                                   .testSound = {.name = kRattle},
+                                   .success = PlayFrom{"unlock"},
                                    .run = {.stops = {48}, .sounds = {{2, "fallin"}}, .backLabel = {{24, "start"}}}}));
     r.bind("turn", stepControl({.form = StepForm::Parent, .sound = "", .startsHitArea = false}));
     r.bind("lever", checkButton(s, {.check = {.frame = 8,
@@ -68,7 +67,7 @@ void bindStage(rt::Registry& r) {
                                               .opens = {.from = From::Container, .path = "scene1.train"},
                                               .runsOn = true},
                                     .run = {.sounds = {{2, "LEVERfadeoutwav"}}, .back = {{14, 1}}}}));
-    r.bind("train", rideClip({.stops = {1, 30}}));
+    r.bind("train", rideClip(kConventions, {.stops = {1, 30}}));
 }
 
 struct Stage : testing_game::ContainerStage {

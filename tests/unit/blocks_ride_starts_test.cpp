@@ -43,7 +43,8 @@ const char* kStage = R"({
 void bindStage(rt::Registry& r, bool keepsStarts) {
     r.bind("GameRoot", testing_game::stopping());
     r.bind("ctr", sceneContainer(kFlagsOnContainer, {.frames = 2}));
-    r.bind("ride", rideClip({.stops = {1, 4, 8}, .run = {.stops = {12}}, .keepsStarts = keepsStarts}));
+    r.bind("ride",
+           rideClip(kFlagsOnContainer, {.stops = {1, 4, 8}, .run = {.stops = {12}}, .keepsStarts = keepsStarts}));
     r.bind("door", runClip({.stops = {1, 5}}));
     const Opens rideStart{.path = "ride", .rideStart = true};
     rt::Behaviour button = runClip({.stops = {2}});

@@ -16,11 +16,13 @@ const char* kBarrel = R"(
 TEST(ServingExchange, FillsEachItemBroughtAndWaitsAgain) {
     chain_fixture::Room g(kBarrel, R"({"name": "barrel", "class": "barrel", "frame": 1, "depth": 1, "rect": [0, 0]})");
     g.registry.bind("barrel", game::itemTarget(chain_fixture::kStage,
-                                               {.flag = "toolup",
-                                                .icon = "tool",
-                                                .testSound = "splat",
-                                                .soundAfterTest = true,
-                                                .give = {.frame = 29, .icon = "gift", .playsIcon = true, .thenFrame = 1},
+                                               {.take = {.flag = "toolup", .icon = "tool"},
+                                                .testSound = {.name = "splat", .afterTest = true},
+                                                .success = game::Gives{.from = "open",
+                                                                 .frame = 29,
+                                                                 .icon = "gift",
+                                                                 .playsIcon = true,
+                                                                 .thenFrame = 1},
                                                 .run = {.back = {{10, 1}}}}));
     g.start();
     for (int round = 1; round <= 2; ++round) {

@@ -46,17 +46,20 @@ TEST(TargetTakes, AToolStaysATakeInTheClickPlaysOnASuccessMayStopOnItsLabel) {
         int iconFrame;    // of the item's icon: 2 while it stays
     } cases[] = {
         {"a tested tool stays",
-         {.flag = "toolup", .icon = "tool", .keepsTool = true, .successLabel = "unlock"}, true, 1, 10, true, 2},
+         {.take = {.flag = "toolup", .icon = "tool", .keepsTool = true}, .success = PlayFrom{"unlock"}},
+         true, 1, 10, true, 2},
         {"a tool taken in the click stays and the target plays from its frame",
-         {.flag = "toolup", .icon = "tool", .keepsTool = true, .testAt = TestAt::Click, .successFrame = 2,
-          .successPlays = true},
+         {.take = {.flag = "toolup", .icon = "tool", .keepsTool = true}, .testAt = TestAt::Click,
+          .success = PlayFrom{2}},
          true, 2, 3, true, 2},
         {"a click take plays on from frame 1",
-         {.flag = "toolup", .icon = "tool", .testAt = TestAt::Click, .successPlays = true}, true, 1, 2, true, 1},
+         {.take = {.flag = "toolup", .icon = "tool"}, .testAt = TestAt::Click, .success = PlayOn{}},
+         true, 1, 2, true, 1},
         {"a click take without the item does nothing",
-         {.flag = "toolup", .icon = "tool", .testAt = TestAt::Click, .successPlays = true}, false, 1, 1, false, 2},
+         {.take = {.flag = "toolup", .icon = "tool"}, .testAt = TestAt::Click, .success = PlayOn{}},
+         false, 1, 1, false, 2},
         {"a success that stops on its label",
-         {.flag = "toolup", .icon = "tool", .successLabel = "unlock", .successStops = true}, true, 1, 10, false, 1},
+         {.take = {.flag = "toolup", .icon = "tool"}, .success = StopAt{"unlock"}}, true, 1, 10, false, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -91,8 +94,8 @@ TEST(CharacterGives, TheSuccessFrameShowsTheNewItemOnlyWithTheOldOne) {
         SCOPED_TRACE(held ? "the jar held" : "nothing held");
         Room g(kCricket, R"({"name": "cricket", "class": "cricket", "frame": 1, "depth": 1, "rect": [0, 0]})");
         g.registry.bind("cricket", wantingCharacter(chain_fixture::kStage,
-                                                    {.flag = "itemup", .icon = "item",
-                                                     .give = {.frame = 3, .icon = "gift"}}));
+                                                    {.take = {.flag = "itemup", .icon = "item"},
+                                                     .success = Gives{.frame = 3, .icon = "gift"}}));
         g.registry.bind("hops", refusalClip({.endFrame = 6}));
         g.start();
         g.at("box.inventoryg.objects.item").gotoAndStop(2);

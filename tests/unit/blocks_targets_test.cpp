@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, BlocksWantingCharacter, testing::ValuesIn(kTak
 
 TEST(BlocksFinale, APlayedOverlayArrivesOneTickLater) {
     Stage g;
-    game::runFinale(g.root(), {.pose = 7, .overlay = game::Overlay::Play, .save = "save1"});
+    game::runFinale(g.root(), 1, {.pose = 7, .overlay = game::Overlay::Play});
     EXPECT_EQ(g.at("mastermonkey.sadmonkey").frame(), 7);
     EXPECT_EQ(g.at("celebrations").frame(), 1);
     EXPECT_EQ(g.root().get("saves").number(), 1);

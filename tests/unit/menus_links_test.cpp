@@ -13,6 +13,7 @@
 
 #include "menus/links.h"
 #include "platform/headless.h"
+#include "spoiled_files.h"
 #include "test_game.h"
 
 namespace {
@@ -92,6 +93,9 @@ TEST(MenusLinks, BadSettingsFilesLeaveTheDefaultsWithOneMessage) {
          "is a FIFO", d.site},
         {"a link to a device", [](const fs::path& file, const fs::path&) { fs::create_symlink("/dev/zero", file); },
          "is a device", d.site},
+        {"a socket", [](const fs::path& file, const fs::path&) { testing_game::makeSocket(file); }, "is a socket", d.site},
+        {"a dangling link", [](const fs::path& file, const fs::path& dir) { fs::create_symlink(dir / "gone", file); },
+         "is a symbolic link that leads nowhere", d.site},
         {"a link to good settings",
          [](const fs::path& file, const fs::path& dir) {
              std::ofstream(dir / "kept.json") << R"({"site": "https://kept.example/"})";
@@ -129,6 +133,27 @@ TEST(MenusLinks, BadSettingsFilesLeaveTheDefaultsWithOneMessage) {
         }
         fs::remove_all(dir);
     }
+}
+
+// --links naming something that is no settings file: the game says what stands there and plays on
+// with the built-in addresses; a name with nothing at all behind it is a mistake in the command.
+TEST(MenusLinks, TheLinksOptionReportsWhatStandsInTheFilesPlace) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing_game::scratchDir(), script = dir / "site.mks";
+    std::ofstream(script) << "tick\nclick @buttonurl_2\nexpect opened " << game::defaultLinks().site << "\n";
+    for (const auto& c : testing_game::notRegularFiles()) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = dir / "links.json";
+        c.make(file, dir);
+        auto r = testing_game::runGame("--script " + script.string() + " --links " + file.string(), dir);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find(file.string() + " " + c.reason + "; using the built-in addresses"), std::string::npos) << r.err;
+        fs::remove_all(file);
+    }
+    auto missing = testing_game::runGame("--script " + script.string() + " --links " + (dir / "none.json").string(), dir);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("none.json: no such settings file"), std::string::npos) << missing.err;
+    fs::remove_all(dir);
 }
 
 TEST(MenusLinks, HintPagesLieAtTheRootOfTheSite) {

@@ -1,9 +1,12 @@
 // The script runner on a small fixture game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/runner/runner.h"
+#include "spoiled_files.h"
 #include "test_game.h"
 
 namespace {
@@ -120,6 +123,107 @@ TEST(Runner, StatusAndMessageForEachKindOfFailure) {
         EXPECT_EQ(r.status, c.status) << c.script << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
+}
+
+bool emptyFolder(const std::filesystem::path& dir) {
+    return !std::filesystem::exists(dir) || std::filesystem::is_empty(dir);
+}
+
+// Every line is checked before the game starts: a malformed line after lines that would play and save
+// fails the script with its line, and nothing is played or saved.
+TEST(Runner, AMalformedLineAnywhereFailsTheScriptBeforeAnythingPlays) {
+    const std::string saves = "tick\nclick button.playnowbutton\nexpect store tql01 tql01done true\n";  // line 4 on
+    struct Case {
+        std::string lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"tick -1", "case.mks:4: 'tick' needs a count from 0 to 1000000"},
+        {"tick 3 4", "case.mks:4: 'tick' takes 0 to 1 argument(s)"},
+        {"frobnicate", "case.mks:4: unknown command 'frobnicate'"},
+        {"goto nowhere", "case.mks:4: GameRoot has no label \"nowhere\""},
+        {"fire bogus button", "case.mks:4: unknown pointer event 'bogus'"},
+        {"tap 1", "case.mks:4: 'tap' takes 2 argument(s)"},
+        {"tap 1 x", "case.mks:4: 'tap' needs a number"},
+        {"click a..b", "case.mks:4: cannot read PATH 'a..b'"},
+        {"relaunch now", "case.mks:4: 'relaunch' takes 0 argument(s)"},
+        {"expect", "case.mks:4: 'expect' needs what to expect"},
+        {"expect weather fine", "case.mks:4: unknown expectation 'weather'"},
+        {"expect frame root 999\ntick -1", "case.mks:5: 'tick'"},
+        {"expect store tql01 tql01done maybe", "case.mks:4: a store value is true, false or absent"},
+        {"expect played ding 1 2", "case.mks:4: 'expect played' takes 1 to 2 argument(s)"},
+        {"expect volume loud", "case.mks:4: 'expect volume' needs a number"},
+        {"expect savefailed now", "case.mks:4: 'expect savefailed' takes 0 argument(s)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        app::RunnerOptions opt;
+        opt.dataDir = (testing_game::scratchDir() / "saves").string();
+        opt.trace = true;
+        Outcome r = run(saves + c.lines + "\n", opt);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << "nothing played";
+        EXPECT_TRUE(emptyFolder(opt.dataDir)) << "nothing saved";
+        std::filesystem::remove_all(std::filesystem::path(opt.dataDir).parent_path());
+    }
+    EXPECT_EQ(run(saves).status, 0) << "the lines before are well formed";
+}
+
+// The script is read whole before anything plays, from a regular file of bounded size: anything else
+// fails at once with what stands there (never a read that blocks or does not end), and the data
+// folder stays untouched. The game itself runs each case, as a player would.
+TEST(Runner, AScriptIsOnlyReadFromARegularFileOfBoundedSize) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing_game::scratchDir(), data = dir / "saves", script = dir / "script.mks";
+    std::ofstream(dir / "good.mks") << "tick\nexpect frame root 2\n";
+    auto cases = testing_game::notRegularFiles();
+    cases.push_back({"oversized",
+                     [](const fs::path& f, const fs::path&) {
+                         std::ofstream(f) << "tick\n" << std::string(app::maxScriptBytes, '#') << "\n";
+                     },
+                     "holds more than 1048576 bytes"});
+    cases.push_back({"nothing", [](const fs::path&, const fs::path&) {}, "no such file"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(script, dir);
+        auto r = testing_game::runGame("--script " + script.string() + " --data " + data.string(), dir);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(script.string() + ": cannot read the script: " + c.reason), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(data));
+        fs::remove_all(script);
+    }
+    auto device = testing_game::runGame("--script /dev/zero --data " + data.string(), dir);
+    EXPECT_EQ(device.status, 2);
+    EXPECT_NE(device.err.find("/dev/zero: cannot read the script: is a device"), std::string::npos) << device.err;
+    fs::create_symlink(dir / "good.mks", script);
+    EXPECT_EQ(testing_game::runGame("--script " + script.string() + " --data " + data.string(), dir).status, 0)
+        << "a link to a script will do";
+    fs::remove_all(dir);
+}
+
+// A stage file spoiled in the install ends the script with a message naming the file, at the stage
+// button (or, strict, before anything plays); it never ends the runner itself.
+TEST(Runner, ASpoiledStageFileEndsTheScriptNotTheRunner) {
+    namespace fs = std::filesystem;
+    const fs::path dir = testing_game::scratchDir(), assets = dir / "assets";
+    fs::copy(MS_ASSETS_DIR, assets, fs::copy_options::recursive);
+    fs::remove(assets / "stages/stage01.json");
+    std::ofstream(assets / "stages/stage01.json") << R"({"classes": {"scene01_918": {"frames": 1E+9999}}})";
+    const std::string play = "--script " MS_WALKTHROUGH_DIR "/stage01.mks --assets " + assets.string();
+    struct Case {
+        const char* flags;
+        const char* then;  // what follows the message
+    };
+    // Without --strict the script goes on past the stage button and stops where the stage is missing.
+    for (const Case& c : {Case{"", "stage01.mks:13: no clip at '@scene01_918'"}, Case{" --strict", ""}}) {
+        SCOPED_TRACE(c.flags);
+        auto r = testing_game::runGame(play + c.flags, dir);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find("stages/stage01.json: not valid JSON"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.then), std::string::npos) << r.err;
+    }
+    fs::remove_all(dir);
 }
 
 TEST(Runner, AFailedSaveIsLoggedForTheScript) {

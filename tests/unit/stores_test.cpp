@@ -72,13 +72,15 @@ TEST(Stores, AMissingFolderIsMadeAtTheSave) {
 
 TEST(Stores, AnInterruptedWriteLeavesTheOldValue) {
     Dir d;
-    rt::FileStores stores(d.path);
-    stores.open("tql02").set("tql02done", true);
-    stores.flush();
-    stores.beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
-    stores.open("tql02").set("tql02done", false);
-    EXPECT_THROW(stores.flush(), std::runtime_error);
-    EXPECT_EQ(rt::readStoreField(stores.fileFor("tql02"), "tql02done"), true);
+    {
+        rt::FileStores stores(d.path);
+        stores.open("tql02").set("tql02done", true);
+        stores.flush();
+        stores.beforeRename = [](const fs::path&) { throw std::runtime_error("power cut"); };
+        stores.open("tql02").set("tql02done", false);
+        EXPECT_THROW(stores.flush(), std::runtime_error);
+        EXPECT_EQ(rt::readStoreField(stores.fileFor("tql02"), "tql02done"), true);
+    }  // the game that crashed is gone
     EXPECT_EQ(entries(d.path).size(), 2u) << "the temporary file outlives the crash";
     rt::FileStores nextRun(d.path);
     EXPECT_EQ(entries(d.path), std::vector<std::string>{"tql02.json"}) << "and goes at the next start";
@@ -299,6 +301,102 @@ TEST(Stores, AFailedSaveIsReportedOnceUntilASaveSucceeds) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(told.size(), 2u);
         EXPECT_EQ(failedInLog(), 2);
+    }
+}
+
+// Each store tells of its own first failure, naming its file: a stage's completion failing after its
+// tiny monkeys' save failed is news too. A save of one store that goes through re-arms that store alone.
+TEST(Stores, EachStoresFirstFailedSaveIsTold) {
+    Dir d;
+    for (const char* store : {"tql04.json", "tqlmonkeyfound04.json"}) fs::create_directories(d.path / store);
+    rt::FileStores stores(d.path);
+    std::vector<std::string> told;  // the files named
+    stores.onSaveFailure = [&](const rt::SaveFailure& f) { told.push_back(f.path.filename().string()); };
+    auto save = [&](const char* store) {
+        stores.open(store).set(std::string(store) + "done", true);
+        stores.flush();
+    };
+    testing::internal::CaptureStderr();
+    save("tqlmonkeyfound04");
+    save("tql04");
+    save("tqlmonkeyfound04");
+    save("tql04");
+    EXPECT_EQ(told, (std::vector<std::string>{"tqlmonkeyfound04.json", "tql04.json"}));
+    fs::remove(d.path / "tql04.json");
+    save("tql04");
+    EXPECT_EQ(rt::readStoreField(stores.fileFor("tql04"), "tql04done"), true);
+    fs::remove(d.path / "tql04.json");
+    fs::create_directory(d.path / "tql04.json");
+    save("tql04");
+    save("tqlmonkeyfound04");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told, (std::vector<std::string>{"tqlmonkeyfound04.json", "tql04.json", "tql04.json"}))
+        << "told again after its success; the other store, still failing, is not";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 5) << "two read at the start, three failures: " << err;
+}
+
+// Without a data folder nothing is read or written anywhere, the current directory included, and
+// each store's first save is told as failed, with the reason.
+TEST(Stores, NoDataFolderSavesNothingAndSaysSo) {
+    Dir d;
+    const fs::path was = fs::current_path();
+    fs::current_path(d.path);
+    std::ofstream("tql06.json") << "{\"tql06done\": true}\n";  // what a store would read here
+    std::vector<rt::SaveFailure> told;
+    testing::internal::CaptureStderr();
+    {
+        rt::FileStores stores("");
+        stores.onSaveFailure = [&](const rt::SaveFailure& f) { told.push_back(f); };
+        rt::Store& s = stores.open("tql06");
+        EXPECT_FALSE(s.get("tql06done").has_value()) << "nothing read from the current directory";
+        s.set("tql06done", false);
+        EXPECT_EQ(s.get("tql06done"), false) << "kept for the run";
+        stores.open("tql07").set("tql07done", true);
+        stores.flush();
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    fs::current_path(was);
+    EXPECT_EQ(entries(d.path), std::vector<std::string>{"tql06.json"});
+    EXPECT_EQ(rt::readStoreField(d.path / "tql06.json", "tql06done"), true);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].store, "tql06");
+    EXPECT_EQ(told[1].store, "tql07");
+    EXPECT_TRUE(told[0].path.empty());
+    EXPECT_EQ(told[0].reason, "there is no data folder to save in");
+    EXPECT_NE(err.find("\"tql06\" could not be saved: there is no data folder to save in"), std::string::npos) << err;
+}
+
+// A second game started on the data folder while the first has a save on its way (its temporary file
+// written, not yet renamed) leaves that save alone, whether the folder was there at the first game's
+// start or made by its first save. The second game is the real one, a process of its own.
+TEST(Stores, ASecondGameOnTheFolderLeavesTheFirstOnesWritesAlone) {
+    struct Case {
+        const char* what;
+        bool folderAtStart;
+    };
+    const Case cases[] = {{"the folder is there at the start", true}, {"the first save makes the folder", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dir d;
+        const fs::path data = d.path / "saves", script = d.path / "start.mks";
+        std::ofstream(script) << "tick\n";
+        if (c.folderAtStart) fs::create_directory(data);
+        rt::FileStores stores(data);
+        std::vector<rt::SaveFailure> failures;
+        stores.onSaveFailure = [&](const rt::SaveFailure& f) { failures.push_back(f); };
+        int second = -1;
+        stores.beforeRename = [&](const fs::path& temporary) {
+            ASSERT_TRUE(fs::exists(temporary));
+            const std::string run = std::string(MS_BINARY) + " --script " + script.string() + " --data " + data.string();
+            second = std::system(run.c_str());
+            EXPECT_TRUE(fs::exists(temporary)) << "the second game removed a write on its way";
+        };
+        stores.open("tql05").set("tql05done", true);
+        stores.flush();
+        EXPECT_EQ(second, 0) << "the second game played";
+        EXPECT_TRUE(failures.empty()) << failures.front().path << ": " << failures.front().reason;
+        EXPECT_EQ(rt::readStoreField(stores.fileFor("tql05"), "tql05done"), true);
+        EXPECT_EQ(entries(data), std::vector<std::string>{"tql05.json"});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The game's timelines as data: classes with frames, labels, child placements and shapes; sounds.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,9 @@ struct AssetLimits {
     static constexpr int nesting = 100;          // levels of classes inside classes, the outer one counted
     static constexpr double soundSeconds = 3600;
     static constexpr double fps = 1000;
+    static constexpr int jsonNesting = 32;                 // levels of lists and objects in a file
+    static constexpr std::size_t fileBytes = 1 << 20;      // one asset file
+    static constexpr int clips = 20'000;                   // clips one clip of a class holds at once
 };
 
 // One span of frames on which a parent shows a child instance.

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ private:
 // A store write that did not reach the disk (the value is kept for the run).
 struct SaveFailure {
     std::string store;
-    std::filesystem::path path;  // the store's file, or the data folder where that is what failed
+    std::filesystem::path path;  // the store's file, or the data folder where that is what failed; empty: none
     std::string reason;          // the system's words
 };
 
@@ -64,11 +65,16 @@ struct SaveFailure {
 // fields), so that a frame never waits for the disk. The game's loop sends a frame's writes on their way
 // and hears what earlier writes did with `poll` (or `flush`) after its ticks; the stores' end waits for
 // every write.
+//
+// Games on one data folder never spoil each other's writes: a game removes the temporary files that a
+// crash left only when no other game has the folder open.
 class FileStores : public Stores {
 public:
     static constexpr std::size_t maxFileBytes = 4096;  // a store holds one field
 
-    // `log` may be null (the desktop records nothing). Temporary files left by an earlier run are removed.
+    // `log` may be null (the desktop records nothing). Temporary files left by a crash are removed when
+    // no other game holds the folder.
+    // An empty `dir` is no data folder: nothing is read, and every save fails and is reported.
     FileStores(std::filesystem::path dir, ServiceLog* log = nullptr);
     // Waits for the writes still under way; their failures go to standard error and the log only.
     ~FileStores() override;
@@ -87,19 +93,22 @@ public:
     // one. Throwing from it stands for a crash at that moment. Each write takes the seam as it is when
     // the store is set.
     std::function<void(const std::filesystem::path& temporary)> beforeRename;
-    // Hears a failed save once, and again only after a save has succeeded since: what the player is
-    // told. Every such failure also goes to standard error and, with a log, into it.
+    // Hears the first failed save of each store, and again only after a save of that store has
+    // succeeded since: what the player is told. Every such failure also goes to standard error and,
+    // with a log, into it.
     std::function<void(const SaveFailure&)> onSaveFailure;
 
 private:
     class FileStore;
+    class FolderHold;
     class Writer;
     void saved(const std::string& store, const std::optional<SaveFailure>& failure);
     void report(bool wait);
     std::filesystem::path dir_;
     ServiceLog* log_;
-    bool failing_ = false;  // the last save failed
+    std::set<std::string> failing_;  // the stores whose last save failed
     std::map<std::string, std::unique_ptr<FileStore>> open_;
+    std::unique_ptr<FolderHold> hold_;
     std::unique_ptr<Writer> writer_;  // last: it ends first, while the stores it writes for still exist
 };
 
