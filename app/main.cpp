@@ -6,6 +6,7 @@
 
 #include "app/desktop/desktop.h"
 #include "app/desktop/screenshot.h"
+#include "app/desktop/test_log.h"
 #include "app/runner/runner.h"
 #include "platform/assets.h"
 #include "app/game_units.h"
@@ -79,7 +80,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The window test's switch (test_log.h).
+    const char* testLog = std::getenv(app::TestLog::kVariable);
     if (!script.empty()) {
+        app::TestLog log(screenshot.empty() ? nullptr : testLog);
         app::RunnerOptions opt;
         opt.dataDir = data;
         opt.strict = strict;
@@ -87,8 +91,8 @@ int main(int argc, char** argv) {
         opt.screenshot = screenshot;
         const app::LookOptions look{.debug = debugLook};
         return app::runScriptFile(assets, registry, script, opt, std::cout, std::cerr,
-                                  [look](rt::Runtime& runtime, const std::string& png) {
-                                      return app::renderScreenshot(runtime, png, look);
+                                  [look, &log](rt::Runtime& runtime, const std::string& png) {
+                                      return app::renderScreenshot(runtime, png, look, &log);
                                   });
     }
 
@@ -97,6 +101,7 @@ int main(int argc, char** argv) {
     opt.dataDir = data;
     opt.fullscreen = fullscreen;
     opt.debugLook = debugLook;
+    opt.testLog = testLog ? testLog : "";
     try {
         return app::runDesktop(opt, assets, registry);
     } catch (const rt::AssetError& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -17,7 +18,10 @@
 #include "app/desktop/placeholder_look.h"
 #include "app/desktop/pointer_input.h"
 #include "app/desktop/save_notice.h"
+#include "app/desktop/test_log.h"
 #include "app/desktop/tone_audio.h"
+#include "app/desktop/window_frames.h"
+#include "app/desktop/window_renderer.h"
 #include "platform/headless.h"
 
 namespace app {
@@ -68,6 +72,23 @@ void toggleFullscreen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// How the test log tells a press or a release that went to the game; empty for other events.
+std::string pointerLine(const SDL_Event& e, double screenW, double screenH) {
+    auto line = [](const char* what, double x, double y) {
+        return std::string(what) + " " + std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y));
+    };
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return line(e.type == SDL_MOUSEBUTTONDOWN ? "down" : "up", e.button.x, e.button.y);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            return line(e.type == SDL_FINGERDOWN ? "down" : "up", e.tfinger.x * screenW, e.tfinger.y * screenH);
+        default:
+            return "";
+    }
+}
+
 }  // namespace
 
 int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt::Registry& registry) {
@@ -78,8 +99,12 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     sdl.window = SDL_CreateWindow("monkeystages", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!sdl.window) return noDisplay(SDL_GetError());
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+    const WindowRenderer chosen = createWindowRenderer(sdl.window);
+    sdl.renderer = chosen.renderer;
     if (!sdl.renderer) return noDisplay(SDL_GetError());
+    TestLog log(o.testLog.c_str());
+    log.write("renderer " + chosen.description);
+    if (o.debugLook) std::fprintf(stderr, "monkeystages: drawing with the %s\n", chosen.description.c_str());
     SDL_RenderSetLogicalSize(sdl.renderer, w, h);  // letterboxing, and pointer events in logical pixels
     sdl.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     sdl.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -105,20 +130,23 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
         LoopApplication application;
         rt::AbsentAdvertising ads;
         rt::Runtime runtime(assets, registry, rt::Services{audio, stores, browser, application, ads});
-        PlaceholderLook look(sdl.renderer);
+        WindowFrames frames(sdl.renderer);
         LookOptions lookOptions{.debug = o.debugLook};
         PointerInput input;
 
         const Clock::duration frameGap = displayPeriod(sdl.window);
         GameClock clock(assets.fps, Clock::now());
-        Clock::time_point lastPresent = Clock::now() - frameGap;
-        std::uint64_t drawnVersion = 0;
-        std::string drawnNotice;
+        Clock::time_point lastComposed = Clock::now() - frameGap;
+        std::uint64_t composedVersion = 0;
+        std::string composedNotice;
         bool exposed = true, hand = false, shown = true;
 
         runtime.start();
         for (;;) {
-            for (int n = clock.due(Clock::now()); n > 0 && !application.quitRequested(); --n) runtime.tick();
+            for (int n = clock.due(Clock::now()); n > 0 && !application.quitRequested(); --n) {
+                runtime.tick();
+                if (log) log.write("tick " + std::to_string(runtime.ticks()));
+            }
             if (application.quitRequested()) return 0;
             stores.poll();  // the frame's saves go to the disk; a save that failed is told on the screen
 
@@ -131,29 +159,30 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
                 SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
             }
 
-            // Draw what changed, at most once per display frame.
+            // Compose what may have changed, at most once per display frame; the window paints and
+            // presents only a picture that differs from the one it shows.
             Clock::time_point now = Clock::now();
             std::string noticeText = notice.text(now);
             const PointerView pointer = input.view(SDL_GetTicks());
-            bool dirty = exposed || runtime.version() != drawnVersion || noticeText != drawnNotice ||
+            bool dirty = exposed || runtime.version() != composedVersion || noticeText != composedNotice ||
                          pointer != lookOptions.pointer;
-            if (dirty && now - lastPresent >= frameGap) {
-                float sx = 1, sy = 1;
-                SDL_RenderGetScale(sdl.renderer, &sx, &sy);
+            if (dirty && now - lastComposed >= frameGap) {
                 lookOptions.pointer = pointer;
-                look.draw(runtime, lookOptions, sx);
-                look.drawNotice(noticeText);
-                if (pointer.reveal && !pointer.carries && look.revealed()) input.readOnLongPress();
-                SDL_RenderPresent(sdl.renderer);
-                drawnVersion = runtime.version();
-                drawnNotice = noticeText;
+                if (frames.show(runtime, lookOptions, noticeText, exposed) && log) {
+                    int outW = 0, outH = 0;
+                    SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
+                    log.frame(outW, outH, frames.look().picture().fingerprint());
+                }
+                if (pointer.reveal && !pointer.carries && frames.look().revealed()) input.readOnLongPress();
+                composedVersion = runtime.version();
+                composedNotice = noticeText;
                 exposed = dirty = false;
-                lastPresent = now;
+                lastComposed = now;
             }
 
             // Sleep in the event queue until the next tick, the next allowed frame or a long press.
             Clock::time_point wake = clock.next();
-            if (dirty) wake = std::min(wake, lastPresent + frameGap);
+            if (dirty) wake = std::min(wake, lastComposed + frameGap);
             const Uint32 ticks = SDL_GetTicks();
             if (auto at = input.longPressAt(ticks)) wake = std::min(wake, now + std::chrono::milliseconds(*at - ticks));
             auto ms = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
@@ -176,7 +205,9 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
                         }
                         break;
                     default:
-                        input.feed(runtime, e);
+                        if (input.feed(runtime, e) && log) {
+                            if (std::string line = pointerLine(e, w, h); !line.empty()) log.write(line);
+                        }
                         break;
                 }
                 if (application.quitRequested()) return 0;

@@ -12,7 +12,8 @@ struct DesktopOptions {
     std::string assetsDir;
     std::string dataDir;  // empty: the player's data folder (app/desktop/data_folder.h)
     bool fullscreen = false;
-    bool debugLook = false;  // start in the debug look (F3 switches)
+    bool debugLook = false;  // start in the debug look (F3 switches); also tells the renderer on standard error
+    std::string testLog;     // where the window test reads what the window did (test_log.h); "" for none
 };
 
 // Opens the window and plays until the game quits or the window closes (returns 0).

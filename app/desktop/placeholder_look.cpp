@@ -86,8 +86,42 @@ void fillRects(SDL_Renderer* renderer, const SDL_Rect* rects, int count, Rgb c) 
 PlaceholderLook::PlaceholderLook(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
 
 void PlaceholderLook::fill(const rt::Rect& r, Rgb c) {
-    SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
-    fillRects(renderer_, &box, 1, c);
+    picture_.ops.emplace_back(Picture::Fill{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                                            static_cast<int>(r.h), c});
+}
+
+void PlaceholderLook::addText(const TextBlock& block, Rgb ink, Rgb ground, double x, double y, double w) {
+    if (!block.lines.empty()) picture_.ops.emplace_back(Picture::Text{block, ink, ground, x, y, w});
+}
+
+// Runs of fills in one colour go to the renderer together.
+void PlaceholderLook::paint(size_t fromOp) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Rect run[16];
+    int runLength = 0;
+    Rgb runColour;
+    auto flush = [&] {
+        if (runLength > 0) fillRects(renderer_, run, runLength, runColour);
+        runLength = 0;
+    };
+    for (size_t i = fromOp; i < picture_.ops.size(); ++i) {
+        const Picture::Op& op = picture_.ops[i];
+        if (const auto* f = std::get_if<Picture::Fill>(&op)) {
+            if (runLength == static_cast<int>(std::size(run)) || (runLength > 0 && !(f->colour == runColour))) flush();
+            run[runLength++] = {f->x, f->y, f->w, f->h};
+            runColour = f->colour;
+            continue;
+        }
+        flush();
+        if (const auto* c = std::get_if<Picture::Clear>(&op)) {
+            SDL_SetRenderDrawColor(renderer_, c->colour.r, c->colour.g, c->colour.b, 255);
+            SDL_RenderClear(renderer_);
+        } else if (const auto* t = std::get_if<Picture::Text>(&op)) {
+            text_.draw(t->block, t->ink, t->ground, t->x, t->y, t->w);
+        }
+    }
+    flush();
+    text_.endFrame();
 }
 
 const BoxText& PlaceholderLook::plan(const std::string& caption, const std::string& badge, double w, double h) {
@@ -103,7 +137,19 @@ const BoxText& PlaceholderLook::plan(const std::string& caption, const std::stri
 }
 
 void PlaceholderLook::draw(rt::Runtime& runtime, const LookOptions& options, double pixelScale) {
+    compose(runtime, options, pixelScale);
+    paint();
+}
+
+void PlaceholderLook::drawNotice(const std::string& text) {
+    const size_t from = picture_.ops.size();
+    composeNotice(text);
+    paint(from);
+}
+
+void PlaceholderLook::compose(rt::Runtime& runtime, const LookOptions& options, double pixelScale) {
     ++frame_;
+    picture_.ops.clear();
     options_ = options;
     if (pixelScale != text_.scale()) plans_.clear();  // measured in the old size
     text_.setScale(pixelScale);
@@ -116,13 +162,10 @@ void PlaceholderLook::draw(rt::Runtime& runtime, const LookOptions& options, dou
     corner_.reset();
     carriedText_.clear();
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    if (outW != std::lround(screenW_ * text_.scale()) || outH != std::lround(screenH_ * text_.scale())) {
-        SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-        SDL_RenderClear(renderer_);  // the bars around a letterboxed screen
-    }
+    if (outW != std::lround(screenW_ * text_.scale()) || outH != std::lround(screenH_ * text_.scale()))
+        picture_.ops.emplace_back(Picture::Clear{kLetterbox});  // the bars around a letterboxed screen
     fill({0, 0, screenW_, screenH_}, kScreen);
 
     if (runtime.started()) drawClip(runtime.root(), rt::Transform{});
@@ -152,11 +195,10 @@ void PlaceholderLook::draw(rt::Runtime& runtime, const LookOptions& options, dou
         rt::Rect box = snapped({screenW_ - t.caption.width - 12, screenH_ - t.caption.height - 8, t.caption.width + 8,
                                 t.caption.height + 4});
         fill(box, {0, 0, 0});
-        text_.draw(t.caption, kLightInk, {0, 0, 0}, box.x, box.y + 2, box.w);
+        addText(t.caption, kLightInk, {0, 0, 0}, box.x, box.y + 2, box.w);
         corner_ = box;
     }
 
-    text_.endFrame();
     if (plans_.size() > kPlanCacheSize)
         std::erase_if(plans_, [this](const auto& entry) { return entry.second.used != frame_; });
 }
@@ -192,8 +234,9 @@ void PlaceholderLook::drawBox(const rt::Clip& clip, const rt::Rect& r) {
         const rt::Rect in{r.x + edge, r.y + edge, r.w - 2 * edge, r.h - 2 * edge};
         const int x = static_cast<int>(in.x), y = static_cast<int>(in.y), w = static_cast<int>(in.w),
                   h = static_cast<int>(in.h), e = static_cast<int>(std::ceil(width));
-        const SDL_Rect sides[4] = {{x, y, w, e}, {x, y + h - e, w, e}, {x, y, e, h}, {x + w - e, y, e, h}};
-        fillRects(renderer_, sides, 4, colour);
+        for (const Picture::Fill side : {Picture::Fill{x, y, w, e}, Picture::Fill{x, y + h - e, w, e},
+                                         Picture::Fill{x, y, e, h}, Picture::Fill{x + w - e, y, e, h}})
+            picture_.ops.emplace_back(Picture::Fill{side.x, side.y, side.w, side.h, colour});
         edge += e;
     };
     frame(hit ? kHitMark : darker(d.fill), hit ? 3 : 1);
@@ -214,9 +257,9 @@ void PlaceholderLook::drawBox(const rt::Clip& clip, const rt::Rect& r) {
     const double captionX = d.text.oneLine ? r.x + inset + (w - lineW) / 2 : r.x + inset + (w - caption.width) / 2;
     if (!caption.lines.empty()) {
         if (d.text.oneLine)
-            text_.draw(caption, inkOn(d.fill), d.fill, captionX, r.y + inset, caption.width);
+            addText(caption, inkOn(d.fill), d.fill, captionX, r.y + inset, caption.width);
         else
-            text_.draw(caption, inkOn(d.fill), d.fill, r.x + inset, r.y + inset, w);
+            addText(caption, inkOn(d.fill), d.fill, r.x + inset, r.y + inset, w);
         d.captionAt = rt::Rect{captionX, r.y + inset, caption.width, caption.height};
     }
     if (!badge.lines.empty()) {
@@ -225,12 +268,12 @@ void PlaceholderLook::drawBox(const rt::Clip& clip, const rt::Rect& r) {
                                                      : rt::Rect{r.x + inset + (w - pillW) / 2,
                                                                 r.y + r.h - inset - badge.height, pillW, badge.height});
         fill(pill, kBadge);
-        text_.draw(badge, kLightInk, kBadge, pill.x, pill.y, pill.w);
+        addText(badge, kLightInk, kBadge, pill.x, pill.y, pill.w);
         d.badgeAt = pill;
     }
 }
 
-void PlaceholderLook::drawNotice(const std::string& text) {
+void PlaceholderLook::composeNotice(const std::string& text) {
     notice_.reset();
     TextBlock block{.size = kSizes.largest};
     const double room = screenW_ - 40;
@@ -245,7 +288,7 @@ void PlaceholderLook::drawNotice(const std::string& text) {
     block.height = static_cast<double>(block.lines.size()) * text_.lineHeight(block.size);
     const rt::Rect box = snapped({(screenW_ - block.width) / 2 - 10, 8, block.width + 20, block.height + 12});
     fill(box, kNoticeGround);
-    text_.draw(block, kLightInk, kNoticeGround, box.x, box.y + 6, box.w);
+    addText(block, kLightInk, kNoticeGround, box.x, box.y + 6, box.w);
     notice_ = box;
 }
 
@@ -287,13 +330,13 @@ rt::Rect PlaceholderLook::drawNote(const std::string& caption, const std::string
     const rt::Rect note = snapped({x, y, w, h});
     fill(note, kNoteEdge);
     fill({note.x + 1, note.y + 1, note.w - 2, note.h - 2}, ground);
-    text_.draw(t.caption, kDarkInk, ground, note.x, note.y + kNotePad, note.w);
+    addText(t.caption, kDarkInk, ground, note.x, note.y + kNotePad, note.w);
     if (withBadge) {
         const rt::Rect pill = snapped({note.x + (note.w - t.badge.width) / 2 - kBadgePad,
                                        note.y + kNotePad + t.caption.height + 1, t.badge.width + 2 * kBadgePad,
                                        t.badge.height});
         fill(pill, kBadge);
-        text_.draw(t.badge, kLightInk, kBadge, pill.x, pill.y, pill.w);
+        addText(t.badge, kLightInk, kBadge, pill.x, pill.y, pill.w);
     }
     return note;
 }

@@ -5,7 +5,8 @@
 // its box shows in full beside the box under the pointer; the pointer carries the caption of the item
 // held. The debug look shows instance names, frame numbers and GameRoot's label instead of captions.
 // A notice (a failed save) can cover the top of the screen.
-// The window and the screenshot draw through this one class.
+// The window and the screenshot draw through this one class. Working out what a frame shows (its
+// picture) comes apart from painting it, so the window paints only a picture that changed.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "app/desktop/caption_layout.h"
 #include "app/desktop/look_model.h"
+#include "app/desktop/picture.h"
 #include "app/desktop/text_painter.h"
 #include "platform/runtime.h"
 
@@ -60,6 +62,13 @@ public:
     // wrapped to the screen's width. Nothing for an empty text.
     void drawNotice(const std::string& text);
 
+    // draw() and drawNotice() in two steps: compose works out the picture of the screen (and all that
+    // the accessors below tell) without painting anything; paint paints the picture composed last.
+    void compose(rt::Runtime& runtime, const LookOptions& options = {}, double pixelScale = 1.0);
+    void composeNotice(const std::string& text);
+    void paint() { paint(0); }
+    const Picture& picture() const { return picture_; }
+
     // What the last draw showed: the boxes in drawing order, the full caption beside the box under the
     // pointer, the caption the pointer carried, (debug look) GameRoot's label and the last notice.
     const std::vector<DrawnBox>& boxes() const { return boxes_; }
@@ -81,6 +90,8 @@ private:
     rt::Rect drawNote(const std::string& caption, const std::string& badge, const rt::Rect& beside, Rgb ground,
                       bool besideBox, const std::vector<rt::Rect>& avoid = {});
     void fill(const rt::Rect& r, Rgb c);
+    void addText(const TextBlock& block, Rgb ink, Rgb ground, double x, double y, double w);
+    void paint(size_t fromOp);
 
     SDL_Renderer* renderer_;
     TextPainter text_;
@@ -92,6 +103,7 @@ private:
     };
     std::unordered_map<std::string, Plan> plans_;  // by caption, badge and room: no font work for a box seen before
     std::uint64_t frame_ = 0;
+    Picture picture_;
     std::vector<DrawnBox> boxes_;
     std::vector<std::string> held_;
     std::optional<rt::Rect> revealed_, carried_, corner_, notice_;

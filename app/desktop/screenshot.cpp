@@ -36,6 +36,7 @@ std::optional<Shot> renderScreen(rt::Runtime& runtime, const LookOptions& option
         shot.carriedText = look.carriedText();
         shot.corner = look.cornerBox();
         shot.notice = look.noticeBox();
+        shot.picture = look.picture().fingerprint();
         img.rgba.resize(static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4);
         if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0)
             img.rgba.clear();
@@ -46,7 +47,7 @@ std::optional<Shot> renderScreen(rt::Runtime& runtime, const LookOptions& option
     return shot;
 }
 
-bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath, const LookOptions& options) {
+bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath, const LookOptions& options, TestLog* log) {
     std::optional<Shot> shot = renderScreen(runtime, options);
     if (!shot) {
         std::fprintf(stderr, "monkeystages: cannot draw the screenshot: %s\n", SDL_GetError());
@@ -57,6 +58,7 @@ bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath, const Lo
         std::fprintf(stderr, "monkeystages: cannot write %s\n", pngPath.c_str());
         return false;
     }
+    if (log) log->frame(img.width, img.height, shot->picture);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "app/desktop/placeholder_look.h"
+#include "app/desktop/test_log.h"
 #include "platform/runtime.h"
 
 namespace app {
@@ -28,6 +29,7 @@ struct Shot {
     std::vector<DrawnBox> boxes;
     std::optional<rt::Rect> revealed, carried, corner, notice;
     std::string carriedText;
+    std::uint64_t picture = 0;  // the fingerprint of its picture
     // The topmost box of `clip`, or nullptr.
     const DrawnBox* boxOf(const rt::Clip& clip) const;
 };
@@ -36,7 +38,9 @@ struct Shot {
 // any, is drawn over the screen as the window draws it.
 std::optional<Shot> renderScreen(rt::Runtime& runtime, const LookOptions& options = {}, const std::string& notice = {});
 
-// Renders the runtime's current screen to a PNG; false (reported on standard error) on failure.
-bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath, const LookOptions& options = {});
+// Renders the runtime's current screen to a PNG; false (reported on standard error) on failure. A test
+// log, if given, is told the picture as the window tells the frames it presents.
+bool renderScreenshot(rt::Runtime& runtime, const std::string& pngPath, const LookOptions& options = {},
+                      TestLog* log = nullptr);
 
 }  // namespace app

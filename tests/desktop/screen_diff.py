@@ -24,12 +24,13 @@ def read_png(path):
         pos += 12 + length
     raw = zlib.decompress(idat)
     stride = width * 4 + 1
-    rows = []
-    for y in range(height):
-        assert raw[y * stride] == 0, path + ": filtered rows are not read here"
-        row = raw[y * stride + 1:(y + 1) * stride]
-        rows.append([tuple(row[x * 4:x * 4 + 3]) for x in range(width)])
-    return width, height, lambda x, y: rows[y][x]
+    assert all(raw[y * stride] == 0 for y in range(height)), path + ": filtered rows are not read here"
+
+    def at(x, y):
+        p = y * stride + 1 + x * 4
+        return tuple(raw[p:p + 3])
+
+    return width, height, at
 
 
 def read_xwd(path):

@@ -4,16 +4,21 @@
 # item held, the monkey choice, a lock's pieces set, the item held in stage 1, the stage-complete
 # overlay) that the window shows what the script runner says the game shows. The points tapped in
 # stage 1 are those the runner aims at (its --trace). Also: without a display the window fails at once
-# in one line; an idle screen costs next to no processor time; a quit event ends the process with
-# status 0.
+# in one line; without a graphics card it draws with the software renderer; a screen left alone (the
+# title, the monkey choice, the hat choice, the stage select, stage 1's first room) costs next to no
+# processor time; a quit event ends the process with status 0.
+# It waits on what the window says it has done (its test log, app/desktop/test_log.h), never for a
+# while: a tap handled, N ticks run, a frame presented with the runner's picture.
 # Usage: xvfb_tap.sh PATH/TO/monkeystages  (exit status 77: skipped, no virtual display here)
 set -u
 BIN=${1:?usage: xvfb_tap.sh MONKEYSTAGES}
 HERE=$(cd "$(dirname "$0")" && pwd)
 WORK=$(mktemp -d)
-XVFB_PID="" GAME_PID=""
+LOG=$WORK/window.log
+XVFB_PID="" GAME_PID="" XDO_PID=""
 cleanup() {
     [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$XDO_PID" ] && kill "$XDO_PID" 2>/dev/null
     [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
     [ -n "${KEEP:-}" ] || rm -rf "$WORK"
 }
@@ -21,6 +26,8 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     [ -f "$WORK/game.log" ] && sed 's/^/  game: /' "$WORK/game.log"
+    [ -f "$LOG" ] && tail -5 "$LOG" | sed 's/^/  window log: /'
+    [ -s "$WORK/xdotool.log" ] && sed 's/^/  xdotool: /' "$WORK/xdotool.log"
     exit 1
 }
 
@@ -52,12 +59,15 @@ printf 'tick 30\n%s\ntick 10\ntap 480 210\ntick\nexpect label @titleintro.logo u
     "$TAPS_HELD" >"$WORK/choice.mks"
 # Stage 1 from the monkey choice on: the walkthrough after its leading gotos, without its expectations
 # (the walkthrough checks them itself), up to the finale; "# capture NAME" marks where the window is
-# compared with the runner.
+# compared with the runner, "# idle SCREEN" where the window is left alone a while.
 awk '/^(#|$)/ { next }
      /^goto/ { if (started) exit; next }
      { started = 1 }
      /^expect member root color06done false/ && !lock { print "# capture lock"; lock = 1 }
      /^expect member root floorkeyup true/ && !held { print "# capture stageheld"; held = 1 }
+     /^click nextbuttonall\.mainmenubutton/ && !hats { print "# idle the hat choice"; hats = 1 }
+     /^click menubuttons\.buttons\.button001/ && !menu { print "# idle the stage select"; menu = room = 1; print; next }
+     /^click/ && room { print "# idle stage 1'"'"'s first room"; room = 0 }
      /^(expect|mark)/ { next }
      { print }
      END { print "# capture finale" }' "$HERE/../walkthroughs/stage01.mks" >"$WORK/stage1.part"
@@ -65,30 +75,36 @@ cat "$WORK/choice.mks" "$WORK/stage1.part" >"$WORK/stage1.mks"
 for step in lock stageheld finale; do
     sed "/^# capture $step\$/q" "$WORK/stage1.mks" >"$WORK/$step.mks"
 done
+# Each screenshot, and the fingerprint of its picture in the runner's test log; and what the window
+# does in stage 1: the runner's trace gives the point of each tap. The runs go side by side.
+runs=()
 for step in title held choice lock stageheld finale; do
-    "$BIN" --script "$WORK/$step.mks" --strict --data "$WORK/runner-$step" --screenshot "$WORK/$step.png" \
-        >"$WORK/runner.log" 2>&1 || { cat "$WORK/runner.log"; fail "the runner's $step script failed"; }
+    MONKEYSTAGES_TEST_LOG="$WORK/runner-$step.log" "$BIN" --script "$WORK/$step.mks" --strict \
+        --data "$WORK/runner-$step" --screenshot "$WORK/$step.png" >"$WORK/runner-$step.out" 2>&1 &
+    runs+=("$!:$step")
 done
-# What the window does in stage 1: the runner's trace gives the point of each tap; a tick is a thirtieth
-# of a second.
 "$BIN" --script "$WORK/stage1.mks" --trace --data "$WORK/runner-trace" >"$WORK/trace.log" 2>&1 ||
     { tail -5 "$WORK/trace.log"; fail "the runner cannot play stage 1 by its taps"; }
+for run in "${runs[@]}"; do
+    wait "${run%%:*}" || { cat "$WORK/runner-${run#*:}.out"; fail "the runner's ${run#*:} script failed"; }
+done
 python3 - "$WORK/trace.log" "$WORK/stage1.mks" "$(wc -l <"$WORK/choice.mks")" >"$WORK/actions" <<'PY'
 import re, sys
 trace, script, skip = sys.argv[1], sys.argv[2], int(sys.argv[3])
-captures = {}
+marks = {}
 for n, line in enumerate(open(script), 1):
-    m = re.match(r"# capture (\w+)$", line.strip())
+    m = re.match(r"# (capture|idle) (.+)$", line.strip())
     if m:
-        captures[n] = m.group(1)
+        marks[n] = m.group(1) + " " + m.group(2)
 pending = None
 for line in open(trace):
     m = re.match(r".*\.mks:(\d+): (\w+) ?(.*)$", line.rstrip("\n"))
     if m:
         n, cmd, arg = int(m.group(1)), m.group(2), m.group(3)
-        for c in [k for k in captures if k < n]:
-            if c > skip:
-                print("capture", captures.pop(c))
+        for k in sorted(k for k in marks if k < n):
+            if k > skip:
+                print(marks[k])
+            del marks[k]
         if n <= skip:
             continue
         if cmd == "tick":
@@ -100,22 +116,50 @@ for line in open(trace):
     if m and pending:
         print(pending, m.group(1), m.group(2))
         pending = None
-for c in sorted(captures):
-    print("capture", captures[c])
+for k in sorted(marks):
+    print(marks[k])
 PY
 [ -s "$WORK/actions" ] || fail "no taps for stage 1"
 
 # A display of our own.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
-for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.2; done
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || { echo "skipped: Xvfb cannot start"; exit 77; }
 export DISPLAY=":$(head -1 "$WORK/display")"
 
-# The software renderer draws the window just as the screenshot is drawn (straight into the window's
-# pixels, not through an emulated graphics card).
-SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 "$BIN" --data "$WORK/data" >"$WORK/game.log" 2>&1 &
+: >"$LOG"
+env -u SDL_RENDER_DRIVER -u SDL_FRAMEBUFFER_ACCELERATION SDL_AUDIODRIVER=dummy MONKEYSTAGES_TEST_LOG="$LOG" \
+    "$BIN" --data "$WORK/data" >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
+
+# The window's log, followed line by line as it grows, for as long as the game runs: LINE is the line
+# read last, TICK the ticks the window had run by then.
+exec {WINDOW}< <(exec tail -n +1 --pid="$GAME_PID" -f "$LOG")
+LINE="" TICK=0
+nextLine() {
+    IFS= read -r -t "$1" -u "$WINDOW" LINE || return 1
+    if [[ $LINE =~ ^tick\ ([0-9]+)$ ]]; then TICK=${BASH_REMATCH[1]}; fi
+    return 0
+}
+# Reads what the window has told so far, before an action whose answer must come after it.
+catchUp() { while nextLine 0.01; do :; done; }
+# Waits for a line that matches the pattern $1, for $2 seconds at most; false if none came.
+seek() {
+    local until=$((SECONDS + $2))
+    while [ "$SECONDS" -lt "$until" ] && nextLine $((until - SECONDS)); do
+        [[ $LINE =~ $1 ]] && return 0
+    done
+    return 1
+}
+# The same, failing, saying it waited for $2, if none comes within $3 seconds (30 unless given).
+await() { seek "$1" "${3:-30}" || fail "the window did not tell of $2"; }
+# Waits for the window to have run $1 ticks (it tells of every tick, one a line).
+awaitTick() { [ "$TICK" -ge "$1" ] || await "^tick $1\$" "tick $1"; }
+
+await "^frame " "its first frame"
+grep -q '^renderer software' "$LOG" || fail "without a graphics card it does not draw with the software renderer: $(head -1 "$LOG")"
+grep -m1 '^renderer' "$LOG"
 WID=""
 for _ in $(seq 100); do
     WID=$(xdotool search --onlyvisible --name '^monkeystages$' 2>/dev/null | head -1)
@@ -123,44 +167,84 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$WID" ] || fail "no window appeared"
+# One xdotool for the whole test, reading commands line by line: they take effect as they come.
+coproc XDO { exec xdotool - >"$WORK/xdotool.log" 2>&1; }
+xdo() { echo "$*" >&"${XDO[1]}"; }
 
-# Letterboxed: 1440x800 shows the 960x640 screen at 1.25 times, 120 pixels in from the left.
-xdotool windowmove "$WID" 0 0 windowsize "$WID" 1440 800
-sleep 1
-# The pointer to a point of the logical screen, through the letterbox of the window's current size.
-point() {
-    local WIDTH HEIGHT
-    eval "$(xdotool getwindowgeometry --shell "$WID" | grep -E '^(WIDTH|HEIGHT)=')"
-    read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$1" -v y="$2" 'BEGIN {
-        s = w / 960 < h / 640 ? w / 960 : h / 640
-        printf "%d %d\n", (w - 960 * s) / 2 + x * s, (h - 640 * s) / 2 + y * s }')
-    xdotool mousemove --window "$WID" "$x" "$y"
+# Resizes the window and waits until it has presented a frame of the new size.
+WIN_W=0 WIN_H=0
+resize() {
+    catchUp
+    xdo windowsize "$WID" "$1" "$2"
+    await "^frame $1 $2 " "a frame of $1x$2"
+    WIN_W=$1 WIN_H=$2
 }
-# A tap there, and a pause (0.4 s unless given).
+# Letterboxed: 1440x800 shows the 960x640 screen at 1.25 times, 120 pixels in from the left.
+xdo windowmove "$WID" 0 0
+resize 1440 800
+# The pointer to the point ($1, $2) of the logical screen, through the letterbox of the window's size,
+# then the xdotool commands that follow.
+point() {
+    local x y
+    if [ $((WIN_W * 640)) -le $((WIN_H * 960)) ]; then  # as wide as the window, bars above and below
+        x=$(($1 * WIN_W / 960)) y=$(((WIN_H * 960 - 640 * WIN_W + 2 * $2 * WIN_W) / 1920))
+    else  # as high as the window, bars left and right
+        x=$(((WIN_W * 640 - 960 * WIN_H + 2 * $1 * WIN_H) / 1280)) y=$(($2 * WIN_H / 640))
+    fi
+    xdo mousemove --window "$WID" "$x" "$y" "${@:3}"
+}
+# Waits until the window has handed the game a $1 ("down" or "up") at the logical point ($2, $3), and
+# sets AT to the ticks it had run then. (The pointer acts only here, so no other press or release
+# can come first.)
+AT=0
+handed() {
+    local what x y
+    await "^$1 " "a $1 at $2 $3"
+    read -r what x y <<<"$LINE"
+    [ $((x - $2)) -ge -2 ] && [ $((x - $2)) -le 2 ] && [ $((y - $3)) -ge -2 ] && [ $((y - $3)) -le 2 ] ||
+        fail "a $1 at $2 $3 reached the game at $x $y"
+    AT=$TICK
+}
+# The button pressed ($1 "down") or released ("up") at a logical point.
+button() {
+    point "$2" "$3" "mouse$1" 1
+    handed "$@"
+}
+# A press and a release at a logical point, handed to the game one after the other.
 tap() {
-    point "$1" "$2"
-    xdotool click 1
-    sleep "${3:-0.4}"
+    point "$1" "$2" click 1
+    handed up "$1" "$2"
+}
+# A tap, then as many ticks as the runner runs after it.
+tapThenWait() {
+    tap "$1" "$2"
+    AT=$((AT + $3))
+    awaitTick "$AT"
 }
 # Captured at the logical size, where the window's pixels must be the screenshot's, with the pointer
-# off the window (no caption beside the box under it); then letterboxed again.
+# off the window (no caption beside the box under it), once the window says it presents the picture
+# the runner drew; then letterboxed again. $2: how long the screen may take to come (seconds).
 capture() {
-    xdotool mousemove 1590 1190
-    xdotool windowsize "$WID" 960 640
-    sleep 0.5
+    local picture
+    picture=$(awk '$1 == "frame" { print $4 }' "$WORK/runner-$1.log")
+    xdo mousemove 1590 1190
+    resize 960 640
+    # Not the runner's picture in time: the capture shows how far the window is from it.
+    [[ $LINE == "frame 960 640 $picture" ]] || seek "^frame 960 640 $picture" "${2:-30}" ||
+        echo "$1: the window did not tell of the runner's picture $picture"
     xwd -silent -id "$WID" -out "$WORK/$1.xwd" || fail "cannot capture the window"
-    xdotool windowsize "$WID" 1440 800
-    sleep 0.5
+    same "$1"
+    resize 1440 800
 }
-# The window shows the runner's screen; on a loaded machine the window may be a step behind, so a
-# differing capture is taken again a few times, a second apart, before it counts.
+# The window shows the runner's screen; a capture that differs is taken again (a few times, half a
+# second apart) before it counts.
 same() {
     local d try
-    for try in 1 2 3 4 5; do
+    for try in 1 2 3; do
         d=$(python3 "$HERE/screen_diff.py" "$WORK/$1.xwd" "$WORK/$1.png") || fail "cannot compare $1"
         echo "$1: window and runner differ at $d of the screen"
-        python3 -c "import sys; sys.exit(0 if $d < 0.005 else 1)" && return 0
-        [ "$try" -lt 5 ] && { sleep 1; capture "$1"; }
+        awk -v d="$d" 'BEGIN { exit !(d < 0.005) }' && return 0
+        [ "$try" -lt 3 ] && { sleep 0.5; xwd -silent -id "$WID" -out "$WORK/$1.xwd"; }
     done
     fail "the window does not show the runner's $1 screen"
 }
@@ -168,48 +252,48 @@ changed() {
     local d
     d=$(python3 "$HERE/screen_diff.py" "$WORK/$1.xwd" "$WORK/$2.xwd") || fail "cannot compare $1 and $2"
     echo "$1 -> $2: the window changed at $d of the screen"
-    python3 -c "import sys; sys.exit(0 if $d > 0.05 else 1)" || fail "the window did not change from $1 to $2"
+    awk -v d="$d" 'BEGIN { exit !(d > 0.05) }' || fail "the window did not change from $1 to $2"
 }
-cpu() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
+# A screen left alone for two seconds: the share of a core the game used, every thread counted. The
+# figure is printed; on a shared machine, and in the sanitizer build, it varies, so only a loop that
+# spins instead of waiting fails.
+cpuNs() { cat /proc/"$GAME_PID"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { print t + 0 }'; }
+idle() {
+    local c0 c1 t0 t1 share
+    c0=$(cpuNs) t0=$(date +%s%N)
+    sleep 2
+    c1=$(cpuNs) t1=$(date +%s%N)
+    share=$(awk -v c=$((c1 - c0)) -v t=$((t1 - t0)) 'BEGIN { printf "%.1f", 100 * c / t }')
+    echo "idle on $*: $share% of a core"
+    awk -v s="$share" 'BEGIN { exit !(s < 30) }' || fail "$* left alone used $share% of a core: the window does not wait"
+}
 
 capture title
-same title
+idle the title
 
-tap 180 450
-tap 690 585
+tapThenWait 180 450 11
+tapThenWait 690 585 10
 tap 345 565
-sleep 1
 capture held
-same held
 changed title held
 
 # The logo, in a window of another shape: 1000x1000 shows the screen at 1.04 times, 167 pixels down.
-xdotool windowsize "$WID" 1000 1000
-sleep 0.5
+resize 1000 1000
 tap 480 210
-sleep 8
-capture choice
-same choice
+capture choice 60  # after the splash
 changed held choice
-
-# The monkey choice waits for the player with nothing moving: ten seconds of it cost under 2% of one core.
-hz=$(getconf CLK_TCK)
-before=$(cpu)
-sleep 10
-used=$(($(cpu) - before))
-echo "idle: $used of $((hz * 10)) clock ticks in ten seconds"
-# The figure itself (under 2% of a core) is a measurement, printed above; on a shared machine, and in
-# the sanitizer build, it varies, so the test only catches a loop that spins instead of waiting.
-[ "$used" -lt $((hz * 10 * 30 / 100)) ] || fail "an idle screen used $used of $((hz * 10)) clock ticks: it does not wait"
+idle the monkey choice
 
 # Stage 1 to its finale, tap by tap where the runner aims, compared with the runner at each capture.
-while read -r what a b; do
+while read -r what rest; do
+    set -- $rest
     case "$what" in
-        wait) sleep "$(awk -v n="$a" 'BEGIN { printf "%.3f", n / 30 + 0.05 }')" ;;
-        click) tap "$a" "$b" 0.15 ;;
-        press) point "$a" "$b"; xdotool mousedown 1; sleep 0.1 ;;
-        release) point "$a" "$b"; xdotool mouseup 1; sleep 0.15 ;;
-        capture) sleep 1.5; capture "$a"; same "$a" ;;
+        wait) AT=$((AT + $1)); awaitTick "$AT" ;;
+        click) tap "$1" "$2" ;;
+        press) button down "$1" "$2" ;;
+        release) button up "$1" "$2" ;;
+        capture) capture "$1" ;;
+        idle) idle "$rest" ;;
     esac
 done <"$WORK/actions"
 changed choice lock
@@ -218,7 +302,6 @@ changed stageheld finale
 
 # A quit event (SDL turns SIGTERM into one, as it does a closed window) ends the game with status 0.
 kill -TERM "$GAME_PID"
-for _ in $(seq 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
 wait "$GAME_PID"
 rc=$?
 GAME_PID=""

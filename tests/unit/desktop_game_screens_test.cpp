@@ -1,6 +1,7 @@
 // Screens of the real game as the script runner leaves them: what is drawn where a tap lands on a hit
 // area must be that hit area (or what it holds); an item held, a colour piece's states and the
-// leave-stage question, the hat and the kind chosen, as a player sees them in the game's own assets.
+// leave-stage question, the hat and the kind chosen, as a player sees them in the game's own assets;
+// a still screen is not painted again while its clips play on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/desktop/screenshot.h"
+#include "app/desktop/window_frames.h"
 #include "app/runner/runner.h"
 #include "platform/clip.h"
 #include "app/game_units.h"
@@ -129,6 +131,37 @@ TEST(DesktopGameScreens, TheItemHeldIsMarkedInTheInventoryAndRidesWithThePointer
             EXPECT_EQ(shot.image.at(x, y) == app::PlaceholderLook::kSelectedMark, c.held);
             EXPECT_EQ(shot.carriedText, c.held ? "floor key" : "");
         }, mouse);
+    }
+}
+
+TEST(DesktopGameScreens, AStillPictureIsPresentedOnceWhileTheClipsBeneathItPlayOn) {
+    rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
+    struct Case {
+        const char* screen;
+        const char* script;
+        bool playsBeneath;  // clips step on every tick, so the runtime's version changes
+    } cases[] = {
+        {"the title, its bag looping", "tick 30\nexpect frame root 2\n", true},
+        {"the stage select, its background stepping", "tick 2\ngoto splash\ngoto menu\ntick 2\nexpect label root menu\n", true},
+        {"the hat choice", "tick 2\ngoto splash\ngoto monkeychoice\nclick nextbuttonall2.mainmenubutton\ntick 2\nexpect frame root 36\n", false},
+        {"stage 1's first room", "tick 2\ngoto splash\ngoto scene01\ntick 2\nexpect label root scene01\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        afterScript(assets, c.script, [&](rt::Runtime& runtime, const app::Shot& shot) {
+            look_probe::SoftwareScreen s;
+            app::WindowFrames frames(s.renderer);
+            EXPECT_TRUE(frames.show(runtime, {}, "", false)) << "the first frame is presented";
+            EXPECT_EQ(shot.picture, frames.look().picture().fingerprint()) << "the screenshot and the window name one picture alike";
+            const std::uint64_t version = runtime.version();
+            int presented = 0;
+            for (int tick = 0; tick < 60; ++tick) {
+                runtime.tick();
+                presented += frames.show(runtime, {}, "", false);
+            }
+            EXPECT_EQ(presented, 0);
+            EXPECT_EQ(runtime.version() != version, c.playsBeneath);
+        });
     }
 }
 

@@ -1,6 +1,6 @@
 // What the placeholder look says on a small fixture game: captions from the classes, states as
 // colours and words, a held item marked and carried by the pointer, the full caption of a small box
-// under the pointer, and the debug look.
+// under the pointer, and the debug look; the window presents a frame only when what it shows changes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +9,7 @@
 
 #include "app/desktop/look_model.h"
 #include "app/desktop/screenshot.h"
+#include "app/desktop/window_frames.h"
 #include "platform/clip.h"
 #include "look_probe.h"
 #include "test_game.h"
@@ -194,6 +195,47 @@ TEST(LookScreen, TheNoteThePointerCarriesLeavesTheWordHeldInSight) {
         EXPECT_GE(s.carried->y, 0);
         EXPECT_LE(s.carried->x + s.carried->w, 960);
         EXPECT_LE(s.carried->y + s.carried->h, 640);
+    }
+}
+
+app::PointerView mouseAt(double x, double y) { return {.inside = true, .x = x, .y = y, .reveal = true, .carries = true}; }
+
+TEST(LookScreen, TheWindowPresentsWhatAPlayerWouldSeeChangeAndNothingElse) {
+    using Change = std::function<void(Fixture&, app::LookOptions&, std::string& notice)>;
+    struct Case {
+        const char* change;
+        bool held;  // the floor key is held from the start, so the mouse carries its caption
+        Change apply;
+        bool presents;
+    } cases[] = {
+        {"a clip goes to a frame of another state", false, [](Fixture& g, auto&, auto&) { g.at("door").gotoAndStop(2); }, true},
+        {"the game ticks with nothing playing", true, [](Fixture& g, auto&, auto&) { g.ticks(3); }, false},
+        {"the mouse moves over the plain screen, carrying nothing", false,
+         [](Fixture&, app::LookOptions& o, auto&) { o.pointer = mouseAt(620, 320); }, false},
+        {"the mouse carrying the held item moves", true,
+         [](Fixture&, app::LookOptions& o, auto&) { o.pointer = mouseAt(620, 320); }, true},
+        {"the mouse rests on a box too small for its caption", false,
+         [](Fixture&, app::LookOptions& o, auto&) { o.pointer = mouseAt(948, 308); }, true},
+        {"a long press on that box", false,
+         [](Fixture&, app::LookOptions& o, auto&) { o.pointer = {.inside = true, .x = 948, .y = 308, .reveal = true}; },
+         true},
+        {"a failed save is told", false,
+         [](Fixture&, auto&, std::string& notice) { notice = "Your progress could not be saved."; }, true},
+        {"the debug look is switched on", false, [](Fixture&, app::LookOptions& o, auto&) { o.debug = true; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Fixture g;
+        g.root().set("keyup", c.held);
+        look_probe::SoftwareScreen s;
+        app::WindowFrames frames(s.renderer);
+        app::LookOptions options{.pointer = mouseAt(620, 300)};
+        std::string notice;
+        ASSERT_TRUE(frames.show(*g.runtime, options, notice, false));
+        c.apply(g, options, notice);
+        EXPECT_EQ(frames.show(*g.runtime, options, notice, false), c.presents);
+        EXPECT_FALSE(frames.show(*g.runtime, options, notice, false)) << "the same picture again";
+        EXPECT_TRUE(frames.show(*g.runtime, options, notice, true)) << "a window that lost its pixels is painted";
     }
 }
 

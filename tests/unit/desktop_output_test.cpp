@@ -1,4 +1,4 @@
-// The desktop's pure parts: the PNG encoder, the placeholder tones and the game clock.
+// The desktop's pure parts: the PNG encoder, the placeholder tones, the game clock and the choice of renderer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "app/desktop/game_clock.h"
 #include "app/desktop/png_writer.h"
 #include "app/desktop/tone_mixer.h"
+#include "app/desktop/window_renderer.h"
 
 namespace {
 
@@ -168,6 +169,25 @@ TEST(DesktopClock, TicksFallDueAtTheFrameRateAndAStallIsNotRaced) {
         EXPECT_EQ(clock.due(now), s.due) << "at " << s.at << " s";
         EXPECT_GT(clock.next(), now) << "next tick not in the future at " << s.at << " s";
     }
+}
+
+TEST(DesktopRenderer, OpenGlOnTheProcessorIsPassedOver) {
+    struct Case {
+        const char* glRenderer;
+        bool onProcessor;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+        {"Google SwiftShader", true},
+        {"D3D12 (Microsoft Basic Render Driver)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::softwareRasteriser(c.glRenderer), c.onProcessor) << c.glRenderer;
 }
 
 // Only web addresses reach the system's opener; anything else is refused before SDL sees it.

@@ -2,9 +2,24 @@
 // Reading a drawn screen in tests: where a box shows its fill, and how much ink lies in a region.
 #include <utility>
 
+#include <SDL.h>
+
 #include "app/desktop/screenshot.h"
 
 namespace look_probe {
+
+// SDL's software renderer into a surface of the screen's size, standing in for the window's.
+struct SoftwareScreen {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SoftwareScreen() = default;
+    SoftwareScreen(const SoftwareScreen&) = delete;
+    SoftwareScreen& operator=(const SoftwareScreen&) = delete;
+    ~SoftwareScreen() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
 
 // A point of the box's fill that no text covers: its middle, else near a lower corner inside its frames.
 inline std::pair<int, int> fillPoint(const app::DrawnBox& b) {
