@@ -62,6 +62,6 @@ BoxText planBoxText(std::string_view caption, std::string_view badge, double w, 
 // its words on each side.
 inline constexpr double kOneLineGap = 4;
 inline constexpr double kBadgePad = 1;
-inline constexpr double kWideBox = 4;
+inline constexpr double kWideBox = 6;
 
 }  // namespace app
