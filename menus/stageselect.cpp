@@ -79,7 +79,7 @@ void registerStageSelect(rt::Registry& r) {
     r.bind("batsflyoff_757", bats());
     // A pager and a safe circle rest on the frame they are sent to.
     r.bind("menupages", restingLook(2));
-    r.bind("safecircle", restingLook(1));
+    for (int s = 1; s <= kStages; ++s) r.bind("safecircle" + padded(s, 2), restingLook(1));
 }
 
 }  // namespace game::menus

@@ -173,6 +173,7 @@ int runDesktop(const DesktopOptions& o, const rt::AssetLibrary& assets, const rt
                     SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
                     log.frame(outW, outH, frames.look().picture().fingerprint());
                 }
+                input.setCover(frames.look().noticeBox());  // the notice takes the taps on its area
                 if (pointer.reveal && !pointer.carries && frames.look().revealed()) input.readOnLongPress();
                 composedVersion = runtime.version();
                 composedNotice = noticeText;

@@ -51,8 +51,8 @@ std::string nameOf(const rt::Clip& c) { return c.name().empty() ? c.symbol() : c
 
 }  // namespace
 
-Rgb classColour(const std::string& symbol) {
-    std::uint32_t h = fnv1a(symbol);
+Rgb classColour(const std::string& key) {
+    std::uint32_t h = fnv1a(key);
     double hue = static_cast<double>(h % 360);
     double sat = 0.30 + 0.30 * static_cast<double>((h >> 9) % 64) / 63.0;
     double val = 0.78 + 0.17 * static_cast<double>((h >> 15) % 64) / 63.0;
@@ -65,6 +65,45 @@ std::optional<Rgb> colourNamed(std::string_view word) {
     for (const auto& [name, rgb] : kColours)
         if (name == lower) return rgb;
     return std::nullopt;
+}
+
+std::vector<std::string> colourWordsOf(std::string_view caption) {
+    std::vector<std::string> out;
+    const std::string_view name = caption.substr(0, caption.find(':'));
+    for (size_t at = 0; at < name.size();) {
+        while (at < name.size() && !std::isalpha(static_cast<unsigned char>(name[at]))) ++at;
+        size_t end = at;
+        while (end < name.size() && std::isalpha(static_cast<unsigned char>(name[end]))) ++end;
+        if (end > at && colourNamed(name.substr(at, end - at))) out.emplace_back(name.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+namespace {
+
+bool endsWith(const std::string& s, std::string_view end) {
+    return s.size() > end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A name, one or many alike: "coins" as "coin", "leaves" as "leaf", "gingerbread men" as "gingerbread
+// man", so that a coin and the coins it joins look the same.
+std::string oneOf(std::string name) {
+    for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::pair<std::string_view, std::string_view> endings[] = {
+        {"men", "man"}, {"ves", "f"}, {"ies", "y"}, {"ses", "s"}, {"xes", "x"}, {"ches", "ch"}, {"shes", "sh"}};
+    for (const auto& [many, one] : endings)
+        if (endsWith(name, many)) return name.substr(0, name.size() - many.size()).append(one);
+    if (endsWith(name, "s") && !endsWith(name, "ss")) name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+Rgb colourOf(const std::string& caption, const std::string& symbol) {
+    if (caption.empty()) return classColour(symbol);
+    const std::vector<std::string> named = colourWordsOf(caption);
+    return named.empty() ? classColour(oneOf(caption)) : *colourNamed(named.front());
 }
 
 StateLook stateLook(const rt::ClassDef& cls, int frame) {
@@ -137,6 +176,8 @@ BoxLook lookOf(const rt::Clip& box, bool debug) {
         if (s.fill && !look.state.fill) look.state.fill = s.fill;
         if (!s.word.empty()) look.state.word += (look.state.word.empty() ? "" : ", ") + s.word;
     }
+    // A tap area takes the colour of what it stands for, so neighbouring things look apart.
+    look.fill = look.state.fill ? *look.state.fill : colourOf(subject);
 
     const rt::Clip* chooser = subject.selection() ? &subject : &box;
     look.selected = isSelected(*chooser);

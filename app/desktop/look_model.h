@@ -16,12 +16,22 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-// The fill colour of a class: a light colour picked from a hash of its symbol, so it stays the same
-// from run to run and neighbouring classes differ.
-Rgb classColour(const std::string& symbol);
+// A light colour picked from a hash of `key`, so it stays the same from run to run and neighbouring
+// things differ.
+Rgb classColour(const std::string& key);
 
 // The colour that a colour word names ("red", "Grey"), or nothing for any other word.
 std::optional<Rgb> colourNamed(std::string_view word);
+
+// The colour words of a name, in order: the words before a colon, since what follows one is what the
+// box tells ("code: red, blue"), not what it is.
+std::vector<std::string> colourWordsOf(std::string_view caption);
+
+// The colour of a box of its own, named `caption`: the colour its name holds ("blue door"), else one
+// picked from its name, so that things that say the same look the same (a pickup and its icon); a class
+// that says nothing is picked by its symbol.
+Rgb colourOf(const std::string& caption, const std::string& symbol);
+inline Rgb colourOf(const rt::ClassDef& cls) { return colourOf(cls.caption, cls.symbol); }
 
 // How a box shows a state: a colour state fills the box in its colour, any other state is a word on it.
 struct StateLook {
@@ -38,6 +48,9 @@ std::vector<std::string> statesLookingAlike(const rt::ClassDef& cls);
 // The words of a clip of its own: its placement's caption where the placement gives one (one class of
 // key, each key its digit), else its class's caption.
 const std::string& captionOf(const rt::Clip& clip);
+// The colour of a clip's own box, by the words of its class: the instances of one class (the nine keys
+// of a keypad, each saying its digit) look alike but for their words.
+inline Rgb colourOf(const rt::Clip& clip) { return colourOf(clip.classDef()); }
 
 // A hit area: what the player can tap (it listens to the pointer or shows the hand).
 bool isHitArea(const rt::Clip& clip);
@@ -54,6 +67,7 @@ bool isSelected(const rt::Clip& clip);
 struct BoxLook {
     std::string caption;  // empty where the class says nothing (it shows only its state)
     StateLook state;      // of the box's clip and of the clip it stands for
+    Rgb fill;             // a colour state's, else the colour of what the box stands for
     bool selected = false;
     bool held = false;  // selected, and an item the pointer carries
     // The words on the box's badge: its state word and the mark of a selection.

@@ -30,10 +30,13 @@ Rgb darker(Rgb c) {
 // Dark ink on light fills, light ink on dark ones.
 Rgb inkOn(Rgb fill) { return 299 * fill.r + 587 * fill.g + 114 * fill.b < 140000 ? kLightInk : kDarkInk; }
 
-// Boxes lie on whole logical pixels: crisp edges, and the renderer's fast path for fills.
+// Boxes lie on whole logical pixels: crisp edges, and the renderer's fast path for fills. A pixel is
+// drawn for a box whose shape holds the pixel's middle, as the pointer's hit test has it, so a tap
+// there lands on the box drawn there (an edge at a half pixel keeps the pixel).
+double pixelEdge(double v) { return std::ceil(v - 0.5); }
 rt::Rect snapped(const rt::Rect& r) {
-    const double x0 = std::round(r.x), y0 = std::round(r.y);
-    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+    const double x0 = pixelEdge(r.x), y0 = pixelEdge(r.y);
+    return {x0, y0, pixelEdge(r.x + r.w) - x0, pixelEdge(r.y + r.h) - y0};
 }
 
 bool overlaps(const rt::Rect& a, double w, double h) { return a.x < w && a.y < h && a.x + a.w > 0 && a.y + a.h > 0; }
@@ -220,8 +223,7 @@ void PlaceholderLook::drawBox(const rt::Clip& clip, const rt::Rect& r) {
     d.clip = &clip;
     d.rect = r;
     d.look = lookOf(clip, options_.debug);
-    // A tap area takes the colour of what it stands for, so neighbouring things look apart.
-    d.fill = d.look.state.fill ? *d.look.state.fill : classColour(subjectOf(clip).symbol());
+    d.fill = d.look.fill;
     fill(r, d.fill);
 
     // Outline: a darker shade of the fill, or a thick gold frame for a hit area, with a frame of the

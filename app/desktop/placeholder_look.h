@@ -1,7 +1,8 @@
 #pragma once
-// The placeholder look: every shape a box, filled with its class colour or the colour of its state,
-// outlined (gold where the player can tap, and a second frame inside while the player has it
-// selected), saying in plain words what it is and what state it is in. A caption that does not fit
+// The placeholder look: every shape a box, filled with the colour of its state, else the colour its
+// name holds or is picked for it (look_model.h), outlined (gold where the player can tap, and a second
+// frame inside while the player has it selected), saying in plain words what it is and what state it
+// is in. A pixel is drawn for the box that a tap at its middle reaches. A caption that does not fit
 // its box shows in full beside the box under the pointer; the pointer carries the caption of the item
 // held. The debug look shows instance names, frame numbers and GameRoot's label instead of captions.
 // A notice (a failed save) can cover the top of the screen.

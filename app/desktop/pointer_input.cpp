@@ -1,6 +1,8 @@
 #include "app/desktop/pointer_input.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace app {
 
@@ -10,6 +12,10 @@ bool PointerInput::feed(rt::Runtime& runtime, const SDL_Event& e) {
         x_ = x;
         y_ = y;
     };
+    // Where the runtime's pointer goes: off the screen while a cover lies over the point.
+    auto reach = [this](double x, double y) {
+        return cover_ && cover_->contains(x, y) ? std::pair{-1.0, -1.0} : std::pair{x, y};
+    };
     switch (e.type) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseInside_ = false;
@@ -18,16 +24,19 @@ bool PointerInput::feed(rt::Runtime& runtime, const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;  // touch is handled as fingers
             mouseInside_ = true;
             at(e.motion.x, e.motion.y);
-            runtime.pointerMove(e.motion.x, e.motion.y);
+            std::apply([&](double x, double y) { runtime.pointerMove(x, y); }, reach(x_, y_));
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             mouseInside_ = true;
             at(e.button.x, e.button.y);
-            runtime.pointerMove(e.button.x, e.button.y);
-            if (e.type == SDL_MOUSEBUTTONDOWN) runtime.pointerDown(e.button.x, e.button.y);
-            else runtime.pointerUp(e.button.x, e.button.y);
+            {
+                const auto [x, y] = reach(x_, y_);
+                runtime.pointerMove(x, y);
+                if (e.type == SDL_MOUSEBUTTONDOWN) runtime.pointerDown(x, y);
+                else runtime.pointerUp(x, y);
+            }
             return true;
         case SDL_FINGERDOWN:
             if (fingerDown_) return false;
@@ -40,22 +49,28 @@ bool PointerInput::feed(rt::Runtime& runtime, const SDL_Event& e) {
             downY_ = y_;
             still_ = true;
             readOnly_ = false;
-            runtime.pointerMove(x_, y_);
-            runtime.pointerDown(x_, y_);
+            {
+                const auto [x, y] = reach(x_, y_);
+                runtime.pointerMove(x, y);
+                runtime.pointerDown(x, y);
+            }
             return true;
         case SDL_FINGERMOTION:
             if (!fingerDown_ || e.tfinger.fingerId != finger_) return false;
             at(e.tfinger.x * w, e.tfinger.y * h);
             if (std::hypot(x_ - downX_, y_ - downY_) > kLongPressSlack) still_ = false;
-            runtime.pointerMove(x_, y_);
+            std::apply([&](double x, double y) { runtime.pointerMove(x, y); }, reach(x_, y_));
             return true;
         case SDL_FINGERUP:
             if (!fingerDown_ || e.tfinger.fingerId != finger_) return false;
             fingerDown_ = false;
             at(e.tfinger.x * w, e.tfinger.y * h);
             if (readOnly_) x_ = y_ = -1;
-            runtime.pointerMove(x_, y_);
-            runtime.pointerUp(x_, y_);
+            {
+                const auto [x, y] = reach(x_, y_);
+                runtime.pointerMove(x, y);
+                runtime.pointerUp(x, y);
+            }
             return true;
         default:
             return false;

@@ -27,6 +27,9 @@ public:
     // The long press showed what a box says: lifting the finger then taps nothing, since the player
     // pressed to read, not to act (it is released off the screen).
     void readOnLongPress() { readOnly_ = fingerDown_; }
+    // What the window draws over the game (the notice of a failed save) takes the taps on its area: the
+    // pointer over it reaches nothing beneath, as if it were off the screen.
+    void setCover(std::optional<rt::Rect> cover) { cover_ = cover; }
 
     static constexpr std::uint32_t kLongPressMs = 500;
     static constexpr double kLongPressSlack = 8;  // logical pixels a finger may wander during it
@@ -40,6 +43,7 @@ private:
     double downX_ = 0, downY_ = 0;
     bool still_ = false;  // the finger has stayed near where it went down
     bool readOnly_ = false;
+    std::optional<rt::Rect> cover_;
 };
 
 }  // namespace app

@@ -25,15 +25,18 @@ for s, symbol in enumerate(STAGE_BUTTONS, 1):
     clip(symbol, 2, (60, 50), [place("stagebutton", "menulook", (3, 3, 54, 44), frames=(1, 2))], box=2,
          caption="stage %d" % s, states={2: "finished"})
 # A safe under the column of its four stages. Its tap area, which shows the safe, leaves its four
-# circles in sight below it: a circle turns yellow once all the tiny monkeys of its stage are found.
+# circles in sight below it: a circle turns yellow once all the tiny monkeys of its stage are found, and
+# says so, beside it under the pointer, in a class of its own for each stage.
 for k, symbol in enumerate(SAFES):
-    circles = [place("circle%02d" % (j + 1), "safecircle", (2 + 15 * j, 58, 12, 12), frames=(1, 16),
-                     caption="tiny monkeys of stage %d" % (4 * k + j + 1)) for j in range(4)]
+    circles = [place("circle%02d" % (j + 1), "safecircle%02d" % (4 * k + j + 1), (2 + 15 * j, 58, 12, 12), frames=(1, 16))
+               for j in range(4)]
     bats = [place(None, "batsflyoff_757", (6, 10, 48, 30), frames=(10, 16))] if k == 8 else []
     clip(symbol, 16, (60, 74), [circles, bats, hit((0, 0, 60, 55))], labels={"unlock": 10},
          caption="safe %d-%d" % (4 * k + 1, 4 * k + 4),
          states={(1, 9): "locked", (10, 15): "opening", 16: "open"})
-clip("safecircle", 2, (12, 12), box=ALL, caption="", states={1: "grey", 2: "yellow"})
+for s in range(1, STAGES + 1):
+    clip("safecircle%02d" % s, 2, (12, 12), box=ALL, caption="stage %d's ten tiny monkeys: yellow once all are found" % s,
+         states={1: "grey", 2: "yellow"})
 clip("batsflyoff_757", 74, (48, 30), box=ALL, caption="bats")
 
 links = [("MoreTQLButtonall_480", 1, 0), ("reportabugbuttonall_486", 1, 1), ("Pleaseratethisapp_491", 1, 2),

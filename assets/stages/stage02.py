@@ -9,7 +9,7 @@ inventory("inventorycopy_1087", objects("inventoryobjects02", {
     "objectkey": icon("objectkey_1095"),
     "objectpendulum": icon("objectpendulum_1091"),
     "objecttorch": icon("objecttorch_1102"),
-    "objectgarlic": icon("objectgaric_1097"),
+    "objectgarlic": icon("objectgaric_1097", caption="garlic"),
 }, counter("objectminimonkey_1108")))
 
 for symbol, caption in [("pendulumpickup_1086", None), ("torckpickup_1049", "torch")]:

@@ -37,8 +37,9 @@ clip("rhinoallwhat_1174", 13, (260, 180))
 clip("rhinoalleat_1176", 21, (260, 180))
 clip("rhineallscene_1164", 175, (260, 180), [
     place(None, "rhinoallwhat_1174", frames=2), place(None, "rhinoalleat_1176", frames=3),
-    place("bone", "bonepickupcopy_1195", (95, 70), frames=175), hit()], box=ALL, caption="rhino", states={2: "says no"})
-clip("dudesceneall_1139", 3, (160, 260), [hit()], box=ALL, caption="jungle man")
+    place("bone", "bonepickupcopy_1195", (95, 70), frames=175), hit()], box=ALL, caption="rhino",
+    states={2: "says no", 3: "eating the plants", 175: "fed"})
+clip("dudesceneall_1139", 3, (160, 260), [hit()], box=ALL, caption="jungle man", states={3: "has the bones"})
 
 # The tiny monkeys hide in a nook of each room's hideout.
 for k, spots in enumerate([[(30, 70), (520, 40), (640, 40), (400, 300)], [(40, 70), (600, 40), (880, 120)],

@@ -15,15 +15,15 @@ inventory("inventorycopy3_1383", objects("inventoryobjects04", {
 arrow("arrowdirection1caveman_s4", caption="to the palm tree")
 
 pickup("coconutpickup_1318")
-pickup("eggpickp_1295", 7, (60, 70), shown=(1, 6), caption="egg")
+pickup("eggpickp_1295", 7, (60, 70), shown=(1, 6), caption="tab")
 pickup("bonepickup2_1348", size=(120, 50), caption="big bone")
 
-clip("eaves_1233", 9, (260, 80), [hit()], box=ALL)
+clip("eaves_1233", 9, (260, 80), [hit()], box=ALL, caption="leaves")
 clip("palmtree_1315", 22, (200, 420), [hit(), place(None, "coconutpickup_1318", (70, 350), frames=22)], box=ALL)
 clip("bushmovecopy_1364", 15, (200, 150), [hit()], box=ALL, caption="bush")
 clip("rockmove_1298", 15, (200, 150), [hit()], box=ALL, caption="rocks")
 clip("rockg_1251", 18, (160, 100), [hit(), hit(name="playnowbutton2", frames=17)], box=ALL, caption="flat rock",
-     states={17: "broken coconut"})
+     states={(2, 16): "coconut on it", 17: "broken coconut"})
 
 # The caveman: hitting his rock, and the run that ends him done.
 clip("cavemanallhitrock_1272", 35, (180, 260))
@@ -50,7 +50,7 @@ clue("buttonclue_s4", "button code: red, blue, blue, red, blue, red, red, blue",
 clip("backcavedoor_1346", 18, (260, 300), [place(None, "bonepickup2_1348", (70, 200), frames=18)], box=ALL,
      caption="cave door", states={1: "shut", 18: "open"})
 clip("scene1all_1257", 5, (200, 280), [hit(frames=(1, 2)), hit(name="playnowbutton2", frames=3)], box=ALL,
-     caption="the hungry cave dweller")
+     caption="the hungry cave dweller", states={4: "has the big bone"})
 
 # Ten tiny monkeys of five kinds in the rooms' hideouts.
 hideouts = [[("tinymonkeyallscene_2copy_1237", 20, 70), ("tinymonkeyallscene_2copy2_1301", 560, 30),

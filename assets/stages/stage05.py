@@ -27,10 +27,10 @@ clip("cabinetall_1459", 31, (200, 250), [hit(), place("key", "keypickup_1462", (
 clip("doorall_1424", 26, (200, 380), [hit(), place("coathanger", "coatpiikcup_1428", (70, 150, 60, 60), frames=26)],
      labels={"unlock": 10}, box=ALL, states={1: "locked", 26: "open"})
 clip("bad_1447", 42, (260, 200), [hit(), place("teddy", "tedyypickup_1450", (100, 20, 60, 60), frames=42)],
-     labels={"get": 10}, box=ALL, caption="bed", states={(2, 7): "nothing happens"})
+     labels={"get": 10}, box=ALL, caption="bed", states={(2, 7): "nothing happens", (10, 42): "coat hanger used"})
 clip("ballg_1465", 20, (80, 80), [hit(frames=1), hit(frames=14)], box=ALL)
 clip("kttlemove_1468", 14, (120, 100), [hit()], box=ALL, caption="kettle")
-clip("toddler_1480", 27, (180, 300), [hit()], box=ALL)
+clip("toddler_1480", 27, (180, 300), [hit()], box=ALL, states={27: "has the teddy"})
 
 rooms("roomholder05", 2, [
     R(1, [place("cabinet", "cabinetall_1459", (100, 120, 200, 250)),

@@ -37,7 +37,7 @@ clip("tileboard06", 1, (400, 90), [place("tile%d" % (k + 1), symbol, (10 + 100 *
                                    for k, (symbol, _) in enumerate(tiles)])
 
 clip("ponyallscene_1564", 110, (250, 300), [hit(), place("board", "boardpickup_1578", (90, 200, 60, 60), frames=110)],
-     box=ALL, caption="pony")
+     box=ALL, caption="pony", states={(3, 109): "eating the apples", 110: "fed"})
 clip("arrowtocastle_1581", 2, (200, 150),
      [hit(), place("direction2", "arrowdirection3_1582", (60, 35, 80, 80), frames=2, caption="to the castle gate")],
      box=ALL, caption="path to the castle", states={1: "broken", 2: "board laid"})
@@ -45,7 +45,7 @@ clip("leverplay_1615", 8, (80, 80), [hit(frames=1), hit(frames=5)], box=ALL, cap
      states={1: "up", 5: "pulled", (2, 4): "pulled", (6, 8): "springs back"})
 clip("castleopen_1614", 12, (300, 300), [place("lever", "leverplay_1615", (20, 200, 80, 80), frames=(1, 12))], box=ALL,
      caption="castle gate", states={1: "shut", 10: "open"})
-clip("princesall_1591", 3, (150, 300), [hit()], box=ALL, caption="princess")
+clip("princesall_1591", 3, (150, 300), [hit()], box=ALL, caption="princess", states={3: "has the crown"})
 
 rooms("roomholder06", 3, [
     R(1, [place("hilldoor", "hilldoorall_1558", (60, 100, 200, 300)),

@@ -16,8 +16,9 @@ pickup("lefpickup2__1706", 2, (40, 40), caption="leaf")
 pickup("smallforkpixkup_1695", 7, caption="small fork")
 pickup("broompickup_1680", 7)
 clip("treedudeall_1686", 35, (200, 300), [hit(), place("smallfork", "smallforkpixkup_1695", (70, 220, 60, 60), frames=35)],
-     box=ALL, caption="tree dude")
-clip("cauldronall_1709", 36, (150, 150), [hit()], labels={"forkin": 14}, box=ALL, states={(2, 11): "nothing happens"})
+     box=ALL, caption="tree dude", states={35: "has the leaves"})
+clip("cauldronall_1709", 36, (150, 150), [hit()], labels={"forkin": 14}, box=ALL,
+     states={(2, 11): "nothing happens", (14, 36): "fork in"})
 clip("leverplacecopy_1682", 27, (100, 100), [hit(frames=1), hit(frames=11), hit(frames=19)], labels={"on": 11}, box=ALL,
      caption="socket", states={1: "empty", 11: "wind vane fitted", 19: "pulled"})
 clip("treedoor_1678", 39, (150, 300), [hit(), place("broom", "broompickup_1680", (45, 200, 60, 60), frames=39)],
@@ -35,7 +36,7 @@ clip("witchdoor_1725", 21, (200, 320),
      labels={"unlock": 12}, box=ALL, caption="witch's door", states={1: "locked", 21: "open"})
 clip("witchallstandshow_1720", 18, (40, 40))
 clip("witchallscene_1711", 3, (200, 320), [hit(), place(None, "witchallstandshow_1720", (0, 0, 40, 40), frames=2)], box=ALL,
-     caption="witch", states={2: "says no"})
+     caption="witch", states={2: "says no", 3: "has the broom"})
 
 # The witch's close-up: three rings whose pointers turn, the star buttons under them and the button that
 # tries them.

@@ -45,7 +45,8 @@ clip("nichetrianglekey_s9", 1, (200, 260), [place("trianglekey", "trianglekeypic
 clip("nicheteapot_s9", 1, (200, 260), [place("teapot", "teapotpickup_1936", (70, 105))])
 
 # The reptile, whose run ends beside the wheel; the wheel's socket; the dragon.
-clip("reptileg_1967", 77, (260, 180), [hit(), place("wheel", "wheelpickup_1983", (100, 60), frames=77)], box=(1, 77))
+clip("reptileg_1967", 77, (260, 180), [hit(), place("wheel", "wheelpickup_1983", (100, 60), frames=77)], box=(1, 77),
+     states={77: "has the teapot"})
 clip("walwheel_1945", 25, (120, 120), [hit(), hit(name="playnowbutton2", frames=8)], labels={"wheelin": 8}, box=ALL,
      caption="wheel socket", states={1: "empty", 8: "wheel fitted", 25: "turned"})
 clip("dragon_1947", 124, (300, 240), box=ALL)

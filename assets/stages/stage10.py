@@ -16,8 +16,9 @@ inventory("inventorycopy9_2107", objects("inventoryobjects10_s10", {
 }, counter("objectminimonkeycopy9_2122")))
 
 pickup("axepickup_2066", 7, (90, 50))
-for symbol in ["stonepickup_2097", "stonepickup2_2096", "stonepickup3_2090"]:
-    pickup(symbol, 7)
+# Each stone says which of the three stones it is, as its icon does.
+for k, symbol in enumerate(["stonepickup_2097", "stonepickup2_2096", "stonepickup3_2090"]):
+    pickup(symbol, 7, caption="stone %d" % (k + 1))
 pickup("bugpickup_2098", 2, (40, 30))
 
 arrow("arrowdirection4logcopy_s10", caption="down the log")

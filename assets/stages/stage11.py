@@ -8,7 +8,7 @@ inventory("inventorycopy10_2221", objects("inventoryobjects11_s11", {
     "objectstick": "objectstick_2230",
     "objectstick2": icon("objectstick2_2225"),
     "objectpig": icon("objectpig_2229"),
-    "objectnose": icon("objectnose_2234"),
+    "objectnose": icon("objectnose_2234", caption="statue's nose"),
     "objectstar": icon("objectstar_2231"),
     "objectstar2": icon("objectstar2_2232"),
 }, counter("objectminimonkeycopy10_2235")))
@@ -22,7 +22,7 @@ for symbol, caption in [("stickpickup_2212", None), ("stickpickup2_2172", None),
 clip("dinoallstandshow_2152", 28, (280, 220))
 clip("dinoallscene_2138", 31, (280, 220), [hit(), place(None, "dinoallstandshow_2152", frames=2),
                                            place("nose", "statuenose_2155", (110, 150), frames=31)], box=(1, 31),
-     caption="dinosaur", states={2: "says no"})
+     caption="dinosaur", states={2: "says no", (3, 30): "eating the pig", 31: "fed"})
 clip("cratepig_s11", 1, (120, 100), [place("pig", "pig_2178", (30, 30))])
 
 # The statue's two dials behind their doors, each showing a colour.

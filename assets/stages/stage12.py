@@ -38,7 +38,7 @@ clip("firemanallstand_2275", 84, (180, 260), [
     place(None, "firemanallwhat_s12", frames=2), place(None, "firemanallhitdoor_2293", frames=21),
     place("fireex", "firemantool_s12", (10, 200), frames=(1, 2)),
     place("fireaxe", "firemantool_s12", (130, 200), frames=(1, 2)), hit((0, 0, 180, 196))], box=ALL, caption="fireman",
-          states={2: "says no"})
+    states={2: "says no", (3, 83): "has both tools", 84: "done"})
 clip("doorcopy4_2271", 27, (160, 280), [hit()], labels={"unlock": 12}, box=(1, 26), caption="house door",
      states={1: "shut"})
 clip("window_2303", 3, (160, 120), box=ALL, states={1: "burning", (2, 3): "put out"})

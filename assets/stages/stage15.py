@@ -12,7 +12,7 @@ inventory("inventorycopy14_2662", objects("inventoryobjects15_s15", {
     "objectdagger": icon("objectdagger_2671", caption="dagger"),
 }, counter("objectminimonkeycopy14_2678")))
 
-pickup("staffpickup_2652", 6, (120, 40), caption="staff")
+pickup("staffpickup_2652", 6, (120, 40), caption="torch")
 pickup("daggerpickup_2657", 6, (80, 40), caption="dagger")
 arrow("arrowdirection2copy10_2661", caption="into the castle")
 tiny_monkey("tinymonkeyallscene2copy10_2633", wave="tinymonkeyalljump_975")
@@ -53,7 +53,7 @@ clip("doorcopy6_2655", 11, (200, 260), [place("dagger", "daggerpickup_2657", (60
      caption="iron door", states={1: "shut", 2: "one of two fires lit", 11: "open"})
 clip("witchonsteakcut_2649", 24, (180, 300))
 clip("witchonstake_2641", 99, (180, 300), [hit(), place(None, "witchonsteakcut_2649", frames=3)], box=ALL,
-     caption="witch at the stake", states={1: "tied", 99: "free"})
+     caption="witch at the stake", states={1: "tied", (3, 98): "tied, has the dagger", 99: "free"})
 
 rooms("scene15holder_s15", 2, [
     # Room 1 (frames 2 and 3): the castle door with the pad's clue, the snow over the staff, the campfire.

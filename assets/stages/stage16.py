@@ -14,10 +14,10 @@ inventory("inventorycopy16_2792", objects("inventoryobjects16_s16", {
     "objectcoin": "objectcoin_2800",
 }, counter("objectminimonkeycopy16_2806")))
 
-pickup("pocketknifepickup_2755", 6, (80, 40), caption="pocket knife")
+pickup("pocketknifepickup_2755", 6, (80, 40), caption="knife")
 pickup("keypickup_2759", 6, (60, 40), caption="second key")
-pickup("shieldpickup2_2791", 6, (50, 50), caption="shield")
-pickup("shieldpickup_2753", 6, (50, 50), caption="shield")
+pickup("shieldpickup2_2791", 6, (50, 50), caption="coin")
+pickup("shieldpickup_2753", 6, (50, 50), caption="coin")
 arrow("arrowdirection1copy11_2709", caption="into the house")
 tiny_monkey("tinymonkeyallscene2copy12_2783")
 

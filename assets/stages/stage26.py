@@ -30,7 +30,7 @@ clip("dialclue_s26", 1, (180, 70), box=ALL,
 clip("squareclue_s26", 1, (360, 80), box=ALL, caption="lock squares, rows from the top: 9 6 3, 7 1 8, 1 8 5")
 
 # House 1: the bird, the bridge gate and its clue, the tree with wood behind it.
-clip("birdscene_4243", 3, (140, 140), [hit()], box=ALL, caption="bird", states={1: "waiting", 3: "happy"})
+clip("birdscene_4243", 3, (140, 140), [hit()], box=ALL, caption="bird", states={1: "waiting", 3: "has the sock"})
 clip("bridgedoor_4229", 18, (220, 340),
      [hit(), place("direction2", "arrowdirection2b_4234", (75, 120), frames=18),
       place("tinymonkey", MONKEY, (150, 20), frames=18)],

@@ -44,14 +44,15 @@ clip("doorggcopy2_5302", 21, (220, 380),
 clip("bushallg_5271", 17, (200, 180), [hit(), place("mug", "mugpickup2_5277", (70, 70), frames=17)],
      labels={"open": 3}, box=ALL, caption="bush", states={1: "leafy", 17: "shaken"})
 clip("barrle_5337", 29, (160, 200), [hit()], labels={"open": 11}, box=ALL, caption="barrel",
-     states={(2, 9): "nothing happens", (11, 28): "filling"})
+     states={(2, 9): "nothing happens", (11, 28): "filling the mug"})
 clip("scarfdudeshow2_5358", 23, (60, 60), box=ALL, caption="drinking")
 clip("scarfdudeshow3_5359", 23, (60, 60), box=ALL, caption="drinking")
-clip("scarfbutton_s33", 1, (120, 50), [hit()], box=ALL, caption="nudge him")
+clip("scarfbutton_s33", 1, (120, 50), [hit()], box=ALL, caption="give to the man in a scarf")
 clip("scarfdudeall_5341", 60, (200, 320), [
     place("drink", "scarfdudeshow2_5358", (70, 120), frames=3),
     place("drink", "scarfdudeshow3_5359", (70, 120), frames=6),
-    [place("offer", "scarfbutton_s33", (40, 150), frames=f) for f in (1, 4, 7, 9)]],
+    # The control he takes the mugs through lies above his feet, where his state shows.
+    [place("offer", "scarfbutton_s33", (40, 200), frames=f) for f in (1, 4, 7, 9)]],
     labels={"ready2": 4, "ready3": 7}, box=(1, 59), shapes=[(60, (150, 0, 50, 320))], caption="man in a scarf",
     states={1: "wants 3 mugs", 4: "wants 2 mugs", 7: "wants 1 mug", 9: "had 3 mugs", 60: "moved aside"})
 

@@ -72,7 +72,7 @@ clip("flagall_6281", 101, (160, 420), [
 # refused; the soldier in bed lies in a tent.
 clip("soldierallscene_6339", 79, (140, 300),
      [hit(), place("direction2", "arrowdirectionarmy07_6346", (35, 100), frames=79)],
-     box=(1, 78), shapes=[(79, (0, 0, 30, 300))], caption="guard", states={1: "bareheaded"})
+     box=(1, 78), shapes=[(79, (0, 0, 30, 300))], caption="guard", states={1: "bareheaded", (3, 79): "has the beret"})
 clip("soldierinbed2show_6328", 28, (220, 140))
 clip("soldierbedall_6325", 3, (220, 140), [place(None, "soldierinbed2show_6328", (0, 0, 220, 140), frames=2), hit(),
                                            place("bullet", "bulletpickup2_6330", (140, 40), frames=3)],

@@ -64,6 +64,11 @@ Behaviour& Behaviour::declares(RoomExit e) {
     return *this;
 }
 
+Behaviour& Behaviour::declares(ItemShown i) {
+    items.push_back(std::move(i));
+    return *this;
+}
+
 Behaviour& Behaviour::declares(PressCode c) {
     pressCodes.push_back(std::move(c));
     return *this;
@@ -79,6 +84,7 @@ Behaviour& Behaviour::merge(const Behaviour& other) {
     if (!exit) exit = other.exit;
     marks.insert(marks.end(), other.marks.begin(), other.marks.end());
     codeTests.insert(codeTests.end(), other.codeTests.begin(), other.codeTests.end());
+    items.insert(items.end(), other.items.begin(), other.items.end());
     pressCodes.insert(pressCodes.end(), other.pressCodes.begin(), other.pressCodes.end());
     return *this;
 }

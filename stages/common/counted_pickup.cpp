@@ -8,6 +8,7 @@ namespace game {
 rt::Behaviour countedPickup(const CountedPickup& p) {
     rt::Behaviour b;
     reachesContainer(b, p.toContainer);
+    b.declares(rt::ItemShown{.frame = p.pickedFrame, .icon = p.counter});
     if (p.guard == Guard::None)
         b.frame(1, [](rt::Clip& c) {
             c.stop();

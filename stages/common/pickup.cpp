@@ -10,6 +10,7 @@ rt::Behaviour pickup(const StageConventions& s, const Pickup& params) {
     const Shared<Pickup> p = share(params);
     rt::Behaviour b;
     reachesContainer(b, p->toContainer);
+    b.declares(rt::ItemShown{.frame = p->pickedFrame, .icon = p->icon});
     b.frame(1, [p, guard = p->guard.value_or(s.guard)](rt::Clip& c) {
         c.stop();
         arm(c, p->hitArea, rt::Pointer::Release, handlerFor(p->hitArea), [p, guard](rt::Clip& self) {

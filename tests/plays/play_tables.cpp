@@ -1,7 +1,8 @@
 // One play of a script in strict mode, and the table checks read from that play: after every line that
 // changes the screen, whatever the player can tap says what it is in full and every state on screen
-// shows on a box (look_reader.h); for a stage's walkthrough, every lock's code is on a clue in sight
-// before the player sets it (lock_clues.h).
+// shows on a box (look_reader.h), a tap lands on the box on top and whatever has taken an item shows it
+// (look_ontop.h); for a stage's walkthrough, every lock's code is on a clue in sight before the player
+// sets it (lock_clues.h).
 //
 //   play_tables SCRIPT --data DIR [--stage N]
 //
@@ -59,6 +60,14 @@ std::vector<bool> actingLines(const std::string& text) {
     return acts;
 }
 
+// The lines of a script, the first at index 1 as the runner counts them.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines{""};
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 int usage() {
     std::cerr << "usage: play_tables SCRIPT --data DIR [--stage N]\n";
     return 2;
@@ -90,6 +99,7 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
     const std::vector<bool> acts = actingLines(text.str());
+    const std::vector<std::string> lines = linesOf(text.str());
     const std::string name = fs::path(file).parent_path().filename().string() + "/" + fs::path(file).filename().string();
 
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
@@ -148,6 +158,7 @@ int main(int argc, char** argv) {
         if (!overlay || overlay->frame() != 2) overlaid = false;
         if (ways) lock_ways::follow(reader, runtime, stage->container, locks->locks(), stageWays);
         if (line >= static_cast<int>(acts.size()) || !acts[static_cast<size_t>(line)]) return;
+        found.takes.sawLine(runtime, lines[static_cast<size_t>(line)]);
         look_reader::checkScreen(reader, runtime, where, found);
         look_words::checkExits(reader.look().boxes(), runtime, registry, fault);
         exits.read(reader.look().boxes(), runtime, registry);

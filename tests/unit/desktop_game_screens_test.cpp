@@ -40,7 +40,7 @@ void checkHitAreas(rt::Runtime& runtime, const rt::Clip& c, const app::Shot& sho
             ++out.hitAreas;
             const app::DrawnBox* drawn = shot.boxOf(*top);
             if (!drawn || !(shot.image.at(x, y) == drawn->fill) ||
-                (!drawn->look.state.fill && !(drawn->fill == app::classColour(app::subjectOf(*top).symbol()))))
+                (!drawn->look.state.fill && !(drawn->fill == app::colourOf(app::subjectOf(*top)))))
                 out.wrong.push_back(c.describe() + " shows another colour than " + app::subjectOf(*top).symbol());
         }
     }

@@ -3,6 +3,7 @@
 // under the pointer, and the debug look; the window presents a frame only when what it shows changes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +97,36 @@ TEST(LookModel, ColourWordsNameDistinctColoursAndStatesThatLookAlikeAreFound) {
     }
 }
 
+TEST(LookModel, ANameFillsItsBoxInTheColourItHoldsAndOneOrManyLookTheSame) {
+    const struct {
+        const char* caption;
+        std::vector<std::string> words;
+    } named[] = {
+        {"blue door", {"blue"}},
+        {"Red bull", {"Red"}},
+        {"red and white pole", {"red", "white"}},
+        {"greenhouse", {}},                             // a colour inside a word is no colour
+        {"colour code: blue, yellow, green", {}},       // what follows a colon is what the box tells
+        {"red button: battery in", {"red"}},
+    };
+    for (const auto& c : named) EXPECT_EQ(app::colourWordsOf(c.caption), c.words) << c.caption;
+
+    auto colour = [](const char* caption, const char* symbol = "thing_1") {
+        rt::ClassDef cls;
+        cls.symbol = symbol;
+        cls.caption = caption;
+        return app::colourOf(cls);
+    };
+    EXPECT_EQ(colour("yellow dial"), *app::colourNamed("yellow"));
+    EXPECT_EQ(colour("Blue key"), *app::colourNamed("blue"));
+    EXPECT_EQ(colour("", "sign_5"), app::classColour("sign_5")) << "a class without words is coloured by its symbol";
+    EXPECT_EQ(colour("coin", "coinpickup_1"), colour("coin", "objectcoin_2")) << "the same name, the same colour";
+    const std::pair<const char*, const char*> oneAndMany[] = {
+        {"coin", "coins"}, {"leaf", "leaves"}, {"gingerbread man", "gingerbread men"}, {"candy cane", "candy canes"}};
+    for (const auto& [one, many] : oneAndMany) EXPECT_EQ(colour(one), colour(many)) << one << " / " << many;
+    EXPECT_NE(colour("coin"), colour("key"));
+}
+
 TEST(LookModel, EveryClassOfTheGameShowsItsStatesApart) {
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
     assets.loadAll();  // the stages' classes too
@@ -121,7 +152,36 @@ TEST(LookScreen, AColourPieceShowsEachStateInItsColour) {
     }
     EXPECT_EQ(shown[0], *app::colourNamed("red"));
     EXPECT_EQ(shown[1], *app::colourNamed("blue"));
-    EXPECT_EQ(shown[2], app::classColour("piece_1")) << "a frame without a state shows the colour of the class it stands for";
+    EXPECT_EQ(shown[2], app::colourOf(piece)) << "a frame without a state shows the colour of the clip it stands for";
+}
+
+// Boxes whose edges fall on half pixels and between them: each pixel is drawn for the box that a tap
+// at the pixel's middle reaches, so what the player sees on top takes the tap there.
+TEST(LookScreen, EveryPixelShowsTheBoxThatATapAtItsMiddleReaches) {
+    testing_game::TestGame g(R"({
+      "screen": {"width": 960, "height": 640, "fps": 30},
+      "classes": {
+        "GameRoot": {"size": [960, 640], "children": [
+          {"name": "low", "class": "box", "frame": 1, "depth": 1, "rect": [100.5, 100.5, 100.5, 40.5]},
+          {"name": "mid", "class": "box", "frame": 1, "depth": 2, "rect": [150.5, 110.25, 60.25, 20.75]},
+          {"name": "high", "class": "box", "frame": 1, "depth": 3, "rect": [180.75, 120.5, 20.5, 30.25]}]},
+        "box": {"size": [10, 10], "shape": [0, 0, 10, 10]}
+      }
+    })");
+    g.start();
+    std::optional<app::Shot> shot = app::renderScreen(*g.runtime);
+    ASSERT_TRUE(shot);
+    int boxed = 0;
+    for (int y = 95; y < 160; ++y)
+        for (int x = 95; x < 220; ++x) {
+            const app::DrawnBox* drawn = nullptr;
+            for (const app::DrawnBox& b : shot->boxes)
+                if (b.rect.contains(x + 0.5, y + 0.5)) drawn = &b;
+            const rt::Clip* hit = g.runtime->hitTest(x + 0.5, y + 0.5);
+            boxed += drawn != nullptr;
+            EXPECT_EQ(drawn ? drawn->clip : nullptr, hit) << "pixel " << x << "," << y;
+        }
+    EXPECT_GT(boxed, 4000);
 }
 
 TEST(LookScreen, AWordStateShowsOnItsBoxAndTwoStatesDiffer) {
@@ -138,7 +198,7 @@ TEST(LookScreen, AWordStateShowsOnItsBoxAndTwoStatesDiffer) {
         EXPECT_TRUE(box->text.complete());
         EXPECT_GT(look_probe::inkIn(s.image, *box->badgeAt, {30, 30, 36}), 15) << "the word is written";
         auto [x, y] = look_probe::fillPoint(*box);
-        EXPECT_EQ(s.image.at(x, y), app::classColour("door_2"));
+        EXPECT_EQ(s.image.at(x, y), app::colourOf(door));
         std::vector<app::Rgb> px;
         const rt::Rect& b = *box->badgeAt;
         for (int yy = static_cast<int>(b.y); yy < static_cast<int>(b.y + b.h); ++yy)

@@ -259,6 +259,41 @@ TEST(DesktopPointerInput, ASecondFingerAndTouchMadeMouseEventsAreIgnored) {
     EXPECT_EQ(g.events, (std::vector<std::string>{"over playnowbutton", "press playnowbutton", "release playnowbutton"}));
 }
 
+// The notice of a failed save lies over the game while it shows: a click or a finger's tap on it
+// reaches nothing beneath, and once it is gone the same tap lands again.
+TEST(DesktopPointerInput, WhatTheWindowDrawsOverTheGameTakesTheTapsOnItsArea) {
+    Fixture g;
+    app::PointerInput input;
+    auto tap = [&](bool finger) {
+        if (finger) {
+            input.feed(*g.runtime, fingerEvent(SDL_FINGERDOWN, 1, 200.0f / 960, 160.0f / 640));
+            input.feed(*g.runtime, fingerEvent(SDL_FINGERUP, 1, 200.0f / 960, 160.0f / 640));
+            return;
+        }
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = 200;  // middle of playnowbutton
+            e.button.y = 160;
+            input.feed(*g.runtime, e);
+        }
+    };
+    for (bool finger : {false, true}) {
+        g.events.clear();
+        input.setCover(rt::Rect{100, 120, 300, 80});
+        tap(finger);
+        EXPECT_EQ(g.events, std::vector<std::string>{}) << (finger ? "finger" : "mouse");
+        input.setCover(std::nullopt);
+        tap(finger);
+        EXPECT_EQ(g.events, (std::vector<std::string>{"over playnowbutton", "press playnowbutton", "release playnowbutton"}))
+            << (finger ? "finger" : "mouse");
+        // Leave the button, so the next round starts with the pointer off it.
+        input.setCover(rt::Rect{0, 0, 960, 640});
+        tap(finger);
+    }
+}
+
 TEST(DesktopPointerInput, AMouseRestsWhereItIsAndAFingerRevealsOnlyOnALongPress) {
     Fixture g;
     app::PointerInput input;

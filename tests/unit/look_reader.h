@@ -2,8 +2,9 @@
 // Reading what the look shows, for the table tests over the game's screens: the window's look drawn off
 // screen at the logical size, with the real font, and the faults a player would meet on a screen:
 // something to tap that says nothing, cannot be reached or cannot be read in full (inside its box, or
-// beside it while the pointer rests on it), a state of a clip on screen that no box shows, and two
-// states of one clip that look alike.
+// beside it while the pointer rests on it), a state of a clip on screen that no box shows, two states
+// of one clip that look alike, and what look_ontop.h reads: a tap that lands beneath the box on top, a
+// fill against a colour in a name, a taken item that shows nowhere.
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "app/desktop/look_model.h"
 #include "app/desktop/placeholder_look.h"
 #include "keypad_look.h"
+#include "look_ontop.h"
 #include "look_probe.h"
 #include "look_words.h"
 #include "platform/clip.h"
@@ -56,6 +58,7 @@ private:
 struct Findings {
     std::map<std::string, std::string> faults;  // fault -> where
     int tappable = 0;                           // boxes a player could tap, over every screen read
+    look_ontop::TakeWatch takes;                // what took an item, where a script's lines are read
     void add(const std::string& fault, const std::string& where) { faults.emplace(fault, where); }
     std::vector<std::string> list() const {
         std::vector<std::string> out;
@@ -145,7 +148,11 @@ inline std::optional<std::pair<double, double>> visiblePoint(const std::vector<a
 // The screen of `runtime` as a player meets it; faults go to `out` with `where`.
 inline void checkScreen(Reader& reader, rt::Runtime& runtime, const std::string& where, Findings& out) {
     const std::vector<app::DrawnBox> boxes = reader.draw(runtime);
-    look_words::checkWords(boxes, runtime, [&](const std::string& fault) { out.add(fault, where); });
+    const look_ontop::Report report = [&](const std::string& fault) { out.add(fault, where); };
+    look_ontop::tapsLandOnTop(boxes, runtime, report);
+    look_ontop::coloursAgreeWithNames(boxes, report);
+    out.takes.afterLine(runtime, boxes, report);
+    look_words::checkWords(boxes, runtime, report);
     std::vector<const rt::Clip*> stated;  // clips whose state some box shows where it can be seen
     for (size_t i = 0; i < boxes.size(); ++i) {
         const app::DrawnBox& b = boxes[i];

@@ -1,9 +1,11 @@
 // A person can finish the game by looking at the screen: in every room and view of every built stage (the
 // inventory closed, open and holding every icon), whatever the player can tap says what it is in full,
 // inside its box or beside it while the pointer rests there, and every state of a clip on screen shows
-// on a box, unlike its other states. The look is the window's, at the logical size, with the real font
-// (look_reader.h). The same checks follow every step of the game's scripts and walkthroughs, in the one
-// play of each (tests/plays/play_tables.cpp).
+// on a box, unlike its other states; a tap at the middle of any box lands on the box drawn on top there,
+// no box's fill contradicts a colour its name holds, and every pickup of a stage looks like its icon
+// (look_ontop.h). The look is the window's, at the logical size, with the real font (look_reader.h).
+// The same checks follow every step of the game's scripts and walkthroughs, in the one play of each
+// (tests/plays/play_tables.cpp), where also whatever has taken an item shows it in its state.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -85,6 +87,8 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     ASSERT_EQ(status, 0) << err.str() << out.str();
     ASSERT_TRUE(checked);
     exits.check([&](const std::string& fault) { found.add(fault, stage.name()); });
+    look_ontop::pickupsLookLikeTheirIcons(assets, registry, stage.container,
+                                          [&](const std::string& fault) { found.add(fault, stage.name()); });
     for (const std::string& fault : count_words::wantedCountsUnsaid(assets, stage)) found.add(fault, stage.name());
     EXPECT_EQ(found.list(), std::vector<std::string>{});
 }

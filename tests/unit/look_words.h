@@ -114,6 +114,9 @@ inline bool contains(const rt::Rect& outer, const rt::Rect& inner) {
 // Null where none does.
 inline const app::DrawnBox* coveringWords(const std::vector<app::DrawnBox>& boxes, size_t i) {
     const app::DrawnBox& b = boxes[i];
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+        if (contains(boxes[j].rect, b.rect) && &app::subjectOf(*boxes[j].clip) != &app::subjectOf(*b.clip))
+            return nullptr;  // hidden whole: none of its words show
     for (const auto& words : {b.captionAt, b.badgeAt}) {
         if (!words || words->w <= 0 || words->h <= 0) continue;
         // A tap area of the same thing drawn later over them (but for a rim) says the same words on top.
@@ -124,7 +127,7 @@ inline const app::DrawnBox* coveringWords(const std::vector<app::DrawnBox>& boxe
         if (saidAgain) continue;
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const rt::Clip& c = *boxes[j].clip;
-            if (!intersects(boxes[j].rect, *words) || contains(boxes[j].rect, b.rect)) continue;
+            if (!intersects(boxes[j].rect, *words)) continue;
             if (const rt::Clip* layer = openedLayer(c); layer && !inside(b.clip, layer)) continue;
             return &boxes[j];
         }

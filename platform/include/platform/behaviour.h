@@ -33,8 +33,8 @@ struct Selection {
 };
 
 // What a class's frames write and test, declared beside the scripts that do it for the tools that read
-// a class without running it (the test that every lock's code is given on a clue). The runtime does not
-// use them.
+// a class without running it (the tests that every lock's code is given on a clue and that a pickup
+// looks like its icon). The runtime does not use them.
 // On entering `frame` the class sets `member` to `value` on the clip `steps` parent steps up.
 struct MemberMark {
     int frame = 0;
@@ -58,6 +58,13 @@ struct RoomExit {
     std::string label;
 };
 
+// On entering `frame` the class shows `icon`, an instance of the stage inventory's objects: the item
+// the class is, picked up.
+struct ItemShown {
+    int frame = 0;
+    std::string icon;
+};
+
 // On entering `frame` the class judges a code of presses: a press on a clip of each class of `pressed`,
 // one after another, first press first (a keypad's right-key overlays, place by place).
 struct PressCode {
@@ -75,6 +82,7 @@ struct Behaviour {
     std::vector<MemberMark> marks;                          // what its frames set (declared, not run)
     std::vector<CodeTest> codeTests;                        // the codes its frames test (declared, not run)
     std::optional<RoomExit> exit;                           // the room it leads to (declared, not run)
+    std::vector<ItemShown> items;                           // the icons its frames show (declared, not run)
     std::vector<PressCode> pressCodes;                      // the codes of presses it judges (declared, not run)
 
     // Chainable builders, so a class reads as a table of its frames.
@@ -87,6 +95,7 @@ struct Behaviour {
     Behaviour& declares(MemberMark m);
     Behaviour& declares(CodeTest t);
     Behaviour& declares(RoomExit e);
+    Behaviour& declares(ItemShown i);
     Behaviour& declares(PressCode c);
     // Appends the other behaviour's frames, methods, roles, reaches and declarations; a frame set in both
     // runs both, this one first. The other's selection and exit serve where this one has none.
