@@ -1,8 +1,10 @@
 // One play of a script in strict mode, and the table checks read from that play: after every line that
 // changes the screen, whatever the player can tap says what it is in full and every state on screen
 // shows on a box (look_reader.h), a tap lands on the box on top and whatever has taken an item shows it
-// (look_ontop.h); for a stage's walkthrough, every lock's code is on a clue in sight before the player
-// sets it (lock_clues.h).
+// (look_ontop.h), every word is whole and in sight and every exit says where it leads (look_words.h); a
+// thing that refuses a tap says so on every frame of its refusal, and once the stage-complete overlay
+// shows, no tap reaches the stage beneath it (look_plays.h); for a stage's walkthrough, every lock's
+// code is on a clue in sight before the player sets it (lock_clues.h).
 //
 //   play_tables SCRIPT --data DIR [--stage N]
 //

@@ -3,7 +3,9 @@
 // inside its box or beside it while the pointer rests there, and every state of a clip on screen shows
 // on a box, unlike its other states; a tap at the middle of any box lands on the box drawn on top there,
 // no box's fill contradicts a colour its name holds, and every pickup of a stage looks like its icon
-// (look_ontop.h). The look is the window's, at the logical size, with the real font (look_reader.h).
+// (look_ontop.h); every caption and state is in whole words and in sight, and the ways out of a room
+// say where they lead, each in words of its own (look_words.h). The look is the window's, at the logical
+// size, with the real font (look_reader.h).
 // The same checks follow every step of the game's scripts and walkthroughs, in the one play of each
 // (tests/plays/play_tables.cpp), where also whatever has taken an item shows it in its state.
 #include <gtest/gtest.h>
