@@ -1,5 +1,5 @@
-// Every stage with a walkthrough: the busiest tick of its walkthrough, and the whole walkthrough
-// against real time.
+// Every stage with a walkthrough: the busiest frame of its walkthrough (the events it handles and its
+// tick, in the game thread's processor time), and the whole walkthrough against real time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,11 +38,12 @@ void BM_StageWalkthrough(benchmark::State& state) {
         w >> n;
         ticks += n;
     }
-    // The busiest tick of the walkthrough, the least of it over the runs to keep the machine's noise out.
+    // The busiest frame of the walkthrough, the least of it over the runs to keep the machine's noise out.
     double busiest = 1e9;
-    std::vector<double> tickSeconds;
+    int busiestLine = 0;
+    std::vector<app::RunnerOptions::FrameTime> frames;
     app::RunnerOptions opt;
-    opt.tickSeconds = &tickSeconds;
+    opt.frameSeconds = &frames;
     // Stores in memory-backed files where the machine has them: the ticks that save progress then
     // measure the game's work, not the disk's flush.
     fs::path shm = "/dev/shm";
@@ -53,7 +54,7 @@ void BM_StageWalkthrough(benchmark::State& state) {
         opt.dataDir = data.string();
     }
     for (auto _ : state) {
-        tickSeconds.clear();
+        frames.clear();
         if (!data.empty()) {  // every run starts from no saves
             state.PauseTiming();
             fs::remove_all(data);
@@ -63,11 +64,17 @@ void BM_StageWalkthrough(benchmark::State& state) {
         std::ostringstream out, err;
         if (app::runScript(bench::gameAssets(), bench::gameRegistry(), script, "walkthrough", opt, out, err) != 0)
             state.SkipWithError(err.str().c_str());
-        double worst = 0;
-        for (double t : tickSeconds) worst = std::max(worst, t);
-        busiest = std::min(busiest, worst);
+        auto worst = std::max_element(frames.begin(), frames.end(),
+                                      [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+        if (worst != frames.end() && worst->seconds < busiest) {
+            busiest = worst->seconds;
+            busiestLine = worst->line;
+        }
     }
-    state.counters["busiest_tick_us"] = busiest * 1e6;
+    state.counters["busiest_frame_us"] = busiest * 1e6;
+    // The mark every frame of the game thread is to stay under.
+    constexpr double mark = 83e-6;
+    state.SetLabel("busiest frame at line " + std::to_string(busiestLine) + (busiest > mark ? ", over the 83 us mark" : ""));
     if (!data.empty()) fs::remove_all(data);
     // Seconds of play per second of processor: at least 1,000 is the aim.
     state.counters["x_realtime"] = benchmark::Counter(

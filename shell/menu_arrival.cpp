@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "platform/clip.h"
 #include "platform/runtime.h"
 #include "shell/gameroot.h"
@@ -15,6 +18,22 @@ void adShow(rt::Clip& c) {
     c.set("adplay", false);
 }
 
+// The names the menu reads for each stage on every visit, made once.
+struct StageNames {
+    std::string completionHandle, completionField, monkeyHandle, monkeyField, button, circle;
+};
+
+const StageNames& namesOf(int n) {
+    static const std::vector<StageNames> table = [] {
+        std::vector<StageNames> t;
+        for (int s = 1; s <= kStages; ++s)
+            t.push_back({completionHandle(s), completionField(s), monkeyHandle(s), monkeyField(s), stageButtonPath(s),
+                         circlePath(s)});
+        return t;
+    }();
+    return table[static_cast<size_t>(n - 1)];
+}
+
 void menuArrival(rt::Clip& c) {
     c.onEveryFrame("Adshow", adShow);
     c.at("mastermonkey").setPointerEnabled(false);
@@ -26,19 +45,21 @@ void menuArrival(rt::Clip& c) {
 
     bool allFinished = true;
     for (int n = 1; n <= kStages; ++n) {
-        if (!fieldSet(c, completionHandle(n), completionField(n))) {
+        const StageNames& names = namesOf(n);
+        if (!fieldSet(c, names.completionHandle, names.completionField)) {
             allFinished = false;
             continue;
         }
-        c.at(stageButtonPath(n)).gotoAndStop(2);
-        c.set(completionField(n), true);
+        c.at(names.button).gotoAndStop(2);
+        c.set(names.completionField, true);
     }
     if (allFinished) c.at("completionscreen").gotoAndStop(2);
 
     for (int n = 1; n <= kStages; ++n) {
-        if (!fieldSet(c, monkeyHandle(n), monkeyField(n))) continue;
-        c.at(circlePath(n)).gotoAndStop(2);
-        c.set(monkeyField(n), true);
+        const StageNames& names = namesOf(n);
+        if (!fieldSet(c, names.monkeyHandle, names.monkeyField)) continue;
+        c.at(names.circle).gotoAndStop(2);
+        c.set(names.monkeyField, true);
     }
 
     c.runtime().onStageRelease("mouseReleased", [](rt::Clip& root) { root.set("pressed", false); }, c);

@@ -292,20 +292,16 @@ class Interpreter {
 public:
     Interpreter(Session& s, const RunnerOptions& opt, std::ostream& out) : s_(s), opt_(opt), out_(out) {}
 
-    // Runs one command, which malformedLine has found well formed; throws Failure.
-    void run(const std::vector<std::string>& w) {
+    // Runs one command of script line `line`, which malformedLine has found well formed; throws Failure.
+    void run(const std::vector<std::string>& w, int line) {
+        line_ = line;
         const std::string& cmd = w[0];
         rt::Runtime& r = s_.runtime();
         if (cmd == "tick") {
             const int n = w.size() == 2 ? *toCount(w[1]) : 1;
             for (int i = 0; i < n; ++i) {
-                if (opt_.tickSeconds) {
-                    double t0 = threadSeconds();
-                    r.tick();
-                    opt_.tickSeconds->push_back(threadSeconds() - t0);
-                } else {
-                    r.tick();
-                }
+                inFrame([&] { r.tick(); });
+                endFrame();
                 s_.services().stores.flush();  // a script sees each tick's saves on the disk, failed or not
                 checkDiagnostics();
                 if (opt_.afterTick) opt_.afterTick(r);
@@ -314,26 +310,34 @@ public:
             rt::Clip& c = path(w[1]);
             auto [x, y] = aim(c, w[1]);
             if (opt_.trace) out_ << "  at " << x << " " << y << "\n";  // where a tap would land, on the logical screen
-            r.pointerMove(x, y);
-            if (cmd == "click") {
-                r.pointerDown(x, y);
-                r.pointerUp(x, y);
-            } else if (cmd == "press") {
-                r.pointerDown(x, y);
-            } else if (cmd == "release") {
-                r.pointerUp(x, y);
-            }
+            inFrame([&] {
+                r.pointerMove(x, y);
+                if (cmd == "click") {
+                    r.pointerDown(x, y);
+                    r.pointerUp(x, y);
+                } else if (cmd == "press") {
+                    r.pointerDown(x, y);
+                } else if (cmd == "release") {
+                    r.pointerUp(x, y);
+                }
+            });
         } else if (cmd == "tap") {
             const double x = *toNumber(w[1]), y = *toNumber(w[2]);
-            r.pointerMove(x, y);
-            r.pointerDown(x, y);
-            r.pointerUp(x, y);
+            inFrame([&] {
+                r.pointerMove(x, y);
+                r.pointerDown(x, y);
+                r.pointerUp(x, y);
+            });
         } else if (cmd == "fire") {
-            r.fire(*eventNamed(w[1]), path(w[2]));
+            const rt::Pointer e = *eventNamed(w[1]);
+            rt::Clip& target = path(w[2]);
+            inFrame([&] { r.fire(e, target); });
         } else if (cmd == "goto") {
             std::string label = w[1];
-            r.perform([label](rt::Clip& root) { root.gotoAndStop(label); });
+            endFrame();  // it stands for the frame that reaches the label, not for one more event of this one
+            inFrame([&] { r.perform([label](rt::Clip& root) { root.gotoAndStop(label); }); });
         } else if (cmd == "relaunch") {
+            endFrame();
             s_.launch();
             s_.traced = 0;
         } else if (cmd == "mark") {
@@ -350,7 +354,24 @@ public:
 
     int held = 0;
 
+    // Hands on the frame in progress, if it handled anything (RunnerOptions::frameSeconds).
+    void endFrame() {
+        if (opt_.frameSeconds && frameLine_) opt_.frameSeconds->push_back({frameTime_, frameLine_});
+        frameTime_ = 0;
+        frameLine_ = 0;
+    }
+
 private:
+    // Runs `fn` as part of the frame in progress, timed when frames are asked for.
+    template <class F>
+    void inFrame(F&& fn) {
+        if (!opt_.frameSeconds) return fn();
+        if (!frameLine_) frameLine_ = line_;
+        double t0 = threadSeconds();
+        fn();
+        frameTime_ += threadSeconds() - t0;
+    }
+
     [[noreturn]] void malformed(const std::string& m) { throw Failure{2, m}; }
     [[noreturn]] void failed(const std::string& expected, const std::string& found) {
         throw Failure{1, "expected " + expected + ", found " + found};
@@ -499,6 +520,9 @@ private:
     Session& s_;
     const RunnerOptions& opt_;
     std::ostream& out_;
+    int line_ = 0;          // the line of the command running
+    double frameTime_ = 0;  // the frame in progress: its processor time so far
+    int frameLine_ = 0;     // and the line of its first command; 0 while it has none
 };
 
 }  // namespace
@@ -591,9 +615,10 @@ int runScript(const rt::AssetLibrary& assets, const rt::Registry& registry, cons
                 for (const auto& x : w) out << " " << x;
                 out << "\n";
             }
-            interp.run(w);
+            interp.run(w, n);
             if (opt.afterEach) opt.afterEach(session.runtime(), n);
         }
+        interp.endFrame();
         out << name << ": " << interp.held << " expectations held\n";
     } catch (const Failure& f) {
         err << name << ":" << line << ": " << f.message << "\n";

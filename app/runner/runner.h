@@ -17,8 +17,15 @@ struct RunnerOptions {
     bool strict = false;     // every runtime diagnostic fails the script
     bool trace = false;      // print what happens, tick by tick
     std::string screenshot;  // PNG written after the script, through `shoot`
-    // When set, receives the processor time each tick took on the running thread, in seconds (for benchmarks).
-    std::vector<double>* tickSeconds = nullptr;
+    // When set, receives the processor time of each frame on the running thread (for benchmarks): a frame
+    // is the pointer events handled since the previous tick and the tick after them; a goto, which stands
+    // for the frame that reaches its label, begins a frame of its own; events with no tick after them make
+    // a last frame. Launching the game is no frame.
+    struct FrameTime {
+        double seconds;
+        int line;  // the script line of the frame's first command
+    };
+    std::vector<FrameTime>* frameSeconds = nullptr;
     // When set, called after every command with the runtime and the command's line number (for tests that
     // watch a whole play-through).
     std::function<void(rt::Runtime&, int line)> afterEach;

@@ -413,7 +413,12 @@ void readOnDemand(AssetLibrary& lib, const std::string& file) {
     } catch (...) {
         lib.pending.reset();
         for (const auto& symbol : fresh) {
-            lib.classes.erase(symbol);
+            auto gone = lib.classes.find(symbol);
+            if (gone == lib.classes.end()) continue;
+            for (auto& [other, def] : lib.classes)
+                for (const Placement& p : def.children)
+                    if (p.resolved.cls == &gone->second) p.resolved.cls = nullptr;
+            lib.classes.erase(gone);
             lib.onDemand.fileOfClass.erase(symbol);
         }
         throw;
@@ -699,6 +704,11 @@ void finishAssets(AssetLibrary& lib) {
     for (const auto& [symbol, file] : pend.fileOf) lib.onDemand.fileOfClass[symbol] = file;
     checkNesting(lib, batch);
     checkClips(lib, batch);
+    // Every placement whose class is known now looks it up once here rather than as its first clip is made.
+    for (auto& [symbol, def] : lib.classes)
+        for (const Placement& p : def.children)
+            if (!p.resolved.cls) p.resolved.cls = lib.find(p.className);
+    for (ClassDef* d : batch) d->id = lib.classIds++;
 }
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #include "platform/clip.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/runtime.h"
 
@@ -21,12 +22,38 @@ Clip::Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* p
     : rt_(rt),
       cls_(&cls),
       placement_(placement),
-      bound_(rt.boundClass(cls.symbol)),
+      bound_(rt.boundClass(cls)),
       parent_(parent),
       inTree_(parent ? parent->inTree_ : true),
       serial_(rt.nextSerial()) {}
 
 Clip::~Clip() = default;
+
+namespace {
+// Before each clip's memory: where the memory came from (null: the heap).
+struct alignas(std::max_align_t) Head {
+    ClipBlocks* from;
+};
+}  // namespace
+
+void* Clip::operator new(std::size_t size, Runtime& rt) {
+    if (!rt.blocks_) rt.blocks_ = std::make_unique<ClipBlocks>(sizeof(Head) + size);
+    if (sizeof(Head) + size > rt.blocks_->blockSize()) return operator new(size);
+    return new (rt.blocks_->take()) Head{rt.blocks_.get()} + 1;
+}
+
+void* Clip::operator new(std::size_t size) { return new (::operator new(sizeof(Head) + size)) Head{nullptr} + 1; }
+
+void Clip::operator delete(void* p) noexcept {
+    if (!p) return;
+    Head* head = static_cast<Head*>(p) - 1;
+    if (head->from)
+        head->from->give(head);
+    else
+        ::operator delete(head);
+}
+
+void Clip::operator delete(void* p, Runtime&) noexcept { operator delete(p); }
 
 const std::string& Clip::name() const {
     static const std::string none;
@@ -138,11 +165,16 @@ void Clip::enterFrame(int f) {
     for (size_t i = children_.size(); i-- > 0;)
         if (!children_[i]->placement_->covers(f)) removeChild(i);
 
-    // 2. New placements are created in depth order, each built completely before the next.
+    // 2. New placements are created in depth order, each built completely before the next. Where no
+    //    child is left, none can be present, and the children to come get their room at once.
+    const bool none = children_.empty();
+    if (none && !cls_->children.empty())
+        children_.reserve(static_cast<size_t>(
+            std::count_if(cls_->children.begin(), cls_->children.end(), [f](const Placement& p) { return p.covers(f); })));
     for (const Placement& p : cls_->children) {
         if (!p.covers(f)) continue;
-        bool present = std::any_of(children_.begin(), children_.end(),
-                                   [&](const auto& c) { return c->placement_ == &p; });
+        bool present = !none && std::any_of(children_.begin(), children_.end(),
+                                            [&](const auto& c) { return c->placement_ == &p; });
         if (present) continue;
         createChild(p);
         if (generation_ != gen) return;  // a new child's script moved us on; that entry did the rest
@@ -156,13 +188,14 @@ void Clip::enterFrame(int f) {
 void Clip::createChild(const Placement& p) {
     const ClassDef* cls = p.resolved.cls ? p.resolved.cls : (p.resolved.cls = rt_.classFor(p.className));
     if (!cls) return;  // its stage file failed to load, outside any script: reported, left out
-    auto child = std::make_unique<Clip>(rt_, *cls, &p, this);
+    std::unique_ptr<Clip> child(new (rt_) Clip(rt_, *cls, &p, this));
     Clip* raw = child.get();
     auto pos = std::upper_bound(children_.begin(), children_.end(), p.depth,
                                 [](int depth, const auto& c) { return depth < c->placement_->depth; });
     children_.insert(pos, std::move(child));
-    if (raw->inTree_) rt_.setPlaying(*raw, true);
+    // It plays from the start, but joins the playing clips only once built: most stop on their frame 1.
     raw->enterFrame(1);
+    rt_.setPlaying(*raw, raw->playing_);
 }
 
 void Clip::removeChild(size_t index) {
@@ -212,6 +245,7 @@ void Clip::setPointerEnabled(bool on) { pointerEnabled_ = on; }
 void Clip::on(Pointer event, const std::string& handler, Script fn) {
     for (const auto& h : handlers_)
         if (h.event == event && h.name == handler) return;  // attached once, whatever the repeats
+    if (handlers_.empty()) handlers_.reserve(4);  // a hit area has a few: one allocation serves them
     handlers_.push_back({event, handler, std::move(fn)});
     rt_.touch();
 }
@@ -232,13 +266,6 @@ Transform Clip::screenTransform() const {
     Transform t = localTransform();
     for (const Clip* p = parent_; p; p = p->parent_) t = p->localTransform().then(t);
     return t;
-}
-
-std::vector<std::pair<int, std::uint64_t>> Clip::treeKey() const {
-    std::vector<std::pair<int, std::uint64_t>> key;
-    for (const Clip* c = this; c; c = c->parent_) key.emplace_back(c->placement_ ? c->placement_->depth : 0, c->serial_);
-    std::reverse(key.begin(), key.end());
-    return key;
 }
 
 }  // namespace rt

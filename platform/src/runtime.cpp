@@ -52,7 +52,11 @@ void Runtime::bind(const std::string& symbol, const Behaviour& b, const ClassDef
         if (slot) throw AssetError("class " + symbol + " frame " + std::to_string(*f) + ": two scripts on one frame");
         slot = s;
     }
-    bound_.emplace(symbol, std::move(bc));
+    const BoundClass& done = bound_.emplace(symbol, std::move(bc)).first->second;
+    if (def.id >= 0) {
+        if (boundById_.size() <= static_cast<size_t>(def.id)) boundById_.resize(static_cast<size_t>(def.id) + 1);
+        boundById_[static_cast<size_t>(def.id)] = &done;
+    }
 }
 
 void Runtime::bindRead() {
@@ -102,8 +106,9 @@ Runtime::~Runtime() {
     retired_.clear();
 }
 
-const BoundClass* Runtime::boundClass(const std::string& symbol) const {
-    auto it = bound_.find(symbol);
+const BoundClass* Runtime::boundClass(const ClassDef& def) const {
+    if (def.id >= 0) return static_cast<size_t>(def.id) < boundById_.size() ? boundById_[static_cast<size_t>(def.id)] : nullptr;
+    auto it = bound_.find(def.symbol);  // a class made by hand, without an id
     return it == bound_.end() ? nullptr : &it->second;
 }
 
@@ -111,7 +116,7 @@ void Runtime::start() {
     const ClassDef* def = assets_.find(assets_.rootClass);
     if (!def) throw AssetError("the assets have no root class " + assets_.rootClass);
     EventScope scope(*this);
-    root_ = std::make_unique<Clip>(*this, *def, nullptr, nullptr);
+    root_.reset(new (*this) Clip(*this, *def, nullptr, nullptr));
     setPlaying(*root_, true);
     root_->enterFrame(1);
 }
@@ -123,18 +128,19 @@ void Runtime::tick() {
     if (tracing()) trace("tick " + std::to_string(ticks_));
 
     // The clips that play as the tick begins, in tree order: parents before children, siblings by depth.
-    std::vector<std::pair<std::vector<std::pair<int, std::uint64_t>>, Clip*>> order;
-    order.reserve(playing_.size());
-    for (Clip* c : playing_) order.emplace_back(c->treeKey(), c);
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Clip*> order;
+    if (!playing_.empty()) {
+        order.reserve(playing_.size());
+        collectPlaying(*root_, order);
+    }
 
     // 1. Per-frame handlers, in registration order; those added now run from the next tick.
     runHandlers(everyFrame_, "per-frame handler");
 
     // 2. Each of them still in the tree and still playing advances once, unless a script already
     //    sent it to a frame during this tick.
-    for (auto& [key, c] : order)
-        if (c->inTree() && c->playing() && c->movedTick() != ticks_) c->advance();
+    for (Clip* c : order)
+        if (c->inTree() && c->playing() && c->movedTick_ != ticks_) c->advance();
 
     services_.audio.advance(secondsPerTick());
     inTick_ = false;
@@ -158,12 +164,31 @@ void Runtime::sweepHandlers() {
     stageRelease_.erase(std::remove_if(stageRelease_.begin(), stageRelease_.end(), gone), stageRelease_.end());
 }
 
+void Runtime::collectPlaying(Clip& c, std::vector<Clip*>& out) {
+    // The children are kept by depth, so a walk from the root meets the clips in tree order; it enters
+    // only the subtrees where something plays.
+    if (c.playingSlot_ != Clip::kNotPlaying) out.push_back(&c);
+    for (const auto& child : c.children_)
+        if (child->playingWithin_ > 0) collectPlaying(*child, out);
+}
+
 void Runtime::setPlaying(Clip& c, bool on) {
     // A one-frame clip that plays stays where it is, so it never needs a turn in the tick.
-    if (on && c.inTree() && c.totalFrames() > 1)
-        playing_.insert(&c);
-    else
-        playing_.erase(&c);
+    bool listed = c.playingSlot_ != Clip::kNotPlaying;
+    if (on && c.inTree() && c.totalFrames() > 1) {
+        if (listed) return;
+        c.playingSlot_ = playing_.size();
+        playing_.push_back(&c);
+        for (Clip* x = &c; x; x = x->parent_) ++x->playingWithin_;
+    } else if (listed) {
+        for (Clip* x = &c; x; x = x->parent_) --x->playingWithin_;
+        // The last one takes its place.
+        Clip* last = playing_.back();
+        playing_[c.playingSlot_] = last;
+        last->playingSlot_ = c.playingSlot_;
+        playing_.pop_back();
+        c.playingSlot_ = Clip::kNotPlaying;
+    }
 }
 
 void Runtime::retire(std::unique_ptr<Clip> c) { retired_.push_back(std::move(c)); }
@@ -178,9 +203,10 @@ void Runtime::flushRetired() {
 }
 
 void Runtime::forget(Clip& c) {
-    playing_.erase(&c);
+    setPlaying(c, false);
     if (hover_ == &c) hover_ = nullptr;
     if (pressed_ == &c) pressed_ = nullptr;
+    if (!c.inLists_) return;  // most clips attach nothing to the runtime's lists
     for (auto* list : {&everyFrame_, &stageRelease_})
         for (EveryFrame& h : *list)
             if (h.owner == &c) h.owner = nullptr;
@@ -188,15 +214,20 @@ void Runtime::forget(Clip& c) {
 }
 
 void Runtime::addEveryFrame(Clip& owner, const std::string& name, Script fn) {
+    if (!owner.inTree()) return;  // it hears nothing more, and would outlive its clip in the list
     for (const auto& h : everyFrame_)
         if (h.owner == &owner && h.name == name) return;
     everyFrame_.push_back({&owner, name, std::move(fn)});
+    owner.inLists_ = true;
 }
 
 void Runtime::onStageRelease(const std::string& name, Script fn, Clip& owner) {
+    if (!owner.inTree()) return;  // it hears nothing more, and would outlive its clip in the list
+    // The entries of clips that left the tree have no owner, so they never match.
     for (const auto& h : stageRelease_)
-        if (h.name == name) return;
+        if (h.owner == &owner && h.name == name) return;
     stageRelease_.push_back({&owner, name, std::move(fn)});
+    owner.inLists_ = true;
 }
 
 void Runtime::runScript(Clip& clip, const Script& s, const char* kind) {

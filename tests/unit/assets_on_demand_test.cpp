@@ -261,8 +261,13 @@ TEST(AssetsOnDemand, CodeBoundToAStageClassIsCheckedWhenItsFileIsRead) {
     fine.enterStage();
     EXPECT_TRUE(fine.scriptWentOn);
     EXPECT_TRUE(fine.reports.empty());
-    ASSERT_NE(fine.runtime->root().find("scene.box"), nullptr);
-    EXPECT_NE(fine.runtime->boundClass("boxA"), nullptr);
+    rt::Clip* box = fine.runtime->root().find("scene.box");
+    ASSERT_NE(box, nullptr);
+    fine.runtime->perform([box](rt::Clip&) {
+        box->gotoAndStop(1);
+        box->gotoAndPlay(2);
+    });
+    EXPECT_FALSE(box->playing()) << "boxA's frame 2 script ran: it was bound when its file was read";
 
     rt::Registry bad;
     bad.bind("boxA", rt::Behaviour{}.frame(3, [](rt::Clip&) {}));

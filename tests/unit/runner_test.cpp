@@ -68,9 +68,9 @@ Outcome run(const std::string& script, app::RunnerOptions opt = {}) {
 }
 
 TEST(Runner, APassingScriptCountsItsExpectations) {
-    std::vector<double> tickSeconds;
+    std::vector<app::RunnerOptions::FrameTime> frames;
     app::RunnerOptions timed;
-    timed.tickSeconds = &tickSeconds;
+    timed.frameSeconds = &frames;
     Outcome r = run(R"(# a comment
 expect optin admob
 tick
@@ -88,7 +88,11 @@ expect silent
 )",
                     timed);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(tickSeconds.size(), 62u) << "every tick is timed when asked";
+    // Every tick closes a frame, which holds the events handled since the tick before it.
+    ASSERT_EQ(frames.size(), 62u);
+    EXPECT_EQ(frames[0].line, 3);
+    EXPECT_EQ(frames[1].line, 8) << "the click and the first of the 61 ticks are one frame";
+    EXPECT_EQ(frames[2].line, 13);
     EXPECT_NE(r.out.find("10 expectations held"), std::string::npos) << r.out;
 }
 

@@ -142,6 +142,23 @@ TEST(Tick, ParentsAdvanceBeforeChildrenAndNewClipsWaitATick) {
     EXPECT_EQ(late.frame(), 2);
 }
 
+TEST(Tick, APlayingClipThatLeavesTheTreeNoLongerTurnsAndItsSuccessorDoes) {
+    Logged g;
+    g.root().gotoAndStop(2);  // `late` comes, stopped by its frame 1
+    g.at("late").play();
+    g.at("kid").play();
+    g.root().gotoAndStop(1);  // `late` leaves while it plays; `kid` stays
+    EXPECT_EQ(g.runtime->playingCount(), 1u);
+    g.ticks(1);
+    EXPECT_EQ(g.at("kid").frame(), 2);
+    g.root().gotoAndStop(2);  // a new `late`, stopped, then played
+    rt::Clip& late = g.at("late");
+    late.play();
+    g.ticks(1);
+    EXPECT_EQ(late.frame(), 2);
+    EXPECT_EQ(g.at("kid").frame(), 3);
+}
+
 TEST(Tick, PerFrameHandlersRunFirstInRegistrationOrderWhetherStoppedOrNot) {
     Logged g;
     std::vector<std::string> seen;
@@ -218,6 +235,22 @@ TEST(Removal, AClipThatLeftTheTreeDuringAnEventHearsNoMoreOfIt) {
     g.root().on(rt::Pointer::Release, "root", [&](rt::Clip&) { heard.push_back("root"); });
     g.runtime->fire(rt::Pointer::Release, inner);
     EXPECT_EQ(heard, (Steps{"inner", "root"}));
+}
+
+TEST(Removal, AClipThatLeftTheTreeJoinsNoListOfHandlers) {
+    // A handler goes on after its clip left the tree; what it attaches to the runtime's lists never runs,
+    // nor outlives the clip there.
+    Logged g;
+    int ran = 0;
+    g.at("kid").on(rt::Pointer::Release, "leave", [&](rt::Clip& self) {
+        self.up(1).gotoAndStop(3);
+        self.onEveryFrame("late", [&](rt::Clip&) { ++ran; });
+        g.runtime->onStageRelease("late", [&](rt::Clip&) { ++ran; }, self);
+    });
+    g.runtime->fire(rt::Pointer::Release, g.at("kid"));
+    g.ticks(1);
+    g.runtime->pointerUp(600, 600);
+    EXPECT_EQ(ran, 0);
 }
 
 // A root of 24 frames whose 24 siblings appear one per frame in an order unrelated to their depths,
@@ -410,6 +443,26 @@ TEST(Pointer, HandlersAttachedTwiceRunOnceAndStageHearsEveryRelease) {
     g.runtime->pointerUp(600, 600);  // over nothing
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(stage, 2);
+}
+
+TEST(Pointer, AStageReleaseHandlerIsOnePerOwnerAndName) {
+    // The same name on two clips is two handlers, and a handler of a clip that left the tree while the
+    // release was heard does not stand in for the one its successor attaches under that name.
+    Logged g;
+    int heard = 0;
+    auto count = [&](rt::Clip&) { ++heard; };
+    g.runtime->onStageRelease("leave", [](rt::Clip&) {}, g.at("kid"));
+    g.runtime->onStageRelease("leave", count, g.root());
+    g.runtime->onStageRelease("again", [&](rt::Clip& root) {
+        if (heard > 1) return;  // once
+        root.gotoAndStop(3);  // the kid leaves
+        root.gotoAndStop(1);  // and a new one comes
+        g.runtime->onStageRelease("leave", count, root.at("kid"));
+    }, g.root());
+    g.runtime->pointerUp(600, 600);
+    EXPECT_EQ(heard, 1) << "the root's handler of the name the kid also uses";
+    g.runtime->pointerUp(600, 600);
+    EXPECT_EQ(heard, 3) << "the root's and the new kid's";
 }
 
 TEST(Pointer, HandCursorFollowsWhatThePointerRestsOn) {

@@ -57,6 +57,7 @@ struct Placement {
 
 struct ClassDef {
     std::string symbol;
+    int id = -1;  // given once the class is checked, from 0 up: a runtime's tables of classes are indexed by it
     int frames = 1;
     double width = 100, height = 100;  // nominal box, mapped onto a placement's rectangle
     std::map<std::string, int> labels;
@@ -107,6 +108,8 @@ struct AssetLibrary {
     void loadAll() const;
     // True when no stage file waits to be read.
     bool complete() const { return onDemand.unread.empty(); }
+
+    int classIds = 0;  // ClassDef::id given so far
 
     mutable std::shared_ptr<AssetPending> pending;  // between loadAssetText and finishAssets
     mutable OnDemandFiles onDemand;

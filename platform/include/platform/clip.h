@@ -1,6 +1,7 @@
 #pragma once
 // A display clip: a timeline of numbered frames, children created and removed by placement,
 // untyped members, pointer handlers. Every call runs at once, inside the caller.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,12 @@ class Clip {
 public:
     Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* parent);
     ~Clip();
+    // `new (runtime) Clip(...)` takes a block of the runtime's clips (platform/clip_blocks.h); a plain
+    // `new` takes the heap. Either way `delete` gives the memory back where it came from.
+    static void* operator new(std::size_t size, Runtime& rt);
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
+    static void operator delete(void* p, Runtime& rt) noexcept;  // for a constructor that throws
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 
@@ -96,16 +103,10 @@ public:
     Transform screenTransform() const;
     Transform localTransform() const;
 
-    // Position in the tree for ordering ticks: depth path from the root.
-    std::vector<std::pair<int, std::uint64_t>> treeKey() const;
+    // Unique among the clips of its runtime, in the order they were made: an identity that a clip made
+    // later at the same address does not share.
     std::uint64_t serial() const { return serial_; }
 
-    // Used by the runtime.
-    void enterFrame(int frame);
-    void advance();
-    void detach();
-    std::uint64_t movedTick() const { return movedTick_; }
-    void markEveryFrame() { listensEveryFrame_ = true; }
     struct Handler {
         Pointer event;
         std::string name;
@@ -115,6 +116,12 @@ public:
     std::string describe() const;  // symbol, instance name and frame, for messages
 
 private:
+    // What the runtime asks of the clips it owns, and nothing else does.
+    friend class Runtime;
+    void enterFrame(int frame);
+    void advance();
+    void detach();
+
     void goTo(int frame, bool play);
     int resolveLabel(const std::string& label);
     void setPlaying(bool on);
@@ -127,7 +134,10 @@ private:
     const BoundClass* bound_;
     std::uint64_t movedTick_ = 0;  // the tick on which it last entered a frame
     unsigned generation_ = 0;      // counts frame entries, to notice a nested go-to
-    bool listensEveryFrame_ = false;
+    static constexpr size_t kNotPlaying = static_cast<size_t>(-1);
+    size_t playingSlot_ = kNotPlaying;  // its place in the runtime's playing clips
+    int playingWithin_ = 0;             // of those, how many are this clip or lie inside it
+    bool inLists_ = false;              // it owns a per-frame or a stage release handler
     Clip* parent_;
     std::vector<std::unique_ptr<Clip>> children_;  // by depth
     std::unordered_map<std::string, Value> members_;

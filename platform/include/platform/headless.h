@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/services.h"
@@ -107,7 +108,7 @@ private:
     std::filesystem::path dir_;
     ServiceLog* log_;
     std::set<std::string> failing_;  // the stores whose last save failed
-    std::map<std::string, std::unique_ptr<FileStore>> open_;
+    std::unordered_map<std::string, std::unique_ptr<FileStore>> open_;  // found by name on every read
     std::unique_ptr<FolderHold> hold_;
     std::unique_ptr<Writer> writer_;  // last: it ends first, while the stores it writes for still exist
 };

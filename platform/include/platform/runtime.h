@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/assets.h"
 #include "platform/behaviour.h"
 #include "platform/clip.h"
+#include "platform/clip_blocks.h"
 #include "platform/services.h"
 
 namespace rt {
@@ -53,15 +53,12 @@ public:
     Clip* hitTest(double x, double y);
     Clip* hovered() const { return hover_; }
     bool handCursor() const;  // the cursor over what the pointer rests on
-    // Hears every release anywhere.
+    // Hears every release anywhere, while `owner` is in the tree; a second attach of the same name by the
+    // same owner keeps one handler.
     void onStageRelease(const std::string& handler, Script fn, Clip& owner);
 
     // Services and assets.
     const AssetLibrary& assets() const { return assets_; }
-    const BoundClass* boundClass(const std::string& symbol) const;
-    // The class of a child about to be created, its stage file read if need be. A file that fails to load
-    // is reported and ends the running script (outside any script, the child is left out: null).
-    const ClassDef* classFor(const std::string& symbol);
     Services& services() { return services_; }
     void playSound(const std::string& sound, int loops);
     bool contextMenu() const { return contextMenu_; }
@@ -71,30 +68,35 @@ public:
 
     // Diagnostics: reports with the class and frame of the running script.
     void report(const std::string& what);
-    void trace(const std::string& what);
     bool tracing() const { return static_cast<bool>(diag_.trace); }
+
+    // Counts the changes that need a redraw (the window renders only when something changed).
+    std::uint64_t version() const { return version_; }
+    size_t playingCount() const { return playing_.size(); }
+
+private:
+    // What clips ask of the runtime that owns them, and nothing else does.
+    friend class Clip;
+    const BoundClass* boundClass(const ClassDef& def) const;
+    // The class of a child about to be created, its stage file read if need be. A file that fails to load
+    // is reported and ends the running script (outside any script, the child is left out: null).
+    const ClassDef* classFor(const std::string& symbol);
+    // Runs a script with the abort boundary: a ScriptAbort ends it silently.
+    void runScript(Clip& clip, const Script& s, const char* kind);
+    void trace(const std::string& what);
+    void setPlaying(Clip& c, bool on);
+    void retire(std::unique_ptr<Clip> c);  // removed from the tree; destroyed at the end of the event
+    void addEveryFrame(Clip& owner, const std::string& name, Script fn);
+    void forget(Clip& c);  // a clip leaves the tree
+    void touch() { ++version_; }
+    std::uint64_t nextSerial() { return ++serial_; }
+
     // Set while a script or handler runs, for messages.
     struct Running {
         const Clip* clip = nullptr;
         int frame = 0;
         const char* kind = "";
     };
-
-    // Runs a script with the abort boundary: a ScriptAbort ends it silently.
-    void runScript(Clip& clip, const Script& s, const char* kind);
-
-    // Used by clips.
-    void setPlaying(Clip& c, bool on);
-    void retire(std::unique_ptr<Clip> c);  // removed from the tree; destroyed at the end of the event
-    std::uint64_t nextSerial() { return ++serial_; }
-    void addEveryFrame(Clip& owner, const std::string& name, Script fn);
-    void forget(Clip& c);  // a clip leaves the tree
-    // Changes that need a redraw (the window renders only when something changed).
-    void touch() { ++version_; }
-    std::uint64_t version() const { return version_; }
-    size_t playingCount() const { return playing_.size(); }
-
-private:
     void flushRetired();
     struct EventScope;
     void dispatch(Pointer event, Clip* target);
@@ -102,6 +104,7 @@ private:
     void runHandlers(std::vector<EveryFrame>& list, const char* kind);
     void runHandlers(Clip& c, Pointer event);
     void sweepHandlers();
+    void collectPlaying(Clip& c, std::vector<Clip*>& out);
     void updateHover(Clip* target);
 
     const AssetLibrary& assets_;
@@ -109,12 +112,16 @@ private:
     void bind(const std::string& symbol, const Behaviour& b, const ClassDef& def);
     void bindRead();  // binds the classes that a stage file just read brought and checks their parent steps
     std::unordered_map<std::string, BoundClass> bound_;
+    std::vector<const BoundClass*> boundById_;  // by ClassDef::id: a clip finds its class's scripts at once
     std::map<std::string, const Behaviour*> unbound_;  // bound in code, their stage file not read yet
     size_t readsBound_ = 0;  // the stage files read on demand whose classes are bound and checked
     Services services_;
     Diagnostics diag_;
+    std::unique_ptr<ClipBlocks> blocks_;  // before the clips: it outlives them
     std::unique_ptr<Clip> root_;
-    std::unordered_set<Clip*> playing_;
+    // The clips that play, in no order; each knows its place here (Clip::playingSlot_), so joining and
+    // leaving cost no search and no allocation.
+    std::vector<Clip*> playing_;
     struct EveryFrame {
         Clip* owner;
         std::string name;
