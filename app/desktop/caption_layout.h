@@ -1,8 +1,8 @@
 #pragma once
-// Fitting words into a box. A caption wraps at spaces and shrinks, down to the smallest readable size;
-// only when its words cannot fit whole does a word wrap inside itself. A caption that still does not
-// fit is never cut: the box shows "…" and the whole caption shows beside the box on hover. Pure: the
-// text is measured through `TextMetrics`, so the layout is tested without a font.
+// Fitting words into a box. A caption wraps at spaces and shrinks, down to the smallest readable size,
+// and never breaks inside a word. Words that still do not fit are cut short: the box shows the words
+// that fit ending in "…" (a lone "…" where no word fits), and the whole caption shows beside the box
+// on hover. Pure: the text is measured through `TextMetrics`, so the layout is tested without a font.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +25,11 @@ struct TextBlock {
     int size = 0;
     std::vector<std::string> lines;
     double width = 0, height = 0;
-    bool fits = false;  // within the room it was laid out for
+    bool fits = false;  // all of the text, within the room it was laid out for
 };
+
+// The mark that ends words cut short.
+inline constexpr std::string_view kMore = "\xE2\x80\xA6";
 
 // Lines no wider than `maxWidth` at `size`, broken at spaces; with `breakWords`, a word wider than a
 // line is broken between characters (each line holds at least one). Empty where a word does not fit
@@ -34,20 +37,31 @@ struct TextBlock {
 std::vector<std::string> wrapText(std::string_view text, double maxWidth, int size, const TextMetrics& m,
                                   bool breakWords);
 
-// `text` at the largest size at which it fits `w` by `h`, whole words first; where nothing fits, laid
-// out at the smallest size within `w` with `fits` false.
+// `text` in whole words at the largest size at which it fits `w` by `h`. Where it does not fit at the
+// smallest size: the words that fit at that size, the last one ending in "…", or a lone "…", or no
+// line at all where not even that fits; `fits` is false.
 TextBlock fitText(std::string_view text, double w, double h, const TextMetrics& m, CaptionSizes sizes = {});
 
 // What the inside of a box shows: its caption and its badge (state words, a selection mark). The badge
-// has the first claim on the room, since the player acts on the state.
+// has the first claim on the room, since the player acts on the state. Where the caption does not fit
+// above the badge, the two may share one line, the badge after the caption (a thin strip of a door
+// that is open still says which door it is); a wide, low box (at least `kWideBox` times as wide as it
+// is high, a panel along the screen's foot) puts them there first, above what it holds.
 struct BoxText {
-    TextBlock caption;  // the caption, or "…" when the caption does not fit (then `captionShown` is false)
-    TextBlock badge;
+    TextBlock caption;  // all of the caption, or the words that fit ending in "…" (then `captionShown` is false)
+    TextBlock badge;    // likewise
     bool captionShown = false, badgeShown = false;
+    bool oneLine = false;  // the badge follows the caption on its one line
     // Whether the box shows everything it has to say; if not, the hover shows it.
     bool complete() const { return captionShown && badgeShown; }
 };
 BoxText planBoxText(std::string_view caption, std::string_view badge, double w, double h, const TextMetrics& m,
                     CaptionSizes sizes = {});
+
+// The room between the caption and the badge that follows it on one line, and the badge's pill beyond
+// its words on each side.
+inline constexpr double kOneLineGap = 4;
+inline constexpr double kBadgePad = 1;
+inline constexpr double kWideBox = 6;
 
 }  // namespace app

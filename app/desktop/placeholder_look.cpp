@@ -41,6 +41,10 @@ rt::Rect snapped(const rt::Rect& r) {
 
 bool overlaps(const rt::Rect& a, double w, double h) { return a.x < w && a.y < h && a.x + a.w > 0 && a.y + a.h > 0; }
 
+bool intersects(const rt::Rect& a, const rt::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 // SDL's software renderer fills rows of 16 pixels or more with streaming stores, which are slow
 // where a row starts or ends inside a cache line. So each rectangle is filled as a middle that starts
 // and ends on a 16-pixel boundary and two narrow ends below that width. Other renderers only see a
@@ -180,7 +184,11 @@ void PlaceholderLook::compose(rt::Runtime& runtime, const LookOptions& options, 
     }
     if (p.inside && p.carries && !held_.empty()) {
         for (const auto& h : held_) (carriedText_ += carriedText_.empty() ? "" : ", ") += h;
-        carried_ = drawNote(carriedText_, "", {p.x, p.y, 0, 0}, kSelectedMark, false);
+        // The note leaves the word "held" on the held icons in sight.
+        std::vector<rt::Rect> heldWords;
+        for (const DrawnBox& b : boxes_)
+            if (b.look.held && b.badgeAt) heldWords.push_back(*b.badgeAt);
+        carried_ = drawNote(carriedText_, "", {p.x, p.y, 0, 0}, kSelectedMark, false, heldWords);
     }
     if (options_.debug && runtime.started()) {
         rt::Clip& root = runtime.root();
@@ -244,17 +252,25 @@ void PlaceholderLook::drawBox(const rt::Clip& clip, const rt::Rect& r) {
         return;
     }
     d.text = plan(d.look.caption, d.look.badge(), w, h);
-    if (!d.text.caption.lines.empty()) {
-        addText(d.text.caption, inkOn(d.fill), d.fill, r.x + inset, r.y + inset, w);
-        d.captionAt = rt::Rect{r.x + inset + (w - d.text.caption.width) / 2, r.y + inset, d.text.caption.width,
-                               d.text.caption.height};
+    const TextBlock &caption = d.text.caption, &badge = d.text.badge;
+    // On one line the caption and the badge are centred together; else the badge keeps to the foot.
+    const double pillW = badge.width + 2 * kBadgePad;
+    const double lineW = caption.width + kOneLineGap + pillW;
+    const double captionX = d.text.oneLine ? r.x + inset + (w - lineW) / 2 : r.x + inset + (w - caption.width) / 2;
+    if (!caption.lines.empty()) {
+        if (d.text.oneLine)
+            addText(caption, inkOn(d.fill), d.fill, captionX, r.y + inset, caption.width);
+        else
+            addText(caption, inkOn(d.fill), d.fill, r.x + inset, r.y + inset, w);
+        d.captionAt = rt::Rect{captionX, r.y + inset, caption.width, caption.height};
     }
-    if (d.text.badgeShown && !d.text.badge.lines.empty()) {
-        const rt::Rect pill = snapped({r.x + inset + (w - d.text.badge.width) / 2 - 1,
-                                       r.y + r.h - inset - d.text.badge.height, d.text.badge.width + 2,
-                                       d.text.badge.height});
+    if (!badge.lines.empty()) {
+        const rt::Rect pill = snapped(d.text.oneLine ? rt::Rect{captionX + caption.width + kOneLineGap, r.y + inset, pillW,
+                                                                badge.height}
+                                                     : rt::Rect{r.x + inset + (w - pillW) / 2,
+                                                                r.y + r.h - inset - badge.height, pillW, badge.height});
         fill(pill, kBadge);
-        addText(d.text.badge, kLightInk, kBadge, pill.x, pill.y, pill.w);
+        addText(badge, kLightInk, kBadge, pill.x, pill.y, pill.w);
         d.badgeAt = pill;
     }
 }
@@ -278,36 +294,49 @@ void PlaceholderLook::composeNotice(const std::string& text) {
     notice_ = box;
 }
 
-// A note with a caption and a badge, beside the box `beside` or just below and right of the pointer
-// at its corner, kept on the screen.
+// A note with a caption and a badge, beside the box `beside` or near the pointer at its corner, kept
+// on the screen and, where it can be, off the rectangles `avoid`.
 rt::Rect PlaceholderLook::drawNote(const std::string& caption, const std::string& badge, const rt::Rect& beside,
-                                   Rgb ground, bool besideBox) {
+                                   Rgb ground, bool besideBox, const std::vector<rt::Rect>& avoid) {
     const double room = std::min(kNoteWidth, screenW_ - 4 * kNotePad);
     const BoxText& t = plan(caption, badge, room, kUnbounded);
     const bool withBadge = !t.badge.lines.empty();
     const double w = std::max(t.caption.width, t.badge.width) + 2 * kNotePad;
     const double h = t.caption.height + (withBadge ? t.badge.height + 1 : 0) + 2 * kNotePad;
-    double x, y;
-    if (!besideBox) {
-        x = beside.x + 14, y = beside.y + 18;  // clear of the arrow
-    } else if (beside.x + beside.w + 2 + w <= screenW_) {
-        x = beside.x + beside.w + 2, y = beside.y;
-    } else if (beside.x - 2 - w >= 0) {
-        x = beside.x - 2 - w, y = beside.y;
-    } else if (beside.y + beside.h + 2 + h <= screenH_) {
-        x = beside.x, y = beside.y + beside.h + 2;
+    // Where it may go, in order: beside the box (right, left, below, above), or at the pointer's corner
+    // (below right, clear of the arrow, then the other corners). The first that keeps clear of `avoid`
+    // once kept on the screen wins; where none does, the first.
+    std::vector<std::pair<double, double>> spots;
+    if (besideBox) {
+        if (beside.x + beside.w + 2 + w <= screenW_) spots.emplace_back(beside.x + beside.w + 2, beside.y);
+        if (beside.x - 2 - w >= 0) spots.emplace_back(beside.x - 2 - w, beside.y);
+        if (beside.y + beside.h + 2 + h <= screenH_) spots.emplace_back(beside.x, beside.y + beside.h + 2);
+        spots.emplace_back(beside.x, beside.y - 2 - h);
     } else {
-        x = beside.x, y = beside.y - 2 - h;
+        spots = {{beside.x + 14, beside.y + 18}, {beside.x - 6 - w, beside.y + 18}, {beside.x + 14, beside.y - 6 - h},
+                 {beside.x - 6 - w, beside.y - 6 - h}};
     }
-    x = std::clamp(x, 0.0, std::max(0.0, screenW_ - w));
-    y = std::clamp(y, 0.0, std::max(0.0, screenH_ - h));
+    auto onScreen = [&](std::pair<double, double> at) {
+        return rt::Rect{std::clamp(at.first, 0.0, std::max(0.0, screenW_ - w)),
+                        std::clamp(at.second, 0.0, std::max(0.0, screenH_ - h)), w, h};
+    };
+    rt::Rect at = onScreen(spots.front());
+    for (const auto& spot : spots) {
+        const rt::Rect r = onScreen(spot);
+        if (std::none_of(avoid.begin(), avoid.end(), [&](const rt::Rect& a) { return intersects(a, r); })) {
+            at = r;
+            break;
+        }
+    }
+    const double x = at.x, y = at.y;
     const rt::Rect note = snapped({x, y, w, h});
     fill(note, kNoteEdge);
     fill({note.x + 1, note.y + 1, note.w - 2, note.h - 2}, ground);
     addText(t.caption, kDarkInk, ground, note.x, note.y + kNotePad, note.w);
     if (withBadge) {
-        const rt::Rect pill = snapped({note.x + (note.w - t.badge.width) / 2 - 1, note.y + kNotePad + t.caption.height + 1,
-                                       t.badge.width + 2, t.badge.height});
+        const rt::Rect pill = snapped({note.x + (note.w - t.badge.width) / 2 - kBadgePad,
+                                       note.y + kNotePad + t.caption.height + 1, t.badge.width + 2 * kBadgePad,
+                                       t.badge.height});
         fill(pill, kBadge);
         addText(t.badge, kLightInk, kBadge, pill.x, pill.y, pill.w);
     }

@@ -89,7 +89,7 @@ private:
     void drawBox(const rt::Clip& clip, const rt::Rect& r);
     const BoxText& plan(const std::string& caption, const std::string& badge, double w, double h);
     rt::Rect drawNote(const std::string& caption, const std::string& badge, const rt::Rect& beside, Rgb ground,
-                      bool besideBox);
+                      bool besideBox, const std::vector<rt::Rect>& avoid = {});
     void fill(const rt::Rect& r, Rgb c);
     void addText(const TextBlock& block, Rgb ink, Rgb ground, double x, double y, double w);
     void paint(size_t fromOp);

@@ -304,6 +304,7 @@ public:
                 endFrame();
                 s_.services().stores.flush();  // a script sees each tick's saves on the disk, failed or not
                 checkDiagnostics();
+                if (opt_.afterTick) opt_.afterTick(r);
             }
         } else if (cmd == "click" || cmd == "press" || cmd == "release" || cmd == "move") {
             rt::Clip& c = path(w[1]);

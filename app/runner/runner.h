@@ -29,6 +29,8 @@ struct RunnerOptions {
     // When set, called after every command with the runtime and the command's line number (for tests that
     // watch a whole play-through).
     std::function<void(rt::Runtime&, int line)> afterEach;
+    // When set, called after every tick with the runtime (for tests that watch what runs between commands).
+    std::function<void(rt::Runtime&)> afterTick;
 };
 
 using Screenshooter = std::function<bool(rt::Runtime&, const std::string& png)>;

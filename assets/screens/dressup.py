@@ -12,7 +12,8 @@ CIRCLE_KINDS = ["large", "girl", "old", "toddler", "baby", "boy", "grandma"]
 clip("MasterMonkey_8", 7, (180, 260), [place("sadmonkey", "sadmonkey_9", (20, 62, 140, 168), frames=(1, 7)),
                                        place("hatlayer", "masterhatlayer_14", (40, 0, 100, 60), frames=(1, 7))], box=ALL,
      caption="", states={k + 1: kind + " monkey" for k, kind in enumerate(KINDS)})
-clip("sadmonkey_9", 21, (140, 168), box=ALL, caption="your monkey")
+# Its pose shows as a word, since there is no picture of it.
+clip("sadmonkey_9", 21, (140, 168), box=ALL, caption="your monkey", states={k: "pose %d" % k for k in range(1, 22)})
 clip("masterhatlayer_14", 2, (100, 60), [place("head", "masterhead_15", (0, 0, 100, 60))])
 clip("masterhead_15", 1, (100, 60), [place("brow", "masterbrow_16", (0, 0, 100, 60))])
 clip("masterbrow_16", 1, (100, 60), [place("hatpin", "masterhatpin_17", (0, 0, 100, 60))])

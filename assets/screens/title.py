@@ -31,9 +31,11 @@ clip("inventorytutorial_415", 3, (960, 640), [
 clip("introobjects", 1, (960, 640), [place("objectgo", "objectgo_427", (300, 520, 90, 90))])
 clip("objectgo_427", 2, (90, 90), [place("butt", "plainbutton", (5, 60, 80, 25), frames=2), hit(frames=2)], box=2,
      caption="the go item")
-clip("backpackall", 12, (100, 40), box=ALL, caption="")  # the bag's art; the bag's button says "bag"
-clip("plainbutton", 1, (60, 30), box=ALL, caption="")
-clip("MASTERbuttonbacklongcopy_463", 1, (120, 44), [hit()], box=ALL, caption="back")
+# The bag's art and a plain button that no code drives draw nothing: the bag's button says "bag".
+clip("backpackall", 12, (100, 40), caption="")
+clip("plainbutton", 1, (60, 30), caption="")
+# Its tap sends the intro, which has one frame, back to that frame: nothing moves, and its words say so.
+clip("MASTERbuttonbacklongcopy_463", 1, (120, 44), [hit()], box=ALL, caption="back (the game starts here)")
 clip("logoani_470", 56, (400, 300), box=ALL, caption="monkey stages")
 look_button("buttonurl_2", (130, 34), "the game's site")
 # The look of most buttons: it says nothing of its own, the button it is the face of does.

@@ -2,7 +2,8 @@
 stages 18, 19, 21 and 22 that stand in a room holder (stages 17 and 20 have none of their own)."""
 from assetkit import *
 
-# An arrow that stages place at either edge says only that it leads on to another room.
+# Each stage's placement of an arrow says where it leads there; the caption here is for a placement that
+# says nothing.
 looks(STAGES_01_02)
 for symbol, caption in [("arrowdirection1_1531", "another room"), ("arrowdirection_1014", "way on"),
                         ("arrowdirection2_924", "through the door"), ("arrowdirectionupstairsdracula_1052", "upstairs"),

@@ -11,8 +11,8 @@ for symbol in ["buttonallstars_1524", "buttonallstars2_1526", "buttonallstars3_1
     clip(symbol, 11, (120, 120), [place("butt", "buttlook05", (0, 0, 20, 20), frames=(1, 11)), hit(frames=(1, 10))],
          box=ALL, caption="dial", states=DIGITS)
 clip("buttonallspacebar_1528", 11, (200, 80), [place("butt", "buttlook05", (0, 0, 20, 20), frames=(1, 11)), hit()],
-     box=ALL, caption="try the code")
-clip("crossbutton05", 1, (60, 60), box=ALL, caption="")
+     box=ALL, caption="try the code", states={2: "pressed", (3, 10): "wrong code"})
+clip("crossbutton05", 1, (60, 60), caption="")  # a cross that does nothing draws nothing: the close control closes
 closeup("puzzleall_1519", (800, 460), caption="code pad", children=[
     place("dial1", "buttonallstars_1524", (100, 120, 120, 120)),
     place("dial2", "buttonallstars2_1526", (340, 120, 120, 120)),
@@ -24,7 +24,8 @@ closeup("puzzleall_1519", (800, 460), caption="code pad", children=[
 dials = ["buttonallstars01_2364", "buttonallstars02_2368", "buttonallstars03_2369", "buttonallstars04_2370"]
 for symbol in dials:
     clip(symbol, 11, (100, 100), [hit(frames=(1, 11))], box=ALL, caption="dial", states=DIGITS)
-clip("buttonallspacebarcopy2_2366", 11, (300, 80), [hit()], box=ALL, caption="enter")
+clip("buttonallspacebarcopy2_2366", 11, (300, 80), [hit()], box=ALL, caption="enter",
+     states={2: "pressed", (3, 10): "wrong code"})
 closeup("puzzleallcopy2_2359", (960, 540), caption="code pad", children=[
     [place("dial%d" % (k + 1), symbol, (230 + 130 * k, 160)) for k, symbol in enumerate(dials)],
     place("enter", "buttonallspacebarcopy2_2366", (330, 320))], close=(860, 20, 80, 80))

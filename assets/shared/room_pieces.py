@@ -4,7 +4,7 @@ from assetkit import *
 
 # Stage 9's wall door: its own click rattles; another clip opens it from "unlock".
 clip("walldoor_1917", 30, (200, 260), [hit()], labels={"unlock": 13}, box=(1, 29), caption="wall door",
-     states={1: "shut"})
+     states={1: "shut", (2, 11): "won't open"})
 
 # A locked door whose opening uncovers a key (stage 27's cliff door, stage 28's inner door): its own click
 # rattles; another clip opens it from "open".

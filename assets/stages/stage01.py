@@ -37,14 +37,18 @@ for symbol, frames in [("circlebutt_964", 4), ("circlebutt2_967", 5), ("circlebu
 clue("colourclue_s1", "colour code: blue, yellow, green, green, blue, yellow", (420, 44))
 clue("circleclue_s1", "circle code: right, left, down", (270, 44))
 
-for symbol in ["arrowdirectionback1_s1", "arrowdirectionback2_s1"]:
-    arrow(symbol, caption="way back")
+arrows({
+    "arrowdirectionback1_s1": "to the colour pieces", "arrowdirectionback2_s1": "back to the round door"
+})
 
 # The round door takes the handle on frame 15 and opens on the way to the robot.
 clip("circledoorspace_921", 71, (240, 300), [
     hit(), hit((60, 100, 120, 100), name="playnowbutton2", frames=15),
-    place("direction1", "arrowdirection2_924", (80, 110), frames=71)], labels={"handleon": 15, "open": 34},
-    box=71, caption="round door", states={1: "shut", 15: "handle fitted", 71: "open"})
+    place("direction1", "arrowdirection2_924", (80, 110), frames=71, caption="to the robot")],
+    labels={"handleon": 15, "open": 34},
+    box=(2, 71), caption="round door",
+    states={1: "shut", 15: "handle fitted", 71: "open", (2, 10): "won't open", (16, 23): "turning",
+            (24, 32): "stuck"})
 clip("leverplace_947", 40, (120, 160), [hit(), hit((20, 20, 80, 120), name="playnowbutton2", frames=19)],
      labels={"leveron": 19}, box=30, caption="lever socket", states={1: "empty", 19: "lever fitted", 30: "lever pulled"})
 clip("cratelid_968", 31, (200, 140), [place("roundkey", "roundkeypickup_970", (70, 40), frames=31)], box=ALL,
@@ -54,7 +58,8 @@ clip("cratelid_968", 31, (200, 140), [place("roundkey", "roundkeypickup_970", (7
 clip("robotallshake_959", 17, (200, 300))
 clip("robotallstandup_960", 12, (200, 300))
 clip("robotstandall_951", 4, (200, 300), [hit(), place(None, "robotallshake_959", frames=2),
-                                          place(None, "robotallstandup_960", frames=3)], caption="robot")
+                                          place(None, "robotallstandup_960", frames=3)], box=2, caption="robot",
+     states={2: "says no"})
 
 tinies = ["tinymonkeyallscene_972", "tinymonkeyallscene2_973", "tinymonkeyallscene3_976"]
 rooms("scene01holder_s1", 3, [
@@ -78,7 +83,7 @@ rooms("scene01holder_s1", 3, [
 ])
 
 container("scene01_918", 3, holder="scene01holder_s1", room_of={1: 1, 2: 2, 3: 3}, inventory="inventory_991", over=[
-    place("direction2", "arrowdirection_1014", (860, 280), frames=1),
+    place("direction2", "arrowdirection_1014", (860, 280), frames=1, caption="to the round door"),
     place(None, "arrowdirectionback1_s1", (20, 280), frames=2),
     place(None, "arrowdirectionback2_s1", (20, 280), frames=3),
     place("celebration", "celebrationTQLstage0002_982", (0, 0, 960, 640), frames=(1, 3))])

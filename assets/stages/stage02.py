@@ -29,15 +29,18 @@ clue("brickclue_s2", "brick code: brown, grey, black", (270, 40))
 # Only the hit areas show in this stage; the open clock and door show their boxes under what they hold.
 clip("clockpendulum_1053", 51, (160, 320), [
     hit(), hit((30, 180, 100, 100), name="playnowbutton2", frames=17),
-    place(None, "keypickup_1057", (50, 60), frames=51)], labels={"penon": 17, "done": 36}, box=51,
-     caption="clock", states={1: "no pendulum", 17: "pendulum fitted", 51: "open"})
+    place(None, "keypickup_1057", (50, 60), frames=51)], labels={"penon": 17, "done": 36}, box=(2, 51),
+     caption="clock",
+     states={1: "no pendulum", 17: "pendulum fitted", 51: "open", (2, 10): "won't go", (18, 19): "turning",
+             (20, 34): "stuck"})
 clip("doorg_1041", 40, (200, 320), [hit(), hit(name="playnowbutton2", frames=38),
                                     place(None, "garllicpickup_1045", (70, 130), frames=40)], labels={"unlock": 25},
      box=40, caption="door", states={1: "locked", 38: "open, dark", 40: "lit"})
 clip("lever_1036", 12, (80, 160), [hit()], box=7, caption="wall lever", states={1: "up", 7: "pulled"})
 
-for symbol in ["arrowdirectionback1_s2", "arrowdirectionback2_s2"]:
-    arrow(symbol, caption="way back")
+arrows({
+    "arrowdirectionback1_s2": "to the clock", "arrowdirectionback2_s2": "back downstairs"
+})
 clip("dooropen_1050", 17, (200, 300), [place("direction1", "arrowdirectionupstairsdracula_1052", (60, 110), frames=17)],
      box=ALL, caption="rock door", states={1: "shut", 17: "open"})
 
@@ -46,7 +49,7 @@ clip("draculaall_1070", 32, (200, 300))
 clip("draculaallpuff_1077", 92, (200, 300))
 clip("draculastand_1061", 12, (200, 300), [hit(), place(None, "draculaall_1070", frames=2),
                                            place(None, "draculaallpuff_1077", frames=12)], labels={"done": 12},
-     caption="Dracula")
+     box=2, caption="Dracula", states={2: "says no"})
 
 tinies = ["tinymonkeyallscene_972", "tinymonkeyallscene2_973", "tinymonkeyallscene3_976"]
 rooms("scene2holder_s2", 3, [

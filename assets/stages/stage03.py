@@ -10,7 +10,7 @@ inventory("inventorycopy2_1198", objects("inventoryobjects03", {
     "objectplants": icon("objectplants_1206"),
     "objectbone": icon("objectbone_1209", 13, hit_frames=(2, 11), caption="bones", counts=10),
 }, counter("objectminimonkeycopy_1212")))
-for symbol, caption in [("arrowdirectionjungle2_s3", "to the huts"), ("arrowdirectionjungle1_s3", "way back")]:
+for symbol, caption in [("arrowdirectionjungle2_s3", "to the huts"), ("arrowdirectionjungle1_s3", "to the tall grass")]:
     arrow(symbol, caption=caption)
 
 pickup("machettepickup_1188", size=(110, 50), caption="machete")
@@ -27,7 +27,8 @@ def hiding_bone(symbol, frames, size, at, caption, labels=None, states=None):
 hiding_bone("bushmove_1189", 15, (180, 160), (55, 60), "bush")
 hiding_bone("roofbitmove_1135", 19, (200, 100), (65, 30), "roof")
 hiding_bone("windowopem_1193", 15, (140, 140), (35, 50), "window")
-hiding_bone("movebranch_1130", 40, (220, 140), (75, 50), "branch", labels={"cut": 20}, states={(20, 40): "cut"})
+hiding_bone("movebranch_1130", 40, (220, 140), (75, 50), "branch", labels={"cut": 20},
+            states={(2, 13): "too tough", (20, 40): "cut"})
 clip("grassbits_1159", 46, (200, 180), [hit(), hit(name="playnowbutton2", frames=38)], labels={"cut": 18}, box=ALL,
      caption="tall grass", states={(18, 46): "cut"})
 
@@ -37,7 +38,7 @@ clip("rhinoalleat_1176", 21, (260, 180))
 clip("rhineallscene_1164", 175, (260, 180), [
     place(None, "rhinoallwhat_1174", frames=2), place(None, "rhinoalleat_1176", frames=3),
     place("bone", "bonepickupcopy_1195", (95, 70), frames=175), hit()], box=ALL, caption="rhino",
-    states={3: "eating the plants", 175: "fed"})
+    states={2: "says no", 3: "eating the plants", 175: "fed"})
 clip("dudesceneall_1139", 3, (160, 260), [hit()], box=ALL, caption="jungle man", states={3: "has the bones"})
 
 # The tiny monkeys hide in a nook of each room's hideout.

@@ -12,7 +12,7 @@ inventory("inventorycopy3_1383", objects("inventoryobjects04", {
     "objecttab": icon("objecttab_1393"),
     "objectbone": icon("objectbone_1395", caption="big bone"),
 }, counter("objectminimonkeycopy2_1402")))
-arrow("arrowdirection1caveman_s4", caption="way back")
+arrow("arrowdirection1caveman_s4", caption="to the palm tree")
 
 pickup("coconutpickup_1318")
 pickup("eggpickp_1295", 7, (60, 70), shown=(1, 6), caption="tab")
@@ -38,7 +38,7 @@ clip("holeinground_1277", 60, (220, 120), [
     hit(), hit(name="playnowbutton2", frames=2)], box=ALL, caption="hole",
     states={1: "bare", 2: "covered with leaves", (3, 60): "trap sprung"})
 clip("tabplace_1327", 15, (120, 160), [hit(), hit(name="playnowbutton2", frames=2)], box=ALL, caption="tab slot",
-     states={1: "empty", 2: "tab fitted", 8: "pulled"})
+     states={1: "empty", 2: "tab fitted", 8: "pulled", (3, 7): "pulled", (9, 14): "springs back"})
 
 # The eight small buttons of the cave's lock: each shows a colour.
 buttons = [("buttonsmall_1319", 3), ("buttonsmall2_1320", 4), ("buttonsmall3_1321", 4), ("buttonsmall4_1325", 3),
@@ -86,10 +86,10 @@ rooms("scene4holder_s4", 4, [
 
 container("scene4_1231", 4, holder="scene4holder_s4", room_of={1: 1, 2: 2, 3: 3, 4: 4}, inventory="inventorycopy3_1383",
           entry="scene04", children=[
-              place(None, "arrowdirection1_1531", (880, 220), frames=1),
+              place(None, "arrowdirection1_1531", (880, 220), frames=1, caption="to the rocks"),
               place(None, "arrowdirection1caveman_s4", (10, 220), frames=2),
-              place("direction", "arrowdirection2caveman_1381", (880, 220), frames=2),
-              place(None, "arrowdirection1_1531", (10, 220), frames=3),
-              place("direction2", "arrowdirection4caveman_1382", (880, 220), frames=3),
-              place(None, "arrowdirection2caveman_1381", (10, 220), frames=4)],
+              place("direction", "arrowdirection2caveman_1381", (880, 220), frames=2, caption="to the cave door"),
+              place(None, "arrowdirection1_1531", (10, 220), frames=3, caption="to the rocks"),
+              place("direction2", "arrowdirection4caveman_1382", (880, 220), frames=3, caption="to the cave dweller"),
+              place(None, "arrowdirection2caveman_1381", (10, 220), frames=4, caption="to the cave door")],
           over=place("celebration", "celebrationTQLstage0002_982", frames=(1, 4)))

@@ -23,11 +23,11 @@ pickup("tedyypickup_1450", 11, caption="teddy")
 clip("box_1477", 18, (200, 150), [hit(), place("nailfile", "Nailfile_1479", (70, 40, 60, 60), frames=18)], box=ALL,
      states={1: "locked", 18: "open"})
 clip("cabinetall_1459", 31, (200, 250), [hit(), place("key", "keypickup_1462", (70, 90, 60, 60), frames=31)],
-     labels={"unlock": 10}, box=ALL, states={1: "locked", 31: "open"})
+     labels={"unlock": 10}, box=ALL, states={1: "locked", 31: "open", (2, 8): "won't open"})
 clip("doorall_1424", 26, (200, 380), [hit(), place("coathanger", "coatpiikcup_1428", (70, 150, 60, 60), frames=26)],
      labels={"unlock": 10}, box=ALL, states={1: "locked", 26: "open"})
 clip("bad_1447", 42, (260, 200), [hit(), place("teddy", "tedyypickup_1450", (100, 20, 60, 60), frames=42)],
-     labels={"get": 10}, box=ALL, caption="bed", states={(10, 42): "coat hanger used"})
+     labels={"get": 10}, box=ALL, caption="bed", states={(2, 7): "nothing happens", (10, 42): "coat hanger used"})
 clip("ballg_1465", 20, (80, 80), [hit(frames=1), hit(frames=14)], box=ALL)
 clip("kttlemove_1468", 14, (120, 100), [hit()], box=ALL, caption="kettle")
 clip("toddler_1480", 27, (180, 300), [hit()], box=ALL, states={27: "has the teddy"})
@@ -48,6 +48,6 @@ rooms("roomholder05", 2, [
 
 container("scene05_1421", 4, holder="roomholder05", room_of={2: 1, 3: 2, 4: 2}, labels={"puzzle": 4},
           inventory="inventorycopy4_1498", children=[
-              place("direction2", "arrowdirection2_1495", (870, 250, 80, 80), frames=2),
-              place("direction1", "arrowdirection1_1531", (10, 250, 80, 80), frames=3),
+              place("direction2", "arrowdirection2_1495", (870, 250, 80, 80), frames=2, caption="to the bed"),
+              place("direction1", "arrowdirection1_1531", (10, 250, 80, 80), frames=3, caption="to the toddler"),
               place("puzzle", "puzzleall_1519", (80, 40, 800, 460), frames=4)])

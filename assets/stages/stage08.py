@@ -28,10 +28,10 @@ for symbol, frames in chimneys:
 clue("chimneyclue_s8", "chimney code: red, blue, green, yellow, green, red", (420, 36))
 # Pressed on frame 1, and again on frame 3 where it stops after opening the door.
 clip("levesand_1860", 6, (80, 140), [hit(frames=1), hit(frames=3)], box=ALL, caption="sand lever",
-     states={1: "up", 3: "pulled"})
-arrow("arrowsanddoor08", caption="through the door")
+     states={1: "up", 3: "pulled", 2: "pulled", (4, 6): "springs back"})
+arrow("arrowsanddoor08", caption="behind the sand door")
 clip("sanddoor_1852", 33, (180, 300), [hit(), place("direction2", "arrowsanddoor08", (50, 110, 80, 80), frames=33)],
-     labels={"unlock": 11}, box=ALL, states={1: "shut", 33: "open"})
+     labels={"unlock": 11}, box=ALL, states={1: "shut", 33: "open", (2, 9): "won't open"})
 # Rolled aside on its last frame, the rock uncovers what lay under it.
 clip("rockmove_1808", 15, (150, 120), [hit()], box=ALL, shapes=[(15, (0, 0, 40, 120))], caption="rock")
 
@@ -42,29 +42,29 @@ clip("pigallscene_1811", 3, (150, 200), [hit(), place(None, "pigalljumpintruck_1
 
 # The truck: the pig riding in it, the tyre iron on its back, the tank that shoots the wall.
 clip("pigallintruckshow_1843", 25, (40, 40), box=ALL, caption="no!")
-clip("pigintruckhead08", 1, (120, 120), [place(None, "pigallintruckshow_1843", (80, 0, 40, 40))])
+clip("pigintruckhead08", 1, (120, 120), [place(None, "pigallintruckshow_1843", (80, 40, 40, 40))])
 clip("pigintruck_1840", 2, (120, 120), [hit(), place(None, "pigintruckhead08", (0, 0, 120, 120), frames=2)], box=ALL,
-     caption="pig in the truck")
+     caption="pig in the truck", states={2: "says no"})
 clip("barrel08", 1, (60, 20), box=ALL)
 clip("truckall2shoot_1845", 41, (200, 100), [place("barrel", "barrel08", (140, 40, 60, 20), frames=(1, 41))], box=ALL)
 clip("truckscene_1830", 252, (450, 300), [
     place("pigintruck", "pigintruck_1840", (20, 20, 120, 120), frames=(115, 252)),
-    place("tank", "truckall2shoot_1845", (160, 10, 200, 100), frames=(116, 252)),
+    place("tank", "truckall2shoot_1845", (160, 40, 200, 100), frames=(116, 252)),
     place("tyreiron", "tryeironpickup_1836", (300, 200, 60, 60), frames=(115, 252))], box=ALL)
 clip("wallhole08", 2, (120, 180), box=ALL, shapes=[(2, (20, 40, 80, 100))], caption="wall", states={2: "shot through"})
 
 # The crate with the key, the keyhole with its circles, the back-wall door with the shell.
 clip("crateall_1865", 28, (200, 200), [hit(), place("key", "keyp_icku_1868", (70, 70, 60, 60), frames=28)],
-     labels={"open": 11}, box=ALL, states={1: "shut", 28: "open"})
+     labels={"open": 11}, box=ALL, states={1: "shut", 28: "open", (2, 9): "won't open"})
 clip("wallkey_1862", 25, (100, 100), [hit(), hit(name="playnowbutton2", frames=(14, 25))], labels={"keyin": 14}, box=ALL,
-     caption="keyhole", states={1: "empty", 14: "key in", 19: "turned"})
+     caption="keyhole", states={1: "empty", 14: "key in", 19: "turned", (15, 18): "turning", (20, 24): "turns back"})
 # The circles around the keyhole each show a number.
 circles = ["circle_1871", "circle2_1873", "circle3_1874", "circle4_1875"]
 for symbol in circles:
     clip(symbol, 5, (60, 60), [hit(frames=(1, 5))], box=ALL, caption="number circle", states={k: str(k) for k in range(1, 6)})
 clue("circleclue_s8", "circle code: 3, 4, 5, 2", (280, 40))
 clip("backwlal_1782", 28, (220, 380), [hit(), place("shell", "shellpcikup_1802", (80, 160, 60, 60), frames=28)],
-     labels={"open": 11}, box=ALL, caption="back wall door", states={1: "locked", 28: "open"})
+     labels={"open": 11}, box=ALL, caption="back wall door", states={1: "locked", 28: "open", (2, 9): "won't open"})
 
 # Rooms: 1 the yard with the chimneys, 2 the truck, 3 the crate and the back wall, 4 behind the sand door.
 rooms("roomholder08", 4, [
@@ -91,8 +91,8 @@ rooms("roomholder08", 4, [
 # The room holder has no instance name: no path reaches it, its objects drive one another as siblings.
 container("scene08_1779", 5, holder="roomholder08", holder_name=None, room_of={2: 1, 3: 2, 4: 3, 5: 4},
           inventory="inventorycopy7_1883", children=[
-              place("direction2", "arrowdirection2_1495", (870, 250, 80, 80), frames=2),
-              place("direction1", "arrowdirection1_1644", (10, 250, 80, 80), frames=3),
-              place("direction3", "arrowdirection3copy2_1882", (870, 250, 80, 80), frames=3),
-              place("direction4", "arrowdirection2_1495", (10, 250, 80, 80), frames=4),
-              place("direction5", "arrowdirection1_1644", (10, 250, 80, 80), frames=5)])
+              place("direction2", "arrowdirection2_1495", (870, 250, 80, 80), frames=2, caption="to the truck"),
+              place("direction1", "arrowdirection1_1644", (10, 250, 80, 80), frames=3, caption="to the chimneys"),
+              place("direction3", "arrowdirection3copy2_1882", (870, 250, 80, 80), frames=3, caption="to the crate"),
+              place("direction4", "arrowdirection2_1495", (10, 250, 80, 80), frames=4, caption="to the truck"),
+              place("direction5", "arrowdirection1_1644", (10, 250, 80, 80), frames=5, caption="to the chimneys")])

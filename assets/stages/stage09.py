@@ -30,14 +30,16 @@ clue("romanclue_s9", "dial code: III, II, V", (260, 40))
 
 # The lever slot, fitted on frame 13 and pulled there; the floor door beside it opens on the round key.
 clip("leverall_1995", 32, (100, 140), [hit(), hit(name="playnowbutton2", frames=13)], labels={"unlock": 13}, box=ALL,
-     caption="lever slot", states={1: "empty", 13: "lever fitted", 22: "pulled"})
+     caption="lever slot",
+     states={1: "empty", 13: "lever fitted", 22: "pulled", (2, 8): "nothing happens", (14, 21): "pulled",
+             (23, 31): "springs back"})
 clip("doorcopy_1992", 17, (220, 120), [place("roundkey", "roundkeypickup_1994", (80, 40), frames=17)], box=(1, 16),
      caption="floor door", states={1: "shut"})
 
 # The keyholes and the wall doors; each door covers a niche that holds the next find.
 for symbol, shape in [("keyhole1_1911", "triangle"), ("keyhole2_1914", "square"), ("keyhole3_1987", "round")]:
     clip(symbol, 13, (60, 60), [hit()], labels={"unlock": 13}, box=ALL, caption=shape + " keyhole",
-         states={1: "locked", 13: "unlocked"})
+         states={1: "locked", 13: "unlocked", (2, 8): "won't turn"})
 clip("nichesquarekey_s9", 1, (200, 260), [place("squarekey", "squarekeypickup_1943", (75, 110))])
 clip("nichetrianglekey_s9", 1, (200, 260), [place("trianglekey", "trianglekeypickup_1939", (75, 110))])
 clip("nicheteapot_s9", 1, (200, 260), [place("teapot", "teapotpickup_1936", (70, 105))])
@@ -82,9 +84,9 @@ rooms("scene09holder_s9", 4, [
 
 container("scene09_1908", 5, holder="scene09holder_s9", room_of={1: 1, 2: 1, 3: 2, 4: 3, 5: 4},
           inventory="inventorycopy8_2004", children=[
-              place("direction2", "arrowdirection2copy4_2001", (880, 220), frames=2),
-              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3),
-              place(None, "arrowdirection3copy3_2029", (880, 220), frames=3),
-              place(None, "arrowdirection2copy4_2001", (10, 220), frames=4),
-              place(None, "arrowdirection4copy_2220", (880, 220), frames=4),
-              place(None, "arrowdirection3copy3_2029", (10, 220), frames=5)])
+              place("direction2", "arrowdirection2copy4_2001", (880, 220), frames=2, caption="to the keyholes"),
+              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3, caption="to the lever"),
+              place(None, "arrowdirection3copy3_2029", (880, 220), frames=3, caption="to the triangle keyhole"),
+              place(None, "arrowdirection2copy4_2001", (10, 220), frames=4, caption="to the keyholes"),
+              place(None, "arrowdirection4copy_2220", (880, 220), frames=4, caption="to the dragon"),
+              place(None, "arrowdirection3copy3_2029", (10, 220), frames=5, caption="to the triangle keyhole")])

@@ -22,7 +22,7 @@ for symbol, caption in [("stickpickup_2212", None), ("stickpickup2_2172", None),
 clip("dinoallstandshow_2152", 28, (280, 220))
 clip("dinoallscene_2138", 31, (280, 220), [hit(), place(None, "dinoallstandshow_2152", frames=2),
                                            place("nose", "statuenose_2155", (110, 150), frames=31)], box=(1, 31),
-     caption="dinosaur", states={(3, 30): "eating the pig", 31: "fed"})
+     caption="dinosaur", states={2: "says no", (3, 30): "eating the pig", 31: "fed"})
 clip("cratepig_s11", 1, (120, 100), [place("pig", "pig_2178", (30, 30))])
 
 # The statue's two dials behind their doors, each showing a colour.
@@ -32,7 +32,7 @@ clip("square_2209", 4, (70, 70), [hit(frames=(1, 4))], box=ALL, caption="statue 
 clue("statueclue_s11", "statue code: yellow, green", (260, 44))
 clip("nicheside_s11", 1, (240, 300), [place("dial2", "square_2209", (140, 60))])
 clip("doorside2_2207", 27, (240, 300), [hit()], labels={"unlock": 12}, box=(1, 26), caption="side door",
-     states={1: "locked"})
+     states={1: "locked", (2, 8): "won't open"})
 clip("nichecave_s11", 1, (240, 320), [place("dial1", "square2_2205", (20, 40))])
 clip("cavedoor_2159", 26, (240, 320), [hit(), place("direction2", "arrowdirectioncave_s11", (160, 200), frames=26)],
      labels={"open": 12}, box=(1, 25), states={1: "shut"})
@@ -43,9 +43,10 @@ clip("Buttons_2175", 1, (80, 80), [hit()], caption="put a stick here")
 for symbol in ["stickpuzzle_2165", "stickpuzzle2_2167", "stickpuzzle3_2168"]:
     clip(symbol, 4, (80, 80), [hit(frames=(1, 4))], box=ALL, caption="stick", states={1: "up", 2: "right", 3: "down"})
 # Each hotspot leaves the foot of its holder in sight, where the holder's state shows.
-clip("stickpuzzleplace_2169", 5, (80, 80), [hit(frames=(2, 5)), place("hotspot", "Buttons_2175", (0, 0, 80, 60))], box=ALL,
+clip("stickpuzzleplace_2169", 5, (80, 80), [hit(frames=(2, 5)), place("hotspot", "Buttons_2175", (0, 18, 80, 44))],
+     box=ALL,
      caption="stick slot", states={1: "empty", 2: "up", 3: "right", 4: "down"})
-clip("wallbutt_2174", 11, (90, 90), [hit(frames=2), place("hotspot", "Buttons_2175", (5, 5, 80, 64))], box=ALL,
+clip("wallbutt_2174", 11, (90, 90), [hit(frames=2), place("hotspot", "Buttons_2175", (5, 20, 80, 50))], box=ALL,
      caption="wall button", states={1: "asleep", (2, 11): "awake"})
 clue("stickclue_s11", "stick code: down, right, right, down", (300, 40))
 clip("sticklock_s11", 1, (500, 100), [
@@ -54,7 +55,7 @@ clip("sticklock_s11", 1, (500, 100), [
     place("wallbutton", "wallbutt_2174", (400, 0))])
 
 clip("statueall_2184", 38, (260, 380), [hit(frames=(1, 19))], labels={"on": 13, "unlock": 21}, box=ALL,
-     states={1: "no nose", 13: "nose on"})
+     states={1: "no nose", 13: "nose on", (14, 18): "nothing happens"})
 
 for k, spots in enumerate([[(880, 20), (20, 470)], [(20, 80), (880, 340)], [(880, 20)]]):
     clip("tinynook11_%d_s11" % (k + 1), 1, (960, 540),
@@ -86,9 +87,9 @@ rooms("scene11holder_s11", 4, [
 
 container("scene11_2135", 5, holder="scene11holder_s11", room_of={1: 1, 2: 1, 3: 2, 4: 3, 5: 4},
           inventory="inventorycopy10_2221", children=[
-              place("direction2", "arrowdirection4copy_2220", (10, 220), frames=2),
-              place(None, "arrowdirection2copy4_2001", (880, 220), frames=2),
-              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3),
-              place(None, "arrowdirection3copy3_2029", (880, 220), frames=3),
-              place(None, "arrowdirection2copy4_2001", (10, 220), frames=4),
-              place(None, "arrowdirection1copy3_2028", (10, 220), frames=5)])
+              place("direction2", "arrowdirection4copy_2220", (10, 220), frames=2, caption="to the statue"),
+              place(None, "arrowdirection2copy4_2001", (880, 220), frames=2, caption="to the side door"),
+              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3, caption="to the dinosaur"),
+              place(None, "arrowdirection3copy3_2029", (880, 220), frames=3, caption="to the cave door"),
+              place(None, "arrowdirection2copy4_2001", (10, 220), frames=4, caption="to the side door"),
+              place(None, "arrowdirection1copy3_2028", (10, 220), frames=5, caption="to the dinosaur")])

@@ -20,7 +20,7 @@ pickup("branchpickup_2326", 10, (120, 40))
 # The garage door opens on the code of its close-up pad, the shared `puzzleallcopy2_2359`, and holds the
 # extinguisher.
 clip("garagedoor_2250", 27, (300, 300), [hit(), place("fireex", "fireextinguisherpickup_2269", (120, 200), frames=27)],
-     labels={"unlock": 12}, box=(1, 26), states={1: "locked"})
+     labels={"unlock": 12}, box=(1, 26), states={1: "locked", (2, 8): "won't open"})
 clue("codeclue_s12", "garage code: 3, 2, 8, 6", (300, 44))
 
 # The car holds the axe; the sewer cover leads down to the car key.
@@ -38,7 +38,7 @@ clip("firemanallstand_2275", 84, (180, 260), [
     place(None, "firemanallwhat_s12", frames=2), place(None, "firemanallhitdoor_2293", frames=21),
     place("fireex", "firemantool_s12", (10, 200), frames=(1, 2)),
     place("fireaxe", "firemantool_s12", (130, 200), frames=(1, 2)), hit((0, 0, 180, 196))], box=ALL, caption="fireman",
-    states={(3, 83): "has both tools", 84: "done"})
+    states={2: "says no", (3, 83): "has both tools", 84: "done"})
 clip("doorcopy4_2271", 27, (160, 280), [hit()], labels={"unlock": 12}, box=(1, 26), caption="house door",
      states={1: "shut"})
 clip("window_2303", 3, (160, 120), box=ALL, states={1: "burning", (2, 3): "put out"})
@@ -69,7 +69,7 @@ rooms("scene12holder_s12", 3, [
 # Frame 4 is the code pad's close-up over the garage's room.
 container("scene12_2247", 5, holder="scene12holder_s12", room_of={1: 1, 2: 1, 3: 2, 4: 2, 5: 3},
           labels={"puzzle": 4}, inventory="inventorycopy12_2336", children=[
-              place("direction2", "arrowdirection2copy4_2001", (880, 220), frames=2),
-              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3),
-              place(None, "arrowdirection2copy4_2001", (10, 220), frames=5),
+              place("direction2", "arrowdirection2copy4_2001", (880, 220), frames=2, caption="to the garage"),
+              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3, caption="to the burning house"),
+              place(None, "arrowdirection2copy4_2001", (10, 220), frames=5, caption="to the garage"),
               place("puzzle", "puzzleallcopy2_2359", (0, 0), frames=4)])

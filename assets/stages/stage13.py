@@ -21,7 +21,8 @@ STARS = {1: "1 star", 2: "2 stars", 3: "3 stars", 4: "4 stars"}
 clip("buttonallstars01copy_2475", 5, (120, 120), [hit(frames=(1, 5))], box=ALL, caption="star dial", states=STARS)
 for symbol in ["buttonallstars02b_2480", "buttonallstars03b_2481"]:
     clip(symbol, 4, (120, 120), [hit(frames=(1, 4))], box=ALL, caption="star dial", states=STARS)
-clip("buttonallspacebarcopy3_2478", 11, (300, 80), [hit()], box=ALL, caption="enter")
+clip("buttonallspacebarcopy3_2478", 11, (300, 80), [hit()], box=ALL, caption="enter",
+     states={2: "pressed", (3, 10): "wrong code"})
 closeup("puzzle13_s13", (960, 540), [
     place("dial1", "buttonallstars01copy_2475", (230, 160)),
     place("dial2", "buttonallstars02b_2480", (420, 160)),
@@ -33,11 +34,11 @@ clip("padclue_s13", 1, (220, 60), box=ALL, caption="code: 4 stars, 2 stars, 3 st
 # The hill door opens the code pad as it rattles, and holds the carrot key once open.
 clip("doorhill_2378", 27, (200, 260), [hit(), place("carrotkey", "keypickupcopy4_2381", (70, 150), frames=27)],
      labels={"unlock": 12}, box=(1, 26),
-     shapes=[(27, (0, 236, 200, 24))], caption="hill door", states={1: "shut", 27: "open"})
+     shapes=[(27, (0, 236, 200, 24))], caption="hill door", states={1: "shut", 27: "open", (2, 8): "won't open"})
 # The carrot door takes the carrot key and holds the lever.
 clip("carrotdoor_2402", 20, (160, 240), [hit(), place("lever", "leverpickup_2405", (35, 120), frames=20)],
      labels={"unlock": 12}, box=(1, 19),
-     shapes=[(20, (0, 216, 160, 24))], caption="carrot door", states={1: "shut", 20: "open"})
+     shapes=[(20, (0, 216, 160, 24))], caption="carrot door", states={1: "shut", 20: "open", (2, 8): "won't open"})
 
 # The bunny waits for the carrot; without it he shrugs and waits again.
 clip("bunnyallstandshow_2435", 16, (180, 220))
@@ -56,12 +57,12 @@ clip("wheelclue2_s13", 1, (200, 50), box=ALL, caption="right lever: D, B, H")
 clip("Symbol10copy3_2417", 1, (80, 80), [hit()], box=ALL, caption="lever slot")
 clip("leverpullcopy_2416", 7, (80, 200), [place("leverslot", "Symbol10copy3_2417", (0, 120), frames=1),
                                           hit(frames=2)],
-     box=(2, 7), caption="left lever", states={2: "lever fitted", 4: "pulled"})
+     box=(2, 7), caption="left lever", states={2: "lever fitted", 4: "pulled", 3: "pulled", (5, 6): "springs back"})
 clip("leverpull2_2422", 7, (80, 200), [hit(frames=1)], box=ALL, caption="right lever",
      states={1: "up", 4: "pulled"})
 
 # The cave doors open from their levers only, each holding the arrow into the cave.
-clip("scenedoor_2407", 27, (200, 260), [place("direction2", "arrowdirection3copy6_2409", (10, 10), frames=27)],
+clip("scenedoor_2407", 27, (200, 260), [place("direction2", "arrowdirection3copy6_2409", (10, 0), frames=27)],
      labels={"unlock": 12}, box=(1, 26),
      shapes=[(27, (0, 236, 200, 24))], caption="cave door", states={1: "shut", 27: "open"})
 # In the cave the carrot window, behind the second cave door, holds the carrot.
@@ -99,7 +100,7 @@ rooms("scene13holder_s13", 3, [
 
 container("scene13_2375", 5, holder="scene13holder_s13", room_of={1: 1, 2: 1, 3: 2, 4: 1, 5: 3},
           labels={"puzzle": 4}, inventory="inventorycopy13_2448", children=[
-              place("direction2", "arrowdirection2copy4_2001", (880, 220), frames=2),
-              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3),
-              place(None, "arrowdirection2copy4_2001", (10, 220), frames=5),
+              place("direction2", "arrowdirection2copy4_2001", (880, 220), frames=2, caption="to the levers"),
+              place(None, "arrowdirection1copy3_2028", (10, 220), frames=3, caption="to the bunny"),
+              place(None, "arrowdirection2copy4_2001", (10, 220), frames=5, caption="to the levers"),
               place("puzzle", "puzzle13_s13", (0, 0), frames=4)])

@@ -14,7 +14,7 @@ inventory("inventorycopy15_2561", objects("inventoryobjects14_s14", {
 
 pickup("spadepickup_2551", 8, (90, 50), caption="spade")
 pickup("sawpickup_2510", 8, (90, 50), caption="saw")
-arrow("arrowdirection1copy10_2597", caption="go this way")
+arrow("arrowdirection1copy10_2597", caption="to the bamboo door")
 tiny_monkey("tinymonkeyallscene_2copy18_2493")
 
 # The code pad of the shed door: four star dials of six positions, the enter key and the pad's close control.
@@ -22,7 +22,8 @@ STARS = {1: "1 star", 2: "2 stars", 3: "3 stars", 4: "4 stars", 5: "5 stars", 6:
 for symbol in ["buttonallstars01copy3_2589", "buttonallstars02copy_2593", "buttonallstars04copy_2595"]:
     clip(symbol, 6, (100, 100), [hit(frames=(1, 6))], box=ALL, caption="star dial", states=STARS)
 clip("buttonallstars03copy_2594", 7, (100, 100), [hit(frames=(1, 7))], box=ALL, caption="star dial", states=STARS)
-clip("buttonallspacebarcopy5_2591", 11, (300, 80), [hit()], box=ALL, caption="enter")
+clip("buttonallspacebarcopy5_2591", 11, (300, 80), [hit()], box=ALL, caption="enter",
+     states={2: "pressed", (3, 10): "wrong code"})
 closeup("puzzle14_s14", (960, 540), [
     place("dial1", "buttonallstars01copy3_2589", (230, 160)),
     place("dial2", "buttonallstars02copy_2593", (360, 160)),
@@ -43,7 +44,7 @@ clip("pandaallscene_2529", 3, (160, 200), [hit(), place(None, "pandaallstandshow
      caption="panda", states={2: "no bamboo", 3: "fed"})
 clip("bamboodoorall_2512", 27, (220, 280), [hit(), place("panda", "pandaallscene_2529", (30, 60), frames=27)],
      labels={"unlock": 12}, box=(1, 26),
-     shapes=[(27, (0, 0, 220, 24))], caption="bamboo door", states={1: "shut", 27: "open"})
+     shapes=[(27, (0, 0, 220, 24))], caption="bamboo door", states={1: "shut", 27: "open", (2, 8): "won't open"})
 
 # The shed door opens the code pad; the shed holds the saw and a tiny monkey.
 clip("sheddoor_2489", 23, (240, 300), [hit(), place("saw", "sawpickup_2510", (80, 200), frames=23),
@@ -52,7 +53,7 @@ clip("sheddoor_2489", 23, (240, 300), [hit(), place("saw", "sawpickup_2510", (80
      shapes=[(23, (0, 276, 240, 24))], caption="shed door", states={1: "shut", 23: "open"})
 # The bamboo stalk shakes without the saw; with it, it is cut and gives the bamboo.
 clip("bambooani_2536", 43, (120, 320), [hit()], labels={"cut": 10}, box=ALL, caption="bamboo stalk",
-     states={1: "standing", 43: "cut"})
+     states={1: "standing", 43: "cut", (2, 8): "too tough"})
 
 for k, spots in enumerate([[(20, 60), (640, 20)], [(880, 20), (20, 470)]]):
     clip("tinynook14_%d_s14" % (k + 1), 1, (960, 540),
@@ -74,6 +75,6 @@ rooms("scene14holder_s14", 2, [
 
 container("scene14_2486", 4, holder="scene14holder_s14", room_of={1: 1, 2: 1, 3: 2, 4: 2},
           labels={"puzzle": 4}, inventory="inventorycopy15_2561", children=[
-              place(None, "arrowdirection2copy4_2001", (880, 220), frames=2),
+              place(None, "arrowdirection2copy4_2001", (880, 220), frames=2, caption="to the bamboo stalk"),
               place("direction2", "arrowdirection1copy10_2597", (10, 220), frames=3),
               place("puzzle", "puzzle14_s14", (0, 0), frames=4)])

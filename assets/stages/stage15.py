@@ -23,7 +23,8 @@ for symbol, positions in [("buttonallstars01copy2_2691", 7), ("buttonallstars02b
                           ("buttonallstars03b_2696", 8)]:
     clip(symbol, positions, (120, 120), [hit(frames=(1, positions))], box=ALL, caption="star dial",
          states={f: STARS[f] for f in range(1, positions + 1)})
-clip("buttonallspacebarcopy4_2693", 11, (300, 80), [hit()], box=ALL, caption="enter")
+clip("buttonallspacebarcopy4_2693", 11, (300, 80), [hit()], box=ALL, caption="enter",
+     states={2: "pressed", (3, 10): "wrong code"})
 closeup("puzzle15_s15", (960, 540), [
     place("dial1", "buttonallstars01copy2_2691", (230, 160)),
     place("dial2", "buttonallstars02b_2695", (420, 160)),
@@ -34,7 +35,8 @@ clip("padclue_s15", 1, (220, 60), box=ALL, caption="code: 4 stars, 5 stars, 7 st
 
 # The castle door opens the code pad, and once open shows the way in through it. The way in of the
 # container lies under the room, where the shut door covers it.
-clip("castledoor_2603", 21, (240, 320), [hit(), place("direction2", "arrowdirection3_1582", (20, 110), frames=21)],
+clip("castledoor_2603", 21, (240, 320),
+     [hit(), place("direction2", "arrowdirection3_1582", (20, 110), frames=21, caption="through the castle door")],
      labels={"unlock": 12}, box=(1, 20),
      shapes=[(21, (0, 296, 240, 24))], caption="castle door", states={1: "shut", 21: "open"})
 
@@ -42,7 +44,7 @@ clip("castledoor_2603", 21, (240, 320), [hit(), place("direction2", "arrowdirect
 clip("snowmove_2611", 10, (200, 120), [hit()], box=(1, 9),
      shapes=[(10, (0, 96, 200, 24))], caption="snow pile", states={10: "moved"})
 clip("fire_2636", 33, (160, 120), [hit()], labels={"light": 8}, box=ALL, caption="campfire",
-     states={1: "embers", 33: "burning"})
+     states={1: "embers", 33: "burning", (2, 6): "nothing happens"})
 
 # Behind the castle door: two braziers, the door they open with the dagger behind it, and the witch.
 clip("firething_2654", 2, (90, 120), [hit()], box=ALL, caption="brazier", states={1: "unlit", 2: "lit"})
@@ -76,5 +78,5 @@ container("scene15_2600", 4, holder="scene15holder_s15", room_of={1: 1, 2: 1, 3:
           labels={"puzzle": 3}, inventory="inventorycopy14_2662",
           under=place("direction2", "arrowdirection2copy10_2661", (500, 210), frames=2),
           children=[
-              place(None, "arrowdirection1copy3_2028", (10, 220), frames=4),
+              place(None, "arrowdirection1copy3_2028", (10, 220), frames=4, caption="to the campfire"),
               place("puzzle", "puzzle15_s15", (0, 0), frames=3)])

@@ -56,12 +56,12 @@ clip("windowhouse_2712", 20, (180, 140), [hit(), place("key", "keypickupcopy6_27
      box=(1, 19), shapes=[(20, (0, 116, 180, 24))], caption="window", states={20: "open"})
 clip("bluedoor_2704", 26, (200, 300), [hit(), place("direction2", "arrowdirection1copy11_2709", (60, 100), frames=26)],
      labels={"unlock": 10}, box=(1, 25),
-     shapes=[(26, (0, 276, 200, 24))], caption="blue door", states={1: "shut", 26: "open"})
+     shapes=[(26, (0, 276, 200, 24))], caption="blue door", states={1: "shut", 26: "open", (2, 6): "won't open"})
 clip("tipsquash3_2719", 10, (160, 100), [hit()], box=(1, 9),
      shapes=[(10, (0, 76, 160, 24))], caption="squash", states={10: "tipped over"})
 clip("cluepicture_s16", 1, (300, 120), box=ALL, caption="circles: yellow, blue, green")
 clip("clue_2788", 22, (220, 160), [hit(), place("picture", "cluepicture_s16", (0, -130), frames=(2, 21))],
-     box=ALL, caption="picture")
+     box=ALL, caption="picture", states={(2, 21): "swings"})
 
 # Inside: the cabinet over the knife, the plank over the second key, the brick over two shields, the box
 # with a shield, and the goblin, who wants all six.
@@ -71,10 +71,10 @@ clip("cabinetdoorall_2750", 21, (180, 240), [hit(), place("knife", "pocketknifep
 clip("floorplank_2757", 28, (240, 60), [hit(), place("key2", "keypickup_2759", (90, 10), frames=28)],
      labels={"unlock": 12}, box=(1, 27),
      shapes=[(28, (0, 0, 80, 60))], caption="floor plank", states={1: "nailed", 28: "lifted"})
-clip("brickinhouseall_2789", 31, (140, 80), [hit(), place("shield1", "shieldpickup_2753", (10, 15), frames=31),
-                                             place("shield2", "shieldpickup_2753", (80, 15), frames=31)],
+clip("brickinhouseall_2789", 31, (140, 80), [hit(), place("shield1", "shieldpickup_2753", (10, 0), frames=31),
+                                             place("shield2", "shieldpickup_2753", (80, 0), frames=31)],
      labels={"unlock": 12}, box=(1, 30),
-     shapes=[(31, (0, 56, 140, 24))], caption="loose brick", states={1: "in the wall", 31: "out"})
+     shapes=[(31, (0, 56, 140, 24))], caption="loose brick", states={1: "in the wall", 31: "out", (2, 9): "stuck"})
 clip("lidboxf_2768", 11, (160, 120), [hit(), place("shield", "shieldpickup_2753", (55, 35), frames=11)],
      box=(1, 10), shapes=[(11, (0, 96, 160, 24))], caption="box", states={1: "shut", 11: "open"})
 clip("goblinstandshow_2778", 40, (180, 260))
@@ -110,6 +110,6 @@ rooms("scene16holder_s16", 2, [
 
 container("scene16_2701", 5, holder="scene16holder_s16", room_of={1: 1, 2: 1, 3: 2, 4: 2, 5: 2},
           labels={"room": 3, "puzzle": 4, "puzzle2": 5}, inventory="inventorycopy16_2792", children=[
-              place("direction2", "arrowdirection1copy3_2028", (10, 220), frames=3),
+              place("direction2", "arrowdirection1copy3_2028", (10, 220), frames=3, caption="out of the house"),
               place("puzzle", "Puzzle_2814", (0, 0), frames=4),
               place("puzzle", "puzzle2_2828", (0, 0), frames=5)])

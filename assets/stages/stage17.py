@@ -24,19 +24,19 @@ tiny_monkey("tinymonkeyallscene_2b_2889", wave="tinymonkeyalljump_975")
 # The brick hides a tiny monkey, the floor brick gem 3; each slides aside once.
 clip("brickout2_2887", 13, (120, 80), [place("tinymonkey", "tinymonkeyallscene_2b_2889", (35, 15), frames=13), hit()],
      box=(1, 12), shapes=[(13, (100, 0, 20, 80))], caption="loose brick")
-clip("floorbrick_2894", 14, (160, 80), [place("gem3", "gempickup_2896", (50, 15), frames=14), hit()],
+clip("floorbrick_2894", 14, (160, 80), [place("gem3", "gempickup_2896", (50, 5), frames=14), hit()],
      box=(1, 13), shapes=[(14, (0, 60, 160, 20))], caption="floor brick")
 
 # The basins take one stone each and count it on the step counter beside them; two stones open the gate.
 clip("gargoylehead_s17", 1, (80, 60), box=ALL, caption="gargoyle")
 for symbol, caption in [("gargoylesink_2876", "basin for stone 1"), ("gargoylesink2_2879", "basin for stone 2")]:
-    clip(symbol, 34, (180, 160), [place("gargoyle", "gargoylehead_s17", (50, 0)), hit()], labels={"unlock": 10},
-         box=ALL, caption=caption, states={1: "empty", 34: "stone set"})
+    clip(symbol, 34, (180, 160), [place("gargoyle", "gargoylehead_s17", (50, 30)), hit()], labels={"unlock": 10},
+         box=ALL, caption=caption, states={1: "empty", 34: "stone set", (2, 8): "nothing happens"})
 clip("dooropen_2881", 3, (140, 50), box=ALL, caption="stones set", states={1: "none", 2: "one", 3: "two"})
 clip("gateall_2871", 37, (260, 340),
-     [place("direction2", "arrowdirection2copy5_2063", (170, 20), frames=37), hit()],
+     [place("direction2", "arrowdirection2copy5_2063", (170, 20), frames=37, caption="to the inner court"), hit()],
      labels={"unlock": 10}, box=ALL, caption="gate",
-     states={1: "shut", 37: "open"})
+     states={1: "shut", 37: "open", (2, 8): "won't open"})
 
 # The symbol tiles and the two wall levers that read them, each under the window it opens.
 SYMBOLS = {1: "sun", 2: "moon", 3: "star", 4: "eye"}
@@ -45,10 +45,11 @@ tiles = ["squearebutton1_2906", "squearebutton2_2905", "squearebutton3_2904", "s
 for symbol in tiles:
     clip(symbol, 4, (80, 80), [hit(frames=(1, 4))], box=ALL, caption="symbol tile", states=SYMBOLS)
 for symbol, frames in [("leverallonwall2_2899", 19), ("leverallonwall3_2897", 18)]:
-    clip(symbol, frames, (80, 140), [hit()], box=ALL, caption="wall lever", states={1: "up", 9: "pulled"})
+    clip(symbol, frames, (80, 140), [hit()], box=ALL, caption="wall lever",
+         states={1: "up", (2, 9): "pulled", (10, frames): "springs back"})
 # Both windows are one class: each lies over a niche of its own that holds its gem.
 clip("windowred2_2847", 17, (160, 140), [hit()], labels={"unlock": 10}, box=(1, 16), shapes=[(17, (0, 0, 160, 20))],
-     caption="window", states={1: "shut", 17: "open"})
+     caption="window", states={1: "shut", 17: "open", (2, 8): "won't open"})
 clip("nichegem1_s17", 1, (160, 140), [place("gem", "gempickup1_2867", (50, 45))])
 clip("nichegem2_s17", 1, (160, 140), [place("gem", "gempickup2_2870", (50, 45))])
 
@@ -86,7 +87,7 @@ rooms("scene17holder_s17", 2, [
                 place("tile6", "squearebutton6_2903", (800, 220)),
                 place("statue", "gemstatye_2890", (380, 200)),
                 place("floorbrick", "floorbrick_2894", (120, 420)),
-                place(None, "arrowdirection2copy14_3043", (10, 320))]),
+                place(None, "arrowdirection2copy14_3043", (10, 320), caption="to the basins")]),
     tiny_monkeys("tinymonkeyallscene2copy13_2911",
                  [(1, 880, 20), (1, 460, 20), (1, 20, 470), (1, 700, 470), (2, 880, 20), (2, 600, 470),
                   (2, 330, 20)]),

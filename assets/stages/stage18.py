@@ -38,9 +38,10 @@ clip("bulldoor_3013", 2, (200, 400), box=ALL, caption="gate door")
 clip("redbulldoor_3012", 28, (420, 400),
      [place("door", "bulldoor_3013", (0, 0), frames=(1, 20)),
       place("redbull", "redmonsterscene_3016", (230, 150), frames=(1, 28)),
-      place("direction2", "arrowdirection2copy5_2063", (60, 150), frames=28),
+      place("direction2", "arrowdirection2copy5_2063", (60, 150), frames=28, caption="to the chains"),
       hit((0, 0, 200, 400))],
-     labels={"done": 14}, box=ALL, caption="bull gate", states={1: "shut", 2: "towel hung", 28: "broken"})
+     labels={"done": 14}, box=ALL, shapes=[((1, 20), (200, 0, 220, 400))], caption="bull gate",
+     states={1: "shut", 2: "towel hung", 28: "broken", (3, 12): "won't open"})
 
 # The four hanging chains: five positions each, one press from one to the next.
 PULLS = {1: "pulled 0", 5: "pulled 1", 10: "pulled 2", 15: "pulled 3", 20: "pulled 4"}
@@ -49,7 +50,8 @@ for k, symbol in enumerate(["chainpullal_3051", "chainpullal2_3053", "chainpulla
 
 # The three wall levers: the plain one, and the two that first take their item and are then pulled by the
 # pull control on their fitted frame.
-clip("leverallonwall2_3059", 18, (80, 140), [hit()], box=ALL, caption="wall lever", states={1: "up", 9: "pulled"})
+clip("leverallonwall2_3059", 18, (80, 140), [hit()], box=ALL, caption="wall lever",
+     states={1: "up", 9: "pulled", (2, 8): "pulled", (10, 18): "springs back"})
 for symbol, frames, caption in [("leverallonwall3_2950", 20, "lever socket"), ("leverallonwall_3058", 18, "button socket")]:
     clip(symbol, frames, (80, 140), [place("pull", "buttonlever_2951", (10, 40, 60, 60), frames=2), hit()], box=ALL,
          caption=caption, states={1: "empty", 2: "fitted", 9: "pulled"})
@@ -57,7 +59,7 @@ for symbol, frames, caption in [("leverallonwall3_2950", 20, "lever socket"), ("
 # The cages: the locked cage over the wheel, and the two wall doors, each over a niche of its own.
 clip("cagedoorbybull_2952", 36, (140, 130), [place("wheel", "wheelpickup_2973", (40, 40), frames=36), hit()],
      labels={"unlock": 14}, box=(1, 35), shapes=[(36, (0, 0, 140, 15))], caption="cage",
-     states={1: "shut", 36: "open"})
+     states={1: "shut", 36: "open", (2, 12): "won't open"})
 clip("ninjawalldoor2_2942", 16, (140, 130), box=(1, 15), shapes=[(16, (0, 0, 140, 15))], caption="wall door",
      states={1: "shut", 16: "open"})
 clip("nichelever_s18", 1, (140, 130), [place("lever", "leverpickupcopy_2944", (15, 40)),
@@ -85,7 +87,7 @@ rooms("scene18holder_s18", 2, [
                 place("rock", "redrock_3040", (60, 380)),
                 place("rock2", "redrock4_3056", (260, 380)),
                 place("brick", "brickout_3035", (340, 250)),
-                place("bullgate", "redbulldoor_3012", (460, 60))]),
+                place("bullgate", "redbulldoor_3012", (460, 5))]),
     # Room 2 (frame 3): the chains, the levers over their cages, the winch and the big chain.
     in_room(2, [[place("pullchain%d" % (k + 1), symbol, (40 + 80 * k, 70)) for k, symbol in
                  enumerate(["chainpullal_3051", "chainpullal2_3053", "chainpullal3_3054", "chainpullal4_3055"])],
@@ -99,7 +101,7 @@ rooms("scene18holder_s18", 2, [
                 place("cage", "cagedoorbybull_2952", (700, 230)),
                 place("winch", "wheelplace_3050", (40, 300)),
                 place("chain1", "chainrun_3045", (200, 290)),
-                place(None, "arrowdirection2copy14_3043", (870, 60))]),
+                place(None, "arrowdirection2copy14_3043", (870, 60), caption="to the bull gate")]),
     in_room(1, [place("tinymonkey1", "tinymonkeyallscene2copy4_1996", (880, 20)),
                 place("tinymonkey2", "tinymonkeyallscene3copy2_1732", (380, 20)),
                 place("tinymonkey3", "tinymonkeyallscene2_1472", (20, 470))]),

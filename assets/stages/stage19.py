@@ -44,7 +44,8 @@ clip("labelclose19_s19", 1, (80, 30), box=ALL, caption="close")
 closeup("puzzle2_3216", (960, 540), [
     [place("tile%d" % (k + 1), symbol, (170 + 110 * k, 180), frames=(1, 2)) for k, symbol in enumerate(tiles)],
     place(None, "labelcheck19_s19", (400, 325), frames=(1, 2)), place(None, "labelclose19_s19", (860, 105), frames=(1, 2)),
-    hit((400, 360, 160, 70), name="playnowbutton2")], close=(860, 20, 80, 80), frames=2, caption="wall safe lock")
+    hit((400, 360, 160, 70), name="playnowbutton2")], close=(860, 20, 80, 80), frames=2, caption="wall safe lock",
+    states={2: "wrong code"})
 clip("walldoor_3173", 12, (240, 220),
      [place("coin1", "coinpickup_3130", (20, 20), frames=12), place("coin2", "coinpickup_3130", (100, 20), frames=12),
       place("tinymonkey", "tinymonkeyallscene_2bcopy2_3160", (170, 140), frames=12), hit()],
@@ -70,15 +71,15 @@ rooms("scene19holder_s19", 4, [
                 place("angryman", "arabangry2_3132", (360, 120)),
                 place("coin1", "coinpickup2_3175", (640, 140)),
                 place("bush", "bushmovecopy6_3107", (620, 300)),
-                place(None, "arrowdirection1copy16_3449", (870, 200))]),
+                place(None, "arrowdirection1copy16_3449", (870, 200), caption="to the picture")]),
     # Room 2 (frame 3): the picture over the knob, the loose brick, the knobs' code.
     in_room(2, [place("knob", "knobpickup_3190", (160, 130)),
                 place("picture", "piconwall_3127", (100, 80)),
                 place("clue1", "clueknobs19_s19", (380, 100)),
                 place("brick", "brickoutcopy_3171", (400, 300)),
                 place("coin2", "coinpickup2_3175", (660, 430)),
-                place(None, "arrowdirection1copy14_3165", (10, 220)),
-                place(None, "arrowdirection3copy8_3162", (870, 220))]),
+                place(None, "arrowdirection1copy14_3165", (10, 220), caption="to the elephant"),
+                place(None, "arrowdirection3copy8_3162", (870, 220), caption="to the knobs")]),
     # Room 3 (frame 4): the knobs, the knob lever and the wall door over two coins; the safe's code.
     in_room(3, [place("knob1", "knobmove_3101", (100, 100)),
                 place("knob2", "knobmove2_3105", (200, 100)),
@@ -88,13 +89,13 @@ rooms("scene19holder_s19", 4, [
                 place("coin4", "coinpickup2_3175", (660, 230)),
                 place("walldoor", "walldoor_1917", (540, 60)),
                 place("clue2", "cluesafe19_s19", (100, 320)),
-                place(None, "arrowdirection1copy16_3449", (10, 220)),
-                place(None, "arrowdirection4copy4_3170", (870, 220))]),
+                place(None, "arrowdirection1copy16_3449", (10, 220), caption="to the picture"),
+                place(None, "arrowdirection4copy4_3170", (870, 220), caption="to the wall safe")]),
     # Room 4 (frame 5): the wall safe.
     in_room(4, [place("wallsafe", "walldoor_3173", (300, 100)),
                 place("coin5", "coinpickup2_3175", (100, 430)),
                 place("coin6", "coinpickup2_3175", (620, 430)),
-                place(None, "arrowdirection3copy8_3162", (10, 220))]),
+                place(None, "arrowdirection3copy8_3162", (10, 220), caption="to the knobs")]),
     in_room(1, [place("tinymonkey1", "tinymonkeyallscene2copy4_1996", (880, 20)),
                 place("tinymonkey2", "tinymonkeyallscene3copy2_1732", (300, 470))]),
     in_room(2, [place("tinymonkey3", "tinymonkeyallscene2_1472", (880, 20)),

@@ -42,17 +42,18 @@ for k, symbol in enumerate(arms):
 clip("stonetemple_3235", 22, (320, 300),
      [[place("arm%d" % (k + 1), symbol, (30 + 90 * (k % 3), 60 + 100 * (k // 3)), frames=22)
        for k, symbol in enumerate(arms)], hit()],
-     labels={"unlock": 10}, box=ALL, caption="stone temple", states={1: "overgrown", 22: "cut free"})
+     labels={"unlock": 10}, box=ALL, caption="stone temple",
+     states={1: "overgrown", 22: "cut free", (2, 8): "too overgrown"})
 clip("crateall_3348", 19, (180, 140),
      [place("peg", "pegpickup_3239", (20, 50), frames=19),
       place("tinymonkey", "tinymonkeyallscene_2c_3314", (110, 50), frames=19), hit()],
      labels={"cut": 8}, box=(1, 18), shapes=[(19, (0, 120, 180, 20))], caption="crate", states={1: "shut"})
-clip("treealll_3244", 27, (160, 380), [place("tree", "treepickup_3248", (50, 300), frames=27), hit()],
+clip("treealll_3244", 27, (160, 380), [place("tree", "treepickup_3248", (50, 285), frames=27), hit()],
      labels={"cut": 8}, box=(1, 19), shapes=[((20, 27), (0, 340, 160, 40))], caption="tree",
      states={1: "standing", 27: "felled"})
 
 # The gap and the felled tree across it, with the one way over to the aeroplane.
-arrow("arrowdirection4copy5_3303", caption="go this way")
+arrow("arrowdirection4copy5_3303", caption="to the grid door")
 clip("treeplace_3302", 2, (240, 100), [place("direction2", "arrowdirection4copy5_3303", (10, 0), frames=2), hit()],
      box=ALL, caption="gap", states={1: "open", 2: "bridged"})
 clip("cliffedge_s20", 1, (240, 140), [place("gap", "treeplace_3302", (0, 40))])
@@ -67,7 +68,7 @@ for k, symbol in enumerate(["buttonscoun1_3339", "buttonscoun2_3338", "buttonsco
 clip("pehhole_3290", 10, (100, 140), [place("pull", "buttonlever_2951", (20, 40, 60, 60), frames=2), hit()],
      box=ALL, caption="peg-hole lever", states={2: "peg in", 6: "pulled"})
 clip("desertdoor_3300", 27, (240, 320), [hit()], labels={"unlock": 10}, box=(2, 26),
-     shapes=[(27, (0, 0, 240, 30))], caption="desert door", states={1: "shut", 27: "open"})
+     shapes=[(27, (0, 0, 240, 30))], caption="desert door", states={1: "shut", 27: "open", (2, 8): "won't open"})
 
 # The grid door: the key first, then its sixteen circles, four rows of four.
 circles = ["circle01_3384", "circle02_3376", "circle03_3368", "circle04_3360", "circle05_3382", "circle06_3374",
@@ -78,7 +79,7 @@ for k, symbol in enumerate(circles):
          states={1: "off", 2: "on"})
 clip("walldoorcopy_3343", 27, (280, 380), [place("cup", "cuppickpup_3347", (30, 290), frames=27), hit(frames=(1, 10))],
      labels={"in": 9, "unlock": 16}, box=ALL, caption="grid door",
-     states={1: "shut", 9: "key in", 10: "ready to try", 27: "open"})
+     states={1: "shut", 9: "key in", 10: "ready to try", 27: "open", (2, 6): "won't open"})
 
 # The aeroplane: its body takes the cup, and the flight ends the stage.
 clip("aeroplaneallstill_3250", 2, (240, 200), [hit()], box=ALL, caption="aeroplane", states={1: "waiting"})
@@ -98,13 +99,13 @@ rooms("scene20holder_s20", 4, [
                 place("stonetemple", "stonetemple_3235", (40, 130)),
                 place("crate", "crateall_3348", (420, 300)),
                 place("sand", "sanddune_s20", (420, 150)),
-                place(None, "arrowdirection1copy16_3449", (870, 200))]),
+                place(None, "arrowdirection1copy16_3449", (870, 200), caption="to the tree")]),
     # Room 2 (frame 3): the tree, the gap, the grid door's code.
     in_room(2, [place("tree", "treealll_3244", (120, 100)),
                 place("cliff", "cliffedge_s20", (400, 300)),
                 place("clue3", "cluegrid20_s20", (400, 60)),
-                place(None, "arrowdirection2copy14_3043", (10, 200)),
-                place(None, "arrowdirection3copy8_3162", (870, 200))]),
+                place(None, "arrowdirection2copy14_3043", (10, 200), caption="to the stone temple"),
+                place(None, "arrowdirection3copy8_3162", (870, 200), caption="to the desert door")]),
     # Room 3 (frame 4): the desert door over the peg-hole lever, the wall door over the key, the count buttons.
     in_room(3, [place("pehhole", "pehhole_3290", (110, 150)),
                 place("desertdoor", "desertdoor_3300", (40, 60)),
@@ -114,13 +115,13 @@ rooms("scene20holder_s20", 4, [
                 place("count2", "buttonscoun2_3338", (650, 100)),
                 place("count3", "buttonscoun3_3340", (740, 100)),
                 place("count4", "buttonscoun4_3341", (830, 100)),
-                place(None, "arrowdirection6_3654", (10, 420))]),
+                place(None, "arrowdirection6_3654", (10, 420), caption="back to the tree")]),
     # Room 4 (frame 5): the grid door and its circles, the aeroplane.
     in_room(4, [place("griddoor", "walldoorcopy_3343", (40, 60)),
                 [place("circle%02d" % (k + 1), symbol, (360 + 70 * (k % 4), 80 + 70 * (k // 4)))
                  for k, symbol in enumerate(circles)],
                 place("aeroplane", "aeroplanemove_3249", (680, 100)),
-                place(None, "arrowdirection1copy16_3449", (360, 420))]),
+                place(None, "arrowdirection1copy16_3449", (360, 420), caption="to the tree")]),
     in_room(1, [place("tinymonkey1", "tinymonkeyallscene2copy4_1996", (880, 20)),
                 place("tinymonkey2", "tinymonkeyallscene3copy2_1732", (700, 470))]),
     in_room(2, [place("tinymonkey3", "tinymonkeyallscene2_1472", (880, 20)),

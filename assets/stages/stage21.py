@@ -17,7 +17,7 @@ pickup("gaffpickup_3515", caption="gaff")
 pickup("dialpickup_3499", caption="dial")
 
 # The knight and his strawman: the strawman falls at the swing and shows the dial lying where it stood.
-clip("strawman_s21", 12, (90, 220), [place("dial", "dialpickup_3499", (15, 150), frames=12)],
+clip("strawman_s21", 12, (90, 220), [place("dial", "dialpickup_3499", (15, 135), frames=12)],
      box=(1, 11), shapes=[(12, (0, 190, 90, 30))], caption="strawman", states={1: "standing", 12: "fallen"})
 clip("knightall_3514", 58, (260, 300))
 clip("knightallstand_3491", 5, (260, 300), [
@@ -27,7 +27,7 @@ clip("knightallstand_3491", 5, (260, 300), [
     states={1: "no sword", 3: "swinging", 4: "armed"})
 
 # The symbol dial: an empty socket until the dial is fitted, then turned by the step control inside it.
-clip("walldial_3476", 6, (110, 110), [place("turn", "Symbol20_4339", (55, 5, 50, 36), frames=(2, 5)), hit()],
+clip("walldial_3476", 6, (110, 110), [place("turn", "Symbol20_4339", (55, 40, 50, 36), frames=(2, 5)), hit()],
      box=ALL, caption="symbol dial", states={1: "empty socket", 2: "blank", 3: "cross", 4: "dots", 5: "bun"})
 
 # The number dials A to D: each press turns one on, from position 0 to 4 and round again.
@@ -39,22 +39,23 @@ for symbol, letter in [("dials01_3418", "A"), ("dials02_3421", "B"), ("dials03_3
 clip("buttonpress_3453", 2, (60, 60), [hit()], box=ALL, caption="button", states={1: "up", 2: "pressed"})
 DOOR_STATES = {1: "shut", 28: "open"}
 clip("doorwall_3451", 28, (180, 250), [place("button", "buttonpress_3453", (60, 110), frames=28), hit()],
-     labels={"unlock": 10}, box=ALL, caption="wall door", states=DOOR_STATES)
+     labels={"unlock": 10}, box=ALL, caption="wall door", states={**DOOR_STATES, (2, 8): "won't open"})
 clip("floordoor_3454", 28, (240, 110), [place("button", "buttonpress_3453", (90, 25), frames=28), hit()],
      labels={"unlock": 10}, box=ALL, caption="floor door", states=DOOR_STATES)
 clip("hutdoor_3479", 28, (170, 250), [place("button", "buttonpress_3453", (20, 150), frames=28),
                                       place("key", "keypickup2copy_5950", (95, 160), frames=28), hit()],
-     labels={"unlock": 14}, box=ALL, caption="hut door", states=DOOR_STATES)
+     labels={"unlock": 14}, box=ALL, caption="hut door", states={**DOOR_STATES, (2, 12): "won't open"})
 
 # The door that takes the key; open, it shows the way to the statue's room.
 clip("doorgcopy5_3424", 28, (170, 260), [place("direction2", "arrowdirection3_1582", (50, 80, 70, 100),
-                                               frames=("done", 28)), hit()],
-     labels={"done": 14}, box=ALL, caption="locked door", states={1: "locked", 28: "open"})
+                                               frames=("done", 28), caption="to the statue"), hit()],
+     labels={"done": 14}, box=ALL, caption="locked door", states={1: "locked", 28: "open", (2, 12): "won't open"})
 
 # The statue: the gaff pulls its cover away and uncovers the lever; the well inside fills at the buttons.
 clip("wellg_3482", 4, (110, 80), box=ALL, caption="well",
      states={1: "none of three presses", 2: "one of three presses", 3: "two of three presses", 4: "full"})
-clip("leverpullcopy2_3483", 12, (60, 110), [hit()], box=ALL, caption="statue lever", states={1: "up", 7: "pulled"})
+clip("leverpullcopy2_3483", 12, (60, 110), [hit()], box=ALL, caption="statue lever",
+     states={1: "up", 7: "pulled", (2, 6): "pulled", (8, 12): "springs back"})
 clip("statueall_3481", 78, (300, 420), [place("well", "wellg_3482", (30, 320), frames=(1, 78)),
                                         place("lever", "leverpullcopy2_3483", (200, 180), frames=(23, 78)),
                                         hit((0, 0, 300, 310))],
@@ -90,18 +91,18 @@ rooms("scene21holder_s21", 3, [
                 place("dial4", "dials04_3423", (740, 75)),
                 place("codewall", "codewall_s21", (330, 200)),
                 place("doorwall", "doorwall_3451", (600, 200)),
-                place("arrow1", "arrowdirection1copy16_3449", (860, 200))]),
+                place("arrow1", "arrowdirection1copy16_3449", (860, 200), caption="to the hut")]),
     # Room 2 (frame 3): the floor door, the hut and the door that takes the key.
     in_room(2, [place("floordoor", "floordoor_3454", (120, 400)),
                 place("codefloor", "codefloor_s21", (120, 330)),
                 place("hutdoor", "hutdoor_3479", (400, 120)),
                 place("codehut", "codehut_s21", (360, 60)),
                 place("keydoor", "doorgcopy5_3424", (640, 100)),
-                place("arrow2", "arrowdirection2copy14_3043", (20, 170))]),
+                place("arrow2", "arrowdirection2copy14_3043", (20, 170), caption="to the knight")]),
     # Room 3 (frame 4): the statue and the gaff.
     in_room(3, [place("statue", "statueall_3481", (330, 60)),
                 place("gaff", "gaffpickup_3515", (150, 440)),
-                place("arrow3", "arrowdirection1copy16_3449", (20, 170))]),
+                place("arrow3", "arrowdirection1copy16_3449", (20, 170), caption="to the hut")]),
     tiny_monkeys("tinymonkeyallscene2copy4_1996", [(1, 450, 460), (1, 880, 20), (2, 880, 20), (2, 300, 20),
                                                   (2, 560, 470), (3, 250, 20), (3, 700, 470)]),
 ])

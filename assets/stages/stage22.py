@@ -24,14 +24,14 @@ pickup("wheelpickup_3665", caption="wheel")
 # The tuk-tuks, each with its arrow inside: the broken one shows it once the wheel is on, and both once
 # they stand parked again after a drive.
 arrow("arrowdirection1copy17_3609", caption="to the shop")
-arrow("arrowdirection2copy18_3606", caption="ride")
-arrow("arrowdirection3copy10_3612", caption="ride back")
+arrow("arrowdirection2copy18_3606", caption="ride the tuk-tuk")
+arrow("arrowdirection3copy10_3612", caption="ride back to the street")
 clip("tuktukbrokerattle_3602", 10, (240, 180))
 clip("tuktukall_3600", 45, (240, 180), [
     place(None, "tuktukbrokerattle_3602", (0, 0, 240, 180), frames=2),
     place("direction2", "arrowdirection2copy18_3606", (160, 10, 70, 100), frames=3),
     place("direction2", "arrowdirection2copy18_3606", (160, 10, 70, 100), frames=45), hit()],
-    labels={"done": 45}, box=ALL, caption="tuk-tuk", states={1: "no wheel", 3: "wheel on", 45: "parked"})
+    labels={"done": 45}, box=ALL, caption="tuk-tuk", states={1: "no wheel", 3: "wheel on", 45: "parked", 2: "won't go"})
 clip("tuktukall2_3611", 45, (240, 180), [
     place("direction2", "arrowdirection3copy10_3612", (10, 10, 70, 100), frames=45), hit()],
     labels={"done": 45}, box=ALL, caption="tuk-tuk", states={45: "parked"})
@@ -49,7 +49,7 @@ clip("paper_3656", 1, (120, 80), [hit()], box=ALL, caption="paper")
 
 # The shopkeeper hands the ball over at the end of his run; the boy wants it.
 clip("shopkeepertable_3616", 20, (260, 300), [place("ball", "ballpickup_3629", (100, 220), frames=20), hit()],
-     labels={"done": 14}, box=ALL, caption="shopkeeper", states={1: "wants ten notes", 20: "paid"})
+     labels={"done": 14}, box=ALL, caption="shopkeeper", states={1: "wants ten notes", 20: "paid", (2, 12): "says no"})
 clip("boyallscene_3638", 3, (120, 220), [hit()], labels={"done": 3}, box=ALL, caption="boy",
      states={1: "wants a ball", 3: "happy"})
 
@@ -95,10 +95,10 @@ rooms("scene22holder_s22", 4, [
                 place("dollars1", "dollarspickup_3663", (80, 450)),
                 place("dollars2", "dollarspickup_3663", (300, 460)),
                 place("toshop", "arrowdirection1copy17_3609", (860, 200)),
-                place("tohouse", "arrowdirection6_3654", (20, 60))]),
+                place("tohouse", "arrowdirection6_3654", (20, 60), caption="to the house")]),
     # Room 2 (frame 3, "house"): the grass door's code, the grass door over the bat, the planks over three
     # notes.
-    in_room(2, [place("grassclue", "sheetgrass_s22", (100, 20, 330, 60)),
+    in_room(2, [place("grassclue", "sheetgrass_s22", (260, 20, 330, 60)),
                 place("bat", "batpickup_3664", (140, 220)),
                 place("grassdoor", "grassdoor_3661", (100, 120)),
                 place("dollars3", "dollarspickup_3663", (440, 250)),
@@ -106,20 +106,20 @@ rooms("scene22holder_s22", 4, [
                 place("dollars5", "dollarspickup_3663", (600, 250)),
                 place("planks", "planksall_3657", (400, 180)),
                 place("dollars6", "dollarspickup_3663", (760, 60)),
-                place("tostreet", "arrowdirection2copy14_3043", (20, 200)),
-                place("toshop2", "arrowdirection5_3653", (860, 200))]),
+                place("tostreet", "arrowdirection2copy14_3043", (20, 200), caption="to the street"),
+                place("toshop2", "arrowdirection5_3653", (860, 200), caption="on to the shop")]),
     # Room 3 (frame 4, "outside"), reached only by the tuk-tuk: the other tuk-tuk and the paper.
     in_room(3, [place("tuktuk2", "tuktukall2_3611", (560, 200)),
                 place("paper", "paper_3656", (200, 380)),
                 place("dollars7", "dollarspickup_3663", (100, 100)),
                 place("dollars8", "dollarspickup_3663", (420, 460))]),
     # Room 4 (frame 7, "shop"): the crate's code, the crate with a note inside, the shopkeeper with the ball.
-    in_room(4, [place("crateclue", "sheetcrate_s22", (20, 20, 320, 60)),
+    in_room(4, [place("crateclue", "sheetcrate_s22", (80, 180, 320, 60)),
                 place("crate", "crate_3630", (120, 260)),
                 place("shopkeeper", "shopkeepertable_3616", (450, 120)),
                 place("dollars9", "dollarspickup_3663", (780, 60)),
-                place("tostreet2", "arrowdirection2copy14_3043", (20, 200)),
-                place("tohouse2", "arrowdirection6_3654", (860, 200))]),
+                place("tostreet2", "arrowdirection2copy14_3043", (20, 200), caption="to the street"),
+                place("tohouse2", "arrowdirection6_3654", (860, 200), caption="to the house")]),
     tiny_monkeys("tinymonkeyallscene2copy4_1996", [(1, 300, 20), (1, 880, 20), (2, 450, 40), (2, 880, 60),
                                                   (3, 880, 20), (3, 40, 470), (4, 350, 30), (4, 40, 470)]),
 ])

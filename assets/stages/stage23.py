@@ -37,18 +37,18 @@ clip("mud_3797", 22, (200, 120), [place("ticket", "ticketg_3798", (70, 35), fram
 
 # The newspaper machine takes the five coins; the lady takes the newspaper and steps aside from the key.
 clip("newspapermachine_3750", 22, (160, 260), [place("news", "newspickup_3752", (50, 100), frames=22), hit()],
-     labels={"open": 10}, box=ALL, caption="newspaper machine", states={1: "shut", 22: "open"})
+     labels={"open": 10}, box=ALL, caption="newspaper machine", states={1: "shut", 22: "open", (2, 8): "won't open"})
 clip("ladyallstandshow_3786", 27, (140, 260))
 clip("ladyallscene_3778", 77, (140, 260), [place(None, "ladyallstandshow_3786", (0, 0, 140, 260), frames=2),
                                            place("key", "keypickup2copy_5950", (10, 190), frames=77), hit()],
      box=(1, 76), shapes=[(77, (80, 0, 60, 260))], caption="lady",
-     states={1: "wants a newspaper", 77: "reading"})
+     states={1: "wants a newspaper", 77: "reading", 2: "says no"})
 clip("bench_s23", 1, (260, 100), [place("coin", "coinpickup_3130", (100, 20))], box=ALL, caption="bench")
 
 # The toilet door opens with the key; inside, the wall safe opens on its keypad's code.
 clip("wcdoor_3747", 22, (180, 300), [place("direction2", "arrowdirection4copy8_3749", (55, 100, 70, 100), frames=22),
                                      hit()], labels={"open": 10}, box=ALL, caption="toilet door",
-     states={1: "locked", 22: "open"})
+     states={1: "locked", 22: "open", (2, 8): "won't open"})
 clip("wallsafe_3792", 13, (160, 140), [place("paper", "toiletpaperpickup_3795", (50, 50), frames=13), hit()],
      box=ALL, caption="wall safe", states={1: "locked", 13: "open"})
 clip("toilet_3769", 10, (160, 200), [hit()], box=ALL, caption="toilet", states={1: "full", 10: "flushed"})

@@ -31,7 +31,7 @@ clip("trolley_3902", 72, (240, 220), [
     place(None, "blackwomanshow_3916", (0, 0, 240, 220), frames=2),
     place("bottle", "bottlepickup_3913", (30, 20), frames=72),
     place("chocolate", "chocolatepickup_3915", (130, 20), frames=72), hit()],
-    labels={"go": 3}, box=ALL, caption="trolley", states={1: "wants six trays", 72: "served"})
+    labels={"go": 3}, box=ALL, caption="trolley", states={1: "wants six trays", 72: "served", 2: "not yet"})
 tiny_monkey("tinymonkeyallscene_2b_3881")
 clip("seatrow_s24", 1, (300, 100), [place("tray", "traypickup_3901", (20, 25)),
                                     place("tray2", "traypickup_3901", (110, 25)),
@@ -40,7 +40,7 @@ clip("seatrow_s24", 1, (300, 100), [place("tray", "traypickup_3901", (20, 25)),
 
 # The passengers: each takes one item on frame 2 and is content on frame 3. The man who wants a blanket
 # stands in the aisle until he has it, and the child in front of the medicine box until she has hers.
-clip("winedudeall_3957", 3, (120, 220), [place("blanket", "blanketpickup_3972", (30, 160), frames=3), hit()],
+clip("winedudeall_3957", 3, (120, 220), [place("blanket", "blanketpickup_3972", (30, 120), frames=3), hit()],
      box=ALL, caption="man who wants a drink", states={1: "thirsty", 3: "drinking"})
 clip("asiandudeall_3973", 3, (130, 220), [hit()], box=(1, 2), shapes=[(3, (0, 160, 130, 60))],
      caption="man who wants a blanket", states={1: "in the aisle", 3: "seated"})
@@ -48,7 +48,7 @@ clip("asiandudeall_3973", 3, (130, 220), [hit()], box=(1, 2), shapes=[(3, (0, 16
 # state, since none can be seen behind her.
 clip("kidplane_3988", 3, (200, 300), [hit()], box=2, shapes=[(3, (0, 200, 200, 100))], caption="child",
      states={1: "crying", 3: "happy"})
-clip("seats2couple_3883", 3, (200, 250), [place("key", "keypickup2copy_5950", (70, 190), frames=3), hit()],
+clip("seats2couple_3883", 3, (200, 250), [place("key", "keypickup2copy_5950", (70, 150), frames=3), hit()],
      box=ALL, caption="couple", states={1: "with a headache", 3: "better"})
 
 # The medicine box opens on its keypad's code; the man in the toilet runs out once his door is open.
@@ -56,12 +56,12 @@ clip("medbox_3936", 16, (160, 120), [place("aspirin", "aspirinpickup_3937", (50,
      box=ALL, caption="medicine box", states={16: "open"})
 keypad_panel("puzzle3copy2_4026", "numbersg_3843", "squaregrass01copy2_4028", close_cls="viewclose_s25")
 clip("panedoor_3859", 23, (160, 300), [hit()], labels={"open": 11}, box=ALL, caption="toilet door",
-     states={1: "locked", 23: "open"})
+     states={1: "locked", 23: "open", (2, 9): "won't open"})
 clip("dudebathroomshow_3932", 26, (100, 200))
 clip("dudebathroomrun_3933", 75, (100, 200))
 clip("cartall_5932", 3, (100, 200), [place(None, "dudebathroomshow_3932", (0, 0, 100, 200), frames=2),
                                      place(None, "dudebathroomrun_3933", (0, 0, 100, 200), frames=3), hit()],
-     box=ALL, caption="man in the toilet", states={1: "locked in", 3: "running out"})
+     box=ALL, caption="man in the toilet", states={1: "locked in", 3: "running out", 2: "says no"})
 
 # The medicine box's code, on the safety card at the back.
 clip("safetycard_s24", 1, (240, 50), box=ALL, caption="medicine box: 2 9 4 1")
@@ -83,7 +83,7 @@ rooms("scene24holder_s24", 2, [
                 place("asiandude", "asiandudeall_3973", (820, 150))]),
     # Room 2 ("plane2"), the back: the medicine box behind the child, the couple, the toilet.
     in_room(2, [place("medbox", "medbox_3936", (120, 60)),
-                place("kid", "kidplane_3988", (100, 40)),
+                place("kid", "kidplane_3988", (100, 60)),
                 place("couple", "seats2couple_3883", (350, 150)),
                 place("card", "safetycard_s24", (350, 60)),
                 place("panedoor", "panedoor_3859", (600, 80)),

@@ -16,8 +16,10 @@ inventory("inventorycopy26_4143", objects("inventoryobjects25_s25", {
 
 for symbol, caption in [("knifepickup_4136", "knife"), ("waterpickup_4137", "water"), ("phonepickup_4110", "phone")]:
     pickup(symbol, caption=caption)
-for symbol in ["arrowdirection1copy21_4051", "arrowdirection2copy22_4048", "arrowdirection3copy13_4091"]:
-    arrow(symbol, caption="go this way")
+arrows({
+    "arrowdirection1copy21_4051": "to the old man", "arrowdirection2copy22_4048": "to the carriage door",
+    "arrowdirection3copy13_4091": "to the storage door"
+})
 
 # The codes of the two locks, where the player passes before reaching them.
 clip("keypadclue_s25", 1, (220, 70), box=ALL, caption="keypad code: 3 1 7 9 3")
@@ -59,7 +61,7 @@ clip("safedoorall_4108", 24, (160, 160), [hit(), place("phone", "phonepickup_411
 clip("doorgcopy10_4104", 24, (260, 380),
      [hit(), place("safe", "safedoorall_4108", (50, 110), frames=24),
       place("tinymonkey", NESTED_MONKEY, (190, 20), frames=24)],
-     labels={"open": 11}, box=ALL, caption="storage door", states={1: "locked", 24: "open"})
+     labels={"open": 11}, box=ALL, caption="storage door", states={1: "locked", 24: "open", (2, 9): "won't open"})
 
 # The square lock of the suitcase: four squares of five colours, the check and the close buttons.
 COLOURS = {1: "red", 2: "blue", 3: "green", 4: "yellow", 5: "white"}

@@ -16,8 +16,10 @@ inventory("inventorycopy27_4295", objects("inventoryobjects26_s26", {
 for symbol, caption in [("axepixku_4269", "axe"), ("tubesock_4281", "sock"), ("woodpickup_4273", "wood"),
                         ("woodpickup2_4286", "wood")]:
     pickup(symbol, caption=caption)
-for symbol in ["arrowdirection1copy22_4226", "arrowdirection3copy14_4238", "arrowdirection2b_4234"]:
-    arrow(symbol, caption="go this way")
+arrows({
+    "arrowdirection1copy22_4226": "to the bridge gate", "arrowdirection3copy14_4238": "to the snow door",
+    "arrowdirection2b_4234": "to the snowman"
+})
 tiny_monkey("tinymonkeyallscene_2a_4208")
 MONKEY = "tinymonkeyallscene_2a_4208"
 clip("snowfall_s26", 1, (960, 640))
@@ -53,10 +55,10 @@ clip("snowdoor_4239", 13, (220, 320),
      [hit(), place("sock", "tubesock_4281", (80, 200), frames=13), place("tinymonkey", MONKEY, (150, 20), frames=13)],
      box=ALL, caption="snow door", states={1: "shut", 13: "open"})
 clip("windowopen_4235", 11, (160, 140),
-     [hit(), place("wood", "woodpickup2_4286", (20, 70), frames=11), place("tinymonkey", MONKEY, (100, 10), frames=11)],
+     [hit(), place("wood", "woodpickup2_4286", (20, 70), frames=11), place("tinymonkey", MONKEY, (100, 40), frames=11)],
      box=ALL, caption="window", states={1: "shut", 11: "open"})
-clip("woodpickup2_4275", 11, (200, 80),
-     [hit(), place("wood", "woodpickup2_4286", (30, 15), frames=11), place("tinymonkey", MONKEY, (130, 15), frames=11)],
+clip("woodpickup2_4275", 11, (200, 100),
+     [hit(), place("wood", "woodpickup2_4286", (30, 24), frames=11), place("tinymonkey", MONKEY, (130, 24), frames=11)],
      box=ALL, caption="snowy branch", states={1: "snowy", 11: "shaken"})
 
 # The nine-square lock: each square turns by its step control, ten digits 0 to 9.

@@ -18,8 +18,10 @@ inventory("inventorycopy28_4477", objects("inventoryobjects27_s27", {
 for symbol, caption in [("wormpickup_4432", "worm"), ("helmetpickupcopy_4388", "helmet"),
                         ("meatlegpickup_4425", "meat leg")]:
     pickup(symbol, caption=caption)
-for symbol in ["arrowdirection1copy23_4402", "arrowdirection2copy23_4399", "arrowdirection3copy15_4426"]:
-    arrow(symbol, caption="go this way")
+arrows({
+    "arrowdirection1copy23_4402": "to the frog", "arrowdirection2copy23_4399": "to the symbol tiles",
+    "arrowdirection3copy15_4426": "to the caveman"
+})
 tiny_monkey("tinymonkeyallscene2copy2_4446")
 tiny_monkey("tinymonkeyallscene_3copy2_4365", wave="tinymonkeyalljump_975")
 # A hollow inside a room object, with a tiny monkey in it.
@@ -33,7 +35,7 @@ clip("frogshow_4438", 20, (180, 160))
 clip("frogall_4435", 25, (180, 160),
      [place(None, "frogshow_4438", frames=2), place("knob", "knobpickup_4440", (60, 80), frames=25),
       place("nest", "nest_s27", (110, 10), frames=25), hit()],
-     box=ALL, caption="frog", states={1: "hungry", 25: "full"})
+     box=ALL, caption="frog", states={1: "hungry", 25: "full", 2: "says no"})
 clip("rockmovec2_4427", 15, (200, 140), [hit(), place("nest", "nest_s27", (140, 70), frames=15)],
      box=(1, 14), shapes=[(15, (140, 0, 60, 140))], caption="rock")
 
@@ -45,16 +47,17 @@ for symbol in tiles:
     clip(symbol, frames, (90, 90), [hit(frames=(1, 7))], box=ALL, caption="symbol tile", states=SYMBOLS)
 clip("buttonggg_4397", 1, (60, 60), [hit()], box=ALL, caption="knob socket")
 clip("leverpullcopy3_4396", 10, (120, 200), [place("socket", "buttonggg_4397", (30, 20), frames=1), hit(frames=2)],
-     box=ALL, caption="lever", states={1: "no knob", 2: "knob fitted", 6: "pulled"})
+     box=ALL, caption="lever",
+     states={1: "no knob", 2: "knob fitted", 6: "pulled", (3, 5): "pulled", (7, 9): "springs back"})
 
 # Cliff 3: the door to the helmet, the caveman with the meat leg, the table and the monster.
 clip("doorgcopy12_4386", 22, (200, 300),
      [hit(), place("helmet", "helmetpickupcopy_4388", (70, 200), frames=22),
       place("nest", "nest_s27", (130, 20), frames=22)],
-     labels={"open": 10}, box=ALL, caption="door", states={1: "locked", 22: "open"})
+     labels={"open": 10}, box=ALL, caption="door", states={1: "locked", 22: "open", (2, 8): "won't open"})
 clip("cavemanalll_4409", 3, (180, 280),
      [hit(), place("meatleg", "meatlegpickup_4425", (60, 200), frames=3),
-      place("nest", "nest_s27", (110, 10), frames=3)],
+      place("nest", "nest_s27", (120, 30), frames=3)],
      box=ALL, caption="caveman", states={1: "waiting", 3: "happy"})
 clip("table_4383", 2, (200, 100), [hit()], box=ALL, caption="table", states={1: "empty", 2: "meat leg on it"})
 clip("foremonster_4358", 198, (160, 200), labels={"loop": 150}, box=ALL, caption="monster",

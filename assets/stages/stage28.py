@@ -17,9 +17,10 @@ inventory("inventorycopy29_4615", objects("inventoryobjects28_s28", {
 for symbol, caption in [("candypickup_4573", "candy"), ("lollypickup_4536", "lolly"),
                         ("teddypickup_4561", "gummy bear"), ("umbrellapickup_4610", "umbrella")]:
     pickup(symbol, caption=caption)
-for symbol in ["arrowdirection1b_4604", "arrowdirection1copy24_4564", "arrowdirection2copy24_4550",
-               "arrowdirection3copy16_4568"]:
-    arrow(symbol, caption="go this way")
+arrows({
+    "arrowdirection1b_4604": "back to the castle door", "arrowdirection1copy24_4564": "to the guards",
+    "arrowdirection2copy24_4550": "to the castle door", "arrowdirection3copy16_4568": "to the clown"
+})
 tiny_monkey("tinymonkeyallscene2copy3_4576", wave="tinymonkeyalljump_975")
 NESTED_MONKEY = "tinymonkeyallscene_2copy12_2042"
 
@@ -47,7 +48,7 @@ clip("doorcontrol_4575", 4, (140, 60), box=ALL, caption="offerings",
 clip("castledoor_4566", 24, (220, 340),
      [hit(), place("direction2", "arrowdirection3copy16_4568", (75, 120), frames=24),
       place("tinymonkey", NESTED_MONKEY, (160, 10), frames=24)],
-     labels={"open": 11}, box=ALL, caption="castle door", states={1: "locked", 24: "open"})
+     labels={"open": 11}, box=ALL, caption="castle door", states={1: "locked", 24: "open", (2, 9): "won't open"})
 clip("bricksmove_4612", 12, (160, 100), [hit()], box=(1, 11), shapes=[(12, (120, 0, 40, 100))], caption="bricks")
 
 # Castle 3: the closet with its circle lock and the umbrella; the clown.
@@ -57,7 +58,7 @@ clip("cabintet_4605", 20, (200, 300),
      box=ALL, caption="closet", states={1: "shut", 20: "open"})
 clip("clownallshow_4600", 30, (200, 300))
 clip("clownallscene_4594", 287, (200, 300), [place(None, "clownallshow_4600", frames=2), hit()],
-     labels={"loop": 200}, box=ALL, caption="clown", states={1: "waiting", 3: "happy"})
+     labels={"loop": 200}, box=ALL, caption="clown", states={1: "waiting", 3: "happy", 2: "says no"})
 
 # The square lock: three squares of ten digits. The circle lock: four circles of five colours.
 DIGITS = {f: "%d" % (f - 1) for f in range(1, 11)}
@@ -96,8 +97,8 @@ rooms("scene28holder_s28", 3, [
                 place("lollyplace", "lollyplace_4574", (250, 400)),
                 place("bearplace", "teddyplace_4563", (400, 400)),
                 place("castledoor", "castledoor_4566", (520, 40)),
-                place("bear", "teddypickup_4561", (775, 150)),
-                place("tinymonkey6", MONKEY, (835, 150)),
+                place("bear", "teddypickup_4561", (765, 125)),
+                place("tinymonkey6", MONKEY, (830, 160)),
                 place("bricks", "bricksmove_4612", (760, 120))]),
     # Castle 3 (frame 4, "castle03"), behind the castle door.
     in_room(3, [place("arrow02", "arrowdirection1b_4604", (10, 200)),

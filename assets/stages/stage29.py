@@ -17,15 +17,17 @@ inventory("inventorycopy30_4788", objects("inventoryobjects29_s29", {
 
 pickup("flintpickpu_4715", caption="flint")
 pickup("cornpickup_4743", caption="corn")
-for symbol, room in [("arrowdirection1copy25_4701", 2), ("arrowdirection2copy25_4704", 1),
-                     ("arrowdirection3copy17_4740", 3)]:
-    arrow(symbol, caption="to swamp %d" % room)
+arrows({
+    "arrowdirection1copy25_4701": "to the man by the fire", "arrowdirection2copy25_4704": "to the button box",
+    "arrowdirection3copy17_4740": "to the cave door"
+})
 
 # The button box: three colour buttons and the pull lever on its lid; open, it shows the flint.
 for k, (symbol, frames) in enumerate([("button111_4709", 5), ("button222_4711", 5), ("button33_4712", 6)]):
     clip(symbol, frames, (80, 80), [hit(frames=(1, frames))], box=ALL, caption="button %d" % (k + 1),
          states={f: COLOURS[f - 1] for f in range(1, 6)})
-clip("leverpullcopy4_4706", 15, (80, 110), [hit()], box=ALL, caption="pull lever", states={1: "up", 7: "pulled"})
+clip("leverpullcopy4_4706", 15, (80, 110), [hit()], box=ALL, caption="pull lever",
+     states={1: "up", 7: "pulled", (2, 6): "pulled", (8, 14): "springs back"})
 clip("buttonbox_s29", 12, (400, 300), [
     place("button1", "button111_4709", (40, 30), frames=(1, 12)),
     place("button2", "button222_4711", (160, 30), frames=(1, 12)),
@@ -44,14 +46,15 @@ clip("dudeallscenecopy_4718", 20, (200, 260), [
 # The lever panel: three levers turned by their step controls, the third tangled until the sword cuts it.
 LEVER = {1: "down", 2: "middle", 3: "up"}
 for symbol, k in [("levergcopy_4744", 1), ("leverg2_4750", 2)]:
-    clip(symbol, 3, (80, 160), [place("turn", "Symbol20_4339", (10, 110, 60, 40), frames=(1, 3))],
+    clip(symbol, 3, (80, 160), [place("turn", "Symbol20_4339", (10, 60, 60, 40), frames=(1, 3))],
          box=ALL, caption="lever %d" % k, states=LEVER)
-clip("rattle_4752", 10, (80, 100), [hit()], box=ALL, caption="tangle")
+clip("rattle_4752", 10, (80, 100), [hit()], box=ALL, caption="tangle", states={(2, 9): "too tangled"})
 clip("leverg3_4751", 5, (80, 160), [
-    place("tangle", "rattle_4752", (0, 0), frames=1),
-    place("turn", "Symbol20_4339", (10, 110, 60, 40), frames=(2, 5))],
+    place("tangle", "rattle_4752", (0, 20), frames=1),
+    place("turn", "Symbol20_4339", (10, 60, 60, 40), frames=(2, 5))],
     box=ALL, caption="lever 3", states={1: "tangled", 2: "down", 3: "middle", 4: "up"})
-clip("BUTTONPRESS_4754", 15, (80, 80), [hit()], box=ALL, caption="press button")
+clip("BUTTONPRESS_4754", 15, (80, 80), [hit()], box=ALL, caption="press button",
+     states={2: "pressed", (3, 14): "wrong code"})
 
 # The door that the levers open, over the key.
 clip("swampdoor_s29", 24, (200, 200), [hit(), place("key", "keypickup2copy_5950", (70, 80), frames=24)],
@@ -59,7 +62,7 @@ clip("swampdoor_s29", 24, (200, 200), [hit(), place("key", "keypickup2copy_5950"
 
 # The cave door takes the key and holds the corn.
 clip("cavedoor_4741", 24, (260, 340), [hit(), place("corn", "cornpickup_4743", (100, 200), frames=24)],
-     labels={"open": 11}, box=ALL, caption="cave door", states={1: "shut", 24: "open"})
+     labels={"open": 11}, box=ALL, caption="cave door", states={1: "shut", 24: "open", (2, 9): "won't open"})
 
 # The swamp creature wants the corn; its splash shows while it refuses.
 clip("splashgun_4692", 11, (120, 40), box=ALL, caption="wants corn")

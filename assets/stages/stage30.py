@@ -19,20 +19,21 @@ for symbol, k in [("wheelpickupcopy_4885", 1), ("wheelpickup2_4826", 2), ("wheel
                   ("wheelpickup4_4886", 4)]:
     pickup(symbol, caption="wheel %d" % k)
 pickup("tabpickup_4889", caption="tab")
-for symbol, room in [("arrowdirection1copy26_4869", 1), ("arrowdirection2copy26_4853", 2),
-                     ("arrowdirection3copy18_4856", 3)]:
-    arrow(symbol, caption="to taxi rank %d" % room)
+arrows({
+    "arrowdirection1copy26_4869": "to the taxi", "arrowdirection2copy26_4853": "to the wheel sockets",
+    "arrowdirection3copy18_4856": "to the helicopter"
+})
 tiny_monkey("tinymonkeyallscene_3copy3_4827")
 
 # The taxi: the bonnet over wheel 3, the roof rack with wheel 2 and two tiny monkeys.
-clip("bonet_4845", 21, (130, 80), [hit(), place("wheel3", "wheelpickup3_4847", (35, 15), frames=21)],
-     labels={"open": 11}, box=ALL, caption="bonnet", states={1: "shut", 21: "open"})
-clip("taxiroof_s30", 1, (240, 60), [
-    place("wheel2", "wheelpickup2_4826", (10, 5)),
-    place("tinymonkey1", "tinymonkeyallscene_3copy3_4827", (100, 5)),
-    place("tinymonkey2", "tinymonkeyallscene_4_1158", (170, 5))], box=ALL, caption="roof rack")
+clip("bonet_4845", 21, (130, 100), [hit(), place("wheel3", "wheelpickup3_4847", (35, 25), frames=21)],
+     labels={"open": 11}, box=ALL, caption="bonnet", states={1: "shut", 21: "open", (2, 9): "won't open"})
+clip("taxiroof_s30", 1, (240, 76), [
+    place("wheel2", "wheelpickup2_4826", (10, 22)),
+    place("tinymonkey1", "tinymonkeyallscene_3copy3_4827", (100, 22)),
+    place("tinymonkey2", "tinymonkeyallscene_4_1158", (170, 22))], box=ALL, caption="roof rack")
 clip("carg_4821", 61, (420, 220), [
-    place("roof", "taxiroof_s30", (60, 0), frames=(1, 61)),
+    place("roof", "taxiroof_s30", (60, 24), frames=(1, 61)),
     place("bonnet", "bonet_4845", (270, 110), frames=(1, 61))], box=ALL, caption="taxi", states={61: "gone"})
 
 # The taxi man waits behind the barrier; its opening sets him going, and his jump starts the taxi.
@@ -40,16 +41,17 @@ clip("taxidudelljumo_4868", 14, (60, 60), box=ALL, caption="jump")
 clip("taxidudeall_4857", 28, (120, 200), [place(None, "taxidudelljumo_4868", (30, 20), frames=(10, 28)), hit()],
      box=ALL, caption="taxi man", states={2: "waiting", 28: "in the taxi"})
 clip("barries_4893", 29, (300, 60), [hit()], labels={"open": 11}, box=ALL, caption="barrier",
-     states={1: "shut", 29: "open"})
+     states={1: "shut", 29: "open", (2, 9): "won't open"})
 
 # The four wheel sockets, each turned by its step control once it holds a wheel; the lever; the wall door.
 WHEEL = {1: "empty", 2: "up", 3: "right", 4: "down", 5: "left"}
 for k, symbol in enumerate(["wheelplace_4884", "wheelplace2_4883", "wheelplace3_4882", "wheelplace4_4878"]):
-    clip(symbol, 6, (100, 100), [place("turn", "Symbol20_4339", (20, 20, 60, 60), frames=(2, 6)), hit()],
+    clip(symbol, 6, (100, 100), [place("turn", "Symbol20_4339", (20, 36, 60, 34), frames=(2, 6)), hit()],
          box=ALL, caption="wheel socket %d" % (k + 1), states=WHEEL)
-clip("levercopy3_4891", 15, (80, 120), [hit()], box=ALL, caption="lever", states={1: "up", 7: "pulled"})
+clip("levercopy3_4891", 15, (80, 120), [hit()], box=ALL, caption="lever",
+     states={1: "up", 7: "pulled", (2, 6): "pulled", (8, 14): "springs back"})
 clip("walldoorcopy2_4887", 21, (200, 240), [hit(), place("tab", "tabpickup_4889", (70, 100), frames=21)],
-     labels={"open": 11}, box=ALL, caption="wall door", states={1: "shut", 21: "open"})
+     labels={"open": 11}, box=ALL, caption="wall door", states={1: "shut", 21: "open", (2, 9): "won't open"})
 
 # The helicopter on its stand, over the key; its view's square lock sends it off.
 clip("helistand_4870", 157, (260, 200), [hit(), place("key", "keypickup2copy_5950", (100, 120), frames=157)],

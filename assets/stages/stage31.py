@@ -35,7 +35,7 @@ for room, symbol in list(ROOM_ARROWS.items()) + list(GATE_ARROWS.items()):
 for symbol, colour, room in [("gateall1_4968", "red", 3), ("gateall2_4987", "blue", 14),
                              ("gateall3_5013", "yellow", 13)]:
     clip(symbol, 21, (200, 260), [hit(), place("direction2", GATE_ARROWS[room], (65, 80), frames=21)],
-         labels={"open": 11}, box=ALL, caption="%s gate" % colour, states={1: colour, 21: "open"})
+         labels={"open": 11}, box=ALL, caption="%s gate" % colour, states={1: colour, 21: "open", (2, 9): "won't open"})
 
 # The gumdrop eater; its wish bubble shows while it refuses.
 clip("gumallshow_5033", 23, (160, 40), box=ALL, caption="wants 20 gumdrops")

@@ -21,9 +21,10 @@ for symbol, caption in [("knifepickup_5209", "knife"), ("muzzlepickup_5170", "mu
                         ("waterpikcup_5171", "water"), ("hotpotpickup_5177", "hot water"),
                         ("hammerpickup_5118", "hammer"), ("fishpickup_5193", "fish")]:
     pickup(symbol, caption=caption)
-for symbol, room in [("arrowdirection1copy28_5123", 1), ("arrowdirection3copy20_5120", 2),
-                     ("arrowdirection3a_5124", 3), ("arrowdirection4copy10_5125", 4)]:
-    arrow(symbol, caption="to the ice %d" % room)
+arrows({
+    "arrowdirection1copy28_5123": "to the penguin", "arrowdirection3copy20_5120": "to the knife box",
+    "arrowdirection3a_5124": "to the wolf", "arrowdirection4copy10_5125": "to the ice block"
+})
 tiny_monkey("tinymonkeyallscene_2dcopy4_5148")
 
 # The knife box and its square lock.
@@ -42,7 +43,7 @@ clip("puzzlecopy6_5253", 6, (960, 540), [
 
 # The crate keeps the knife and holds the muzzle.
 clip("crateallcopy2_5167", 23, (220, 180), [hit(), place("muzzle", "muzzlepickup_5170", (80, 70), frames=23)],
-     labels={"open": 10}, box=ALL, caption="crate", states={1: "shut", 23: "open"})
+     labels={"open": 10}, box=ALL, caption="crate", states={1: "shut", 23: "open", (2, 8): "won't open"})
 
 # The bag, which the knife cuts open over the pot; the angry wolf stands over it until he is muzzled and
 # has stepped aside, so the knife can reach the bag only once the crate has been opened with it.
@@ -60,17 +61,18 @@ clip("gasstove_5173", 16, (240, 200), [
     place("pot", "ewaterbutton_5175", (75, 20), frames=14),
     place("water", "powerboxcopy_4116", (80, 20), frames=15),
     place("hotpot", "hotpotpickup_5177", (90, 30), frames=16), hit()],
-    labels={"on": 14}, box=ALL, caption="gas stove", states={1: "cold", 14: "lit", 15: "pot on", 16: "hot water"})
+    labels={"on": 14}, box=ALL, caption="gas stove",
+    states={1: "cold", 14: "lit", 15: "pot on", 16: "hot water", (2, 8): "nothing happens"})
 
 # The ice block over the hammer, and the hammer man, who holds the fish.
 clip("splashgun_5117", 11, (80, 40), box=ALL, caption="splash")
-clip("iceg_5112", 14, (200, 200), [place(None, "splashgun_5117", (60, 10), frames=(3, 14)),
+clip("iceg_5112", 14, (200, 200), [place(None, "splashgun_5117", (60, 30), frames=(3, 14)),
                                    place("hammer", "hammerpickup_5118", (70, 120), frames=14), hit()],
      box=ALL, caption="ice block", states={1: "frozen", 14: "melted"})
 clip("dudeiallshow_5190", 32, (140, 40), box=ALL, caption="wants a hammer")
 clip("dudehammer_5180", 27, (160, 240), [place(None, "dudeiallshow_5190", (10, -50), frames=2),
                                          place("fish", "fishpickup_5193", (50, 170), frames=27), hit()],
-     box=ALL, caption="hammer man", states={27: "done"})
+     box=ALL, caption="hammer man", states={27: "done", 2: "says no"})
 
 # The penguin wants the fish.
 clip("penguinall_5197", 3, (160, 200), [hit()], box=ALL, caption="penguin", states={3: "fed"})

@@ -37,14 +37,14 @@ clip("windowbmove_5282", 10, (200, 160), [hit(), place("key", "keypickup2copy_59
      box=ALL, caption="window", states={1: "shut", 10: "open"})
 clip("doorggcopy2_5302", 21, (220, 380),
      [hit(), place("direction2", "arrowdirection2copy28_5304", (75, 140), frames=21)],
-     labels={"open": 11}, box=ALL, caption="door", states={1: "locked", 21: "open"})
+     labels={"open": 11}, box=ALL, caption="door", states={1: "locked", 21: "open", (2, 9): "won't open"})
 
 # The bar ("inn02"): the bush holds the empty mug, the barrel fills it, and the man in the scarf drinks.
 # He stands over the crowbar until his closing run has moved him aside.
 clip("bushallg_5271", 17, (200, 180), [hit(), place("mug", "mugpickup2_5277", (70, 70), frames=17)],
      labels={"open": 3}, box=ALL, caption="bush", states={1: "leafy", 17: "shaken"})
 clip("barrle_5337", 29, (160, 200), [hit()], labels={"open": 11}, box=ALL, caption="barrel",
-     states={(11, 28): "filling the mug"})
+     states={(2, 9): "nothing happens", (11, 28): "filling the mug"})
 clip("scarfdudeshow2_5358", 23, (60, 60), box=ALL, caption="drinking")
 clip("scarfdudeshow3_5359", 23, (60, 60), box=ALL, caption="drinking")
 clip("scarfbutton_s33", 1, (120, 50), [hit()], box=ALL, caption="give to the man in a scarf")
@@ -59,18 +59,18 @@ clip("scarfdudeall_5341", 60, (200, 320), [
 # The back room ("inn03"): the cabinet with its square lock and the cart, each holding six coins; the
 # girl who wants the twelve; the second door and the man behind it.
 clip("cabinet_5363", 14, (220, 180),
-     [hit(), [place("coin%d" % (k + 1), "coinpickup2_5312", (20 + 32 * k, 120), frames=14) for k in range(6)]],
+     [hit(), [place("coin%d" % (k + 1), "coinpickup2_5312", (20 + 33 * k, 120, 32, 32), frames=14) for k in range(6)]],
      box=ALL, caption="cabinet", states={1: "locked", 14: "open"})
 clip("cartall_5307", 31, (240, 160),
-     [hit(), [place("coin%d" % (k + 1), "coinpickup2_5312", (20 + 34 * k, 90), frames=31) for k in range(6)]],
+     [hit(), [place("coin%d" % (k + 1), "coinpickup2_5312", (20 + 36 * k, 90, 34, 34), frames=31) for k in range(6)]],
      labels={"open": 11}, box=ALL, caption="cart", states={1: "nailed shut", 31: "open"})
 clip("girlstand_5319", 3, (120, 260), [hit(), place("key2", "keypickup2_5333", (30, 180), frames=3)],
      box=ALL, caption="girl", states={1: "wants 12 coins", 3: "happy"})
 clip("doorcopy10_5366", 19, (180, 340), [hit()], labels={"open": 10}, box=ALL, caption="second door",
      states={1: "locked", 19: "open"})
 clip("bdudeallshow_5378", 31, (60, 60), box=ALL, caption="not yet")
-clip("blackdudeall_5369", 51, (130, 260), [hit(), place(None, "bdudeallshow_5378", (35, 20), frames=2)],
-     labels={"go": 3}, box=(1, 50), caption="man behind the door", states={1: "locked in", 3: "leaving"})
+clip("blackdudeall_5369", 51, (130, 260), [hit(), place(None, "bdudeallshow_5378", (35, 160), frames=2)],
+     labels={"go": 3}, box=(1, 50), caption="man behind the door", states={1: "locked in", 3: "leaving", 2: "says no"})
 
 # The square lock of the cabinet: four squares of six colours, the check and the close buttons.
 COLOURS = {1: "red", 2: "green", 3: "blue", 4: "yellow", 5: "white", 6: "purple"}

@@ -42,13 +42,14 @@ for symbol in circles:
 clip("buttonmove_5455", 10, (100, 70), [hit()], box=ALL, caption="check the circles")
 clip("circleclue_s34", 1, (330, 50), box=ALL,
      caption="circle code: yellow, green, yellow, blue, yellow, white")
-clip("knightstone_s34", 1, (120, 80), [place("cross", "crosspickup_5523", (30, 15))], box=ALL, caption="stone")
+clip("knightstone_s34", 1, (120, 80), [place("cross", "crosspickup_5523", (30, 22))], box=ALL, caption="stone")
 clip("knight_5521", 80, (160, 300), [place("stone", "knightstone_s34", (20, 220), frames=80)],
      box=(1, 79), shapes=[(80, (0, 0, 20, 300))], caption="knight statue", states={1: "standing", 80: "moved"})
 clip("gravetopmove_5519", 24, (220, 100), [hit()], labels={"unlock": 10}, box=ALL, caption="grave top",
      states={1: "bare", 24: "cross laid"})
 clip("gravedoor_5504", 28, (200, 200), [hit(), place("wateringcan", "wateringcanpickup_5506", (70, 120), frames=28)],
-     labels={"open": 10, "unlock": 11}, box=ALL, caption="grave door", states={1: "shut", 28: "open"})
+     labels={"open": 10, "unlock": 11}, box=ALL, caption="grave door",
+     states={1: "shut", 28: "open", (2, 8): "won't open"})
 
 # The pump ("cemetry02"): the dirt pile holds the handle; the pump takes it and fills the can; three
 # rocks for the scale, which opens the chapel door.
@@ -57,16 +58,18 @@ clip("ditpile_5493", 21, (180, 120), [hit(), place("handle", "handlepickup_5495"
 clip("pump_5515", 44, (160, 280),
      [hit(), hit((0, 140, 160, 140), name="playnowbutton2", frames=2),
       place("wateringcanfull", "wateringcanfullpickup_5517", (50, 200), frames=44)],
-     labels={"place": 22}, box=ALL, caption="pump", states={1: "no handle", 2: "handle fitted", 44: "can filled"})
+     labels={"place": 22}, box=ALL, caption="pump",
+     states={1: "no handle", 2: "handle fitted", 44: "can filled", (3, 20): "nothing comes"})
 clip("weights_5467", 4, (160, 140), [hit(frames=(1, 3))], box=ALL, caption="scale",
      states={1: "none of three rocks", 2: "one of three rocks", 3: "two of three rocks", 4: "all three rocks"})
 clip("chapeldoor_5471", 28, (170, 320),
      [hit(), place("direction2", "arrowdirection3in_5490", (50, 110), frames=28)],
-     labels={"open": 10, "unlock": 11}, box=ALL, caption="chapel door", states={1: "shut", 28: "open"})
+     labels={"open": 10, "unlock": 11}, box=ALL, caption="chapel door",
+     states={1: "shut", 28: "open", (2, 8): "won't open"})
 
 # The chapel's grave ("cemetry03"): the bush on the grave and its ghost.
 clip("bushongrave_5509", 56, (260, 220), [hit()], labels={"pour": 16}, box=ALL, caption="bush on the grave",
-     states={1: "dry", 56: "watered"})
+     states={1: "dry", 56: "watered", (2, 14): "nothing happens"})
 clip("ghost_s34", 3, (150, 200), box=ALL, caption="ghost", states={1: "hidden", 3: "risen"})
 
 rooms("scene34holder_s34", 3, [

@@ -24,22 +24,23 @@ for symbol, caption in [("branchpickupcopy_5639", "branch"), ("keypickupall_5613
     pickup(symbol, caption=caption)
 for symbol, caption in [("arrowdirection1copy30_5667", "to the car"), ("arrowdirection2copy30_5641", "to the barn door"),
                         ("arrowdirection3copy22_5708", "up to the barn"), ("arrowdirection3incopy_5636", "into the barn"),
-                        ("arrowdirection4copy11_5689", "down the steps"), ("arrowdirection4b_5690", "on down")]:
+                        ("arrowdirection4copy11_5689", "down the steps"),
+                        ("arrowdirection4b_5690", "on down to the boy")]:
     arrow(symbol, caption=caption)
 tiny_monkey("tinymonkeyallscene_2bcopy2_5650")
 
 # The car ("barn01"): the bonnet over the battery clamp, the car door over the barn key.
 clip("carbatteryall_5604", 27, (140, 90), [hit(), place("battery", "carbatterypickup_5608", (40, 20), frames=27)],
-     labels={"open": 10}, box=ALL, caption="battery clamp", states={1: "clamped", 27: "loose"})
+     labels={"open": 10}, box=ALL, caption="battery clamp", states={1: "clamped", 27: "loose", (2, 8): "stuck"})
 clip("carbonet_5601", 28, (260, 160), [hit(), place("clamp", "carbatteryall_5604", (60, 40), frames=28)],
-     labels={"open": 10}, box=ALL, caption="car bonnet", states={1: "shut", 28: "open"})
+     labels={"open": 10}, box=ALL, caption="car bonnet", states={1: "shut", 28: "open", (2, 8): "won't open"})
 clip("cardoogmove_5611", 22, (180, 200), [hit(), place("barnkey", "keypickupall_5613", (60, 90), frames=22)],
      labels={"open": 10}, box=ALL, caption="car door", states={1: "shut", 22: "open"})
 
 # The barn door ("barn02"), and the keypad's code on the barn's wall.
 clip("barndoor_5615", 23, (220, 380),
      [hit(), place("direction2", "arrowdirection3incopy_5636", (75, 140), frames=23)],
-     labels={"unlock": 10}, box=ALL, caption="barn door", states={1: "locked", 23: "open"})
+     labels={"unlock": 10}, box=ALL, caption="barn door", states={1: "locked", 23: "open", (2, 8): "won't open"})
 clip("keypadclue_s35", 1, (260, 50), box=ALL, caption="wall box code: 7 5 3 6")
 
 # The barn ("barn03"): the wall box with its keypad, the battery socket, the red button and the basement.
@@ -48,7 +49,8 @@ clip("wallbox_5691", 18, (180, 160), [hit(), place("spanner", "spannerpickup_569
 keypad_panel("puzzle3copy5_5769", "numbersg_3843", "squaregrass01copy4_5771", close="crossbutton")
 clip("carbatteryplace_5684", 2, (120, 80), [hit()], box=ALL, caption="battery socket",
      states={1: "empty", 2: "battery in"})
-clip("redbuttonpress_5686", 10, (80, 80), [hit()], box=ALL, caption="red button")
+clip("redbuttonpress_5686", 10, (80, 80), [hit()], box=ALL, caption="red button",
+     states={(2, 5): "pressed", (6, 10): "nothing happens"})
 clue("redbuttonclue_s35", "the red button works with the battery in")
 clip("basement_s35", 2, (260, 160), [place("direction2", "arrowdirection4copy11_5689", (95, 30), frames=2)],
      labels={"open": 2}, box=ALL, caption="basement hatch", states={1: "shut", 2: "open"})

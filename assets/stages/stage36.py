@@ -8,10 +8,10 @@ sounds(footstepsoftwav=0.5, crateopen=0.5, sawing=2.0, ropesnap=0.6, witchlaugh=
        wheelsqueal=1.0)
 
 TOKENS = {f: "%d token%s" % (f - 1, "" if f == 2 else "s") for f in range(2, 14)}
+# Its three tap areas, the later two armed from frames 6 and 10, each fill the icon: none covers its words.
 clip("objecttokens_5974", 17, (80, 80), [
     place("butt", "iconbutt_s9", (0, 0, 80, 80), frames=(2, 17)),
-    hit(frames=(2, 17)), hit((40, 0, 40, 40), name="playnowbutton2", frames=(6, 17)),
-    hit((60, 0, 20, 40), name="playnowbutton3", frames=(10, 17))],
+    hit(frames=(2, 17)), hit(name="playnowbutton2", frames=(6, 17)), hit(name="playnowbutton3", frames=(10, 17))],
     box=(2, 17), caption="tokens", states=TOKENS)
 
 inventory("inventorycopy37_5964", objects("inventoryobjects36_s36", {
@@ -78,8 +78,8 @@ clip("cartallmoving_5931", 239, (3840, 540),
 # The first car ("train01"): the wall button opens the first door; the saw brings the skeleton down
 # on the crowbar; the chains' code is written on the wall.
 clip("buttonwall_5927", 9, (80, 80), [hit()], box=ALL, caption="wall button", states={1: "out", 9: "pressed"})
-clip("skeleton_5842", 58, (160, 300), [hit(), place("crowbar", "crowbarpickup_5846", (50, 240), frames=58)],
-     labels={"saw": 22}, box=ALL, caption="skeleton", states={1: "hanging", 58: "fallen"})
+clip("skeleton_5842", 58, (160, 300), [hit(), place("crowbar", "crowbarpickup_5846", (50, 200), frames=58)],
+     labels={"saw": 22}, box=ALL, caption="skeleton", states={1: "hanging", 58: "fallen", (2, 20): "swings"})
 clip("chainclue_s36", 1, (300, 50), box=ALL, caption="chain code: right, left, down")
 
 # The second car ("train02"): three chains, the third fitted with the chain handle at its socket; the
@@ -88,10 +88,11 @@ CHAIN = {1: "up", 2: "right", 3: "down", 4: "left"}
 for symbol in ["chainall_5834", "chainall2_5841"]:
     clip(symbol, 5, (80, 120), [hit(frames=(1, 5))], box=ALL, caption="chain", states=CHAIN)
 clip("chainbutting_5840", 1, (70, 40), [hit()], box=ALL, caption="chain socket")
-clip("chainall3_5838", 6, (80, 120), [hit(frames=(2, 6)), place("socket", "chainbutting_5840", (5, 70), frames=1)],
+clip("chainall3_5838", 6, (80, 120), [hit(frames=(2, 6)), place("socket", "chainbutting_5840", (5, 18, 70, 36), frames=1)],
      box=ALL, caption="chain", states={1: "no handle", 2: "up", 3: "right", 4: "down", 5: "left"})
 clip("leverallcopy_5867", 23, (100, 160), [hit(frames=(1, 12))], labels={"lever": 12}, box=ALL, caption="lever base",
-     states={1: "no lever", 12: "lever fitted", 17: "pulled"})
+     states={1: "no lever", 12: "lever fitted", 17: "pulled", (2, 8): "nothing happens", (13, 16): "pulled",
+             (18, 22): "springs back"})
 clip("ghostal_5857", 126, (120, 110), box=ALL, caption="ghost", states={1: "hiding", 126: "flown"})
 clip("planksall_5945", 31, (180, 120), [hit(), place("skull1", "skullpickup3_5948", (60, 40), frames=31)],
      labels={"open": 10}, box=ALL, caption="planks", states={1: "nailed", 31: "open"})
@@ -102,11 +103,11 @@ clip("ploe_5875", 4, (80, 200), box=ALL, caption="pillar")
 clip("poleall_5874", 4, (120, 260), [place("pillar", "ploe_5875", (20, 30), frames=(1, 4)), hit(frames=(1, 3))],
      box=ALL, caption="skull pillar", states={1: "none of three skulls", 2: "one of three skulls", 3: "two of three skulls", 4: "all three skulls"})
 clip("doorwall_5878", 21, (200, 330), [hit()], labels={"unlock": 10}, box=ALL, caption="wall door",
-     states={1: "shut", 21: "open"})
-clip("bench_s36", 1, (160, 80), [place("skull3", "skullpickup_5849", (50, 15))], box=ALL, caption="bench")
-clip("tokentray_s36", 1, (220, 60), [place("token%d" % (k + 1), "tokenpickup3_5801", (10 + 34 * k, 10))
+     states={1: "shut", 21: "open", (2, 8): "won't open"})
+clip("bench_s36", 1, (160, 80), [place("skull3", "skullpickup_5849", (50, 22))], box=ALL, caption="bench")
+clip("tokentray_s36", 1, (260, 80), [place("token%d" % (k + 1), "tokenpickup3_5801", (10 + 42 * k, 28))
                                      for k in range(6)], box=ALL, caption="token tray")
-clip("tokenbooth_s36", 1, (240, 100), [place("tray", "tokentray_s36", (10, 30))], box=ALL, caption="token booth")
+clip("tokenbooth_s36", 1, (280, 116), [place("tray", "tokentray_s36", (10, 30))], box=ALL, caption="token booth")
 clip("boneclue_s36", 1, (300, 50), box=ALL, caption="bone code: red, green, blue, yellow")
 
 # The last car ("train04"): the bone puzzle and the zombie that checks it, the skull head, the fourth
@@ -116,7 +117,8 @@ bones = ["bonepuzlle_5793", "bonepuzlle02_5790", "bonepuzlle03_5822", "bonepuzll
 for symbol in bones:
     clip(symbol, 4, (80, 80), [hit(frames=(1, 4))], box=ALL, caption="bone", states=BONE)
 clip("bonepuzzle_s36", 1, (380, 80), [place("bone%d" % (k + 1), symbol, (100 * k, 0)) for k, symbol in enumerate(bones)])
-clip("zombieall_5824", 20, (140, 200), [hit()], box=ALL, caption="zombie", states={1: "waiting", 10: "satisfied"})
+clip("zombieall_5824", 20, (140, 200), [hit()], box=ALL, caption="zombie",
+     states={1: "waiting", 10: "satisfied", (2, 9): "tugged", (11, 20): "says no"})
 clip("skullheadall_5794", 28, (100, 100), box=ALL, caption="skull head", states={1: "asleep", 28: "lit"})
 clip("skullholder_s36", 1, (100, 100), [place("skull", "skullheadall_5794", (0, 0, 100, 100))])
 clip("coffin_5884", 27, (120, 120), [hit()], labels={"unlock": 10}, box=ALL, caption="coffin",
@@ -126,7 +128,7 @@ clip("traindoors4_5883", 50, (200, 360), [hit(), place("coffin", "coffin_5884", 
 clip("boyallsitshow_5940", 29, (60, 60), box=ALL, caption="not enough")
 clip("jokerscene_5949", 34, (140, 200),
      [hit(), place(None, "boyallsitshow_5940", (40, 20), frames=2), place("key", "keypickup2copy_5950", (40, 130), frames=34)],
-     box=ALL, caption="joker", states={1: "wants 12 tokens", 34: "paid"})
+     box=ALL, caption="joker", states={1: "wants 12 tokens", 34: "paid", 2: "says no"})
 
 # The stage's own tiny monkeys, each two levels below a room object, and the shared ones.
 for room, xy in [(1, (860, 280)), (3, (860, 20)), (4, (520, 30))]:

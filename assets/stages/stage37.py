@@ -21,9 +21,9 @@ inventory("inventorycopy38_6169", objects("inventoryobjects37_s37", {
 }, counter("objectminimonkeycopy38_6184"), slot=narrow_slots))
 
 # The arrows: four stand in the rooms, two inside the holders that open their way.
-arrows({"arrowdirectioncastle01_6007": "go this way", "arrowdirectioncastle02_6004": "go this way",
-        "arrowdirectioncastle03_6036": "go this way", "arrowdirectioncastle04c_6099": "go this way",
-        "arrowdirectioncastle04b_6035": "go this way", "arrowdirectioncastle05_6058": "way on"})
+arrows({"arrowdirectioncastle01_6007": "to the cricket", "arrowdirectioncastle02_6004": "to the hobo",
+        "arrowdirectioncastle03_6036": "to the well", "arrowdirectioncastle04c_6099": "back to the lizard",
+        "arrowdirectioncastle04b_6035": "to the lizard", "arrowdirectioncastle05_6058": "to the headless knight"})
 
 pickups({"ROPEPICKUP_6059": "rope", "canepickup_6065": "cane", "jatpickup_6066": "empty jar",
          "stone1pickup_6167": "stone 1", "stone2pickup_6168": "stone 2", "stone3pickup__6120": "stone 3",
@@ -52,7 +52,7 @@ clip("well_6029", 2, (220, 240), [hit(), place("direction2", "arrowdirectioncast
 clip("cagedoorg_6032", 19, (260, 280),
      [hit(), place("direction2", "arrowdirectioncastle04b_6035", (-80, 90), frames=19)],
      labels={"unlock": 10}, box=(2, 18), shapes=[(19, (0, 0, 20, 280))], caption="cage door",
-     states={1: "locked", 19: "open"})
+     states={1: "locked", 19: "open", (2, 8): "won't open"})
 
 # The on/off grid: eight squares and the wall door, which holds stone 3.
 for k, symbol in enumerate(["square1_6128", "square2copy_6129", "square3_6130", "square4_6121", "square5_6124",
@@ -60,7 +60,7 @@ for k, symbol in enumerate(["square1_6128", "square2copy_6129", "square3_6130", 
     clip(symbol, 2, (70, 70), [hit(frames=(1, 2))], box=ALL, caption="square %d" % (k + 1),
          states={1: "off", 2: "on"})
 clip("wallfoorg_6100", 30, (200, 300), [hit(), place("stone3", "stone3pickup__6120", (70, 200), frames=30)],
-     labels={"unlock": 11}, box=ALL, caption="wall door", states={1: "shut", 30: "open"})
+     labels={"unlock": 11}, box=ALL, caption="wall door", states={1: "shut", 30: "open", (2, 9): "won't open"})
 clip("gridclue_s37", 1, (420, 90), box=ALL, caption="wall door: squares 1, 3, 4, 6 and 8 on, the others off")
 
 # The stone slots take a stone a click while they wait (frames 1 to 3), then open on the knight's head.

@@ -24,11 +24,11 @@ inventory("inventorycopy39_6384", objects("inventoryobjects38_s38", {
     "objectbullets": icon("objectbullets_6397", 19, caption="bullets", states=bullets(16, 19)),
 }, counter("objectminimonkeycopy39_6399"), slot=narrow_slots))
 
-arrows({"arrowdirectionarmy01_6268": "go this way", "arrowdirectionarmy02_6267": "go this way",
-        "arrowdirectionarmy03_6296": "go this way", "arrowdirectionarmy04_6295": "go this way",
-        "arrowdirectionarmy05_6288": "go this way", "arrowdirectioncastle04bcopy_6225": "through the gate",
-        "arrowdirectionarmybase06_6294": "through the barn", "arrowdirectionarmy07_6346": "past the guard",
-        "arrowdirectionarmybase04_6278": "down the hole"})
+arrows({"arrowdirectionarmy01_6268": "to the crane", "arrowdirectionarmy02_6267": "to the tree",
+        "arrowdirectionarmy03_6296": "to the flag pole", "arrowdirectionarmy04_6295": "to the tent",
+        "arrowdirectionarmy05_6288": "to the snow pile", "arrowdirectioncastle04bcopy_6225": "through the gate",
+        "arrowdirectionarmybase06_6294": "through the barn to the jeep",
+        "arrowdirectionarmy07_6346": "past the guard to the cabin", "arrowdirectionarmybase04_6278": "down the hole"})
 
 pickups({"sandbags_6279": "sandbag", "beretpickup_6347": "beret", "carjackpickp_6322": "car jack",
          "explosivespickup_6212": "explosives", "flagpickup_6333": "flag", "foodpickup_6302": "food",
@@ -41,7 +41,8 @@ BULLET = "bulletpickup_6219"
 # Targets: each takes its item on frame 1 and opens on what it holds.
 clip("craneall_6207", 34, (260, 300), [hit(), place("explosives", "explosivespickup_6212", (20, 230), frames=34),
                                        place("bullet", BULLET, (180, 230), frames=34)],
-     labels={"unlock": 10}, box=ALL, caption="crane", states={1: "empty hook", 34: "sandbag hung"})
+     labels={"unlock": 10}, box=ALL, caption="crane",
+     states={1: "empty hook", 34: "sandbag hung", (2, 8): "nothing happens"})
 clip("barndoor_6289", 42, (240, 330), [hit(), place("direction2", "arrowdirectionarmybase06_6294", (85, 80), frames=42),
                                        place("bullet", BULLET, (20, 260), frames=42)],
      labels={"unlock": 10}, box=ALL, caption="barn door", states={1: "shut", 42: "blown open"})
@@ -57,13 +58,13 @@ clip("jeep_6306", 52, (320, 180), [hit(frames=(1, 15)), place("bullet1", BULLET,
      labels={"unlock": 13}, box=ALL, caption="jeep", states={1: "flat", 15: "jack fitted", 52: "jacked up"})
 clip("cabinet_6335", 19, (220, 250), [hit(), place("bullet1", BULLET, (20, 20), frames=19),
                                       place("bullet2", BULLET, (140, 20), frames=19)],
-     labels={"unlock": 10}, box=ALL, caption="cabinet", states={1: "locked", 19: "open"})
+     labels={"unlock": 10}, box=ALL, caption="cabinet", states={1: "locked", 19: "open", (2, 8): "won't open"})
 
 # The flag pole: the flag holder waits for the flag, the pole button raises it further once it is up.
 clip("flaghold_6286", 2, (80, 60), [hit()], box=ALL, caption="flag holder", states={1: "empty", 2: "flag on"})
 clip("buttonflag_6285", 1, (80, 40), [hit()], box=ALL, caption="raise flag")
 clip("flagall_6281", 101, (160, 420), [
-    place("flaghold", "flaghold_6286", (40, 340), frames=(1, 101), keys={50: (40, 200), 101: (40, 10)}),
+    place("flaghold", "flaghold_6286", (40, 340), frames=(1, 101), keys={50: (40, 200), 101: (40, 30)}),
     place("button", "buttonflag_6285", (40, 290), frames=(50, 51))],
     box=ALL, caption="flag pole", states={1: "flag down", 50: "flag half up", 51: "ready", 101: "flag up"})
 
@@ -75,7 +76,7 @@ clip("soldierallscene_6339", 79, (140, 300),
 clip("soldierinbed2show_6328", 28, (220, 140))
 clip("soldierbedall_6325", 3, (220, 140), [place(None, "soldierinbed2show_6328", (0, 0, 220, 140), frames=2), hit(),
                                            place("bullet", "bulletpickup2_6330", (140, 40), frames=3)],
-     box=ALL, caption="soldier in bed", states={1: "hungry", 3: "fed"})
+     box=ALL, caption="soldier in bed", states={1: "hungry", 3: "fed", 2: "says no"})
 clip("tent_s38", 1, (260, 200), [place("soldierbed", "soldierbedall_6325", (20, 40))], box=ALL, caption="tent")
 clip("soldierflagstand_6297", 66, (140, 260), [hit(), place("food", "foodpickup_6302", (40, 180), frames=66)],
      box=ALL, caption="flag soldier", states={1: "at ease", 2: "waiting for the flag", 66: "saluted"})
@@ -87,7 +88,8 @@ clip("keypadbuty_6224", 1, (60, 60), [hit()], box=ALL, caption="keypad")
 clip("gateall_6222", 87, (300, 320), [hit((0, 0, 200, 320), frames=(1, 15)),
                                       place("keypad", "keypadbuty_6224", (220, 120), frames=(1, 15)),
                                       place("direction2", "arrowdirectioncastle04bcopy_6225", (110, 110), frames=87)],
-     labels={"unlock": 16}, box=(1, 86), shapes=[(87, (0, 0, 30, 320))], caption="gate", states={1: "shut", 87: "open"})
+     labels={"unlock": 16}, box=(1, 86), shapes=[(87, (0, 0, 30, 320))], caption="gate",
+     states={1: "shut", 87: "open", (2, 14): "won't open"})
 clip("closet_6313", 9, (220, 320), [hit(), place("bullet1", BULLET, (20, 240), frames=9),
                                     place("bullet2", BULLET, (140, 240), frames=9)],
      labels={"unlock": 2}, box=ALL, caption="closet", states={1: "locked", 9: "open"})
@@ -123,7 +125,7 @@ def dials(symbols, positions, press, at, step, caption):
 
 
 def check(symbol):
-    clip(symbol, 6, (160, 70), [hit()], box=ALL, caption="check")
+    clip(symbol, 6, (160, 70), [hit()], box=ALL, caption="check", states={2: "pressed", (3, 6): "wrong code"})
     return symbol
 
 
@@ -165,7 +167,7 @@ MONKEY = "tinymonkeyallscene2copy4_1996"
 
 rooms("scene38holder_s38", 8, [
     # army01 (frame 2): the gate with its keypad, the crane and the sandbag.
-    in_room(1, [place("gateclue", "gateclue_s38", (150, 20)),
+    in_room(1, [place("gateclue", "gateclue_s38", (250, 20)),
                 place("crane", "craneall_6207", (150, 100)),
                 place("sandbag", "sandbags_6279", (440, 450)),
                 place("gate", "gateall_6222", (520, 80)),

@@ -24,9 +24,9 @@ inventory("inventorycopy40_6599", objects("inventoryobjects39_s39", {
     "objecthay": icon("objecthay_6617", caption="hay"),
 }, counter("objectminimonkeycopy40_6614"), slot=narrow_slots))
 
-arrows({"arrowdirectionthanks01_6510": "go this way", "arrowdirectionthanks02_6489": "go this way",
-        "arrowdirectionthanks04_6511": "go this way", "arrowdirectionthanks04_6560": "go this way",
-        "arrowdirectionthanks06_6461": "climb up", "arrowdirectionthanks07_6548": "into the hut"})
+arrows({"arrowdirectionthanks01_6510": "to the turkey", "arrowdirectionthanks02_6489": "to the hat man",
+        "arrowdirectionthanks04_6511": "to the peg tree", "arrowdirectionthanks04_6560": "down to the hut door",
+        "arrowdirectionthanks06_6461": "climb up to the hut door", "arrowdirectionthanks07_6548": "into the hut"})
 
 pickups({"pegpickup_6538": "peg 1", "pegpickup2_6543": "peg 2", "pegpickup03_6545": "peg 3",
          "cottonballpickup_6486": "cotton ball", "forkpickup_6534": "pitchfork", "leafpickup_6464": "leaf"})
@@ -48,14 +48,14 @@ clip("foxallscene_6491", 3, (200, 160), [hit(), place("bag", "foxbag_s39", (110,
 clip("hatdudeallshow_6529", 33, (180, 300))
 clip("hatdudeallscene_6520", 27, (180, 300), [place(None, "hatdudeallshow_6529", (0, 0, 180, 300), frames=2), hit(),
                                               place("fork", "forkpickup_6534", (60, 230), frames=27)],
-     box=ALL, caption="hat man", states={1: "wants ten leaves", 27: "paid"})
+     box=ALL, caption="hat man", states={1: "wants ten leaves", 27: "paid", 2: "says no"})
 clip("turkeyscene_6550", 3, (200, 240), [hit()], box=ALL, caption="turkey", states={1: "hungry", 3: "fed"})
 
 # The key door holds the hay pile, which the pitchfork empties into the hay icon.
 clip("move_6515", 44, (160, 120), [hit()], labels={"gethay": 14}, box=ALL, caption="hay pile",
-     states={1: "piled", 44: "forked"})
+     states={1: "piled", 44: "forked", (2, 12): "too heavy"})
 clip("doorgcopy_6512", 23, (220, 320), [hit(), place("haypile", "move_6515", (30, 170), frames=23)],
-     labels={"unlock": 10}, box=ALL, caption="key door", states={1: "locked", 23: "open"})
+     labels={"unlock": 10}, box=ALL, caption="key door", states={1: "locked", 23: "open", (2, 8): "won't open"})
 
 # The view openers: clickable while closed only, so an open one never opens its view again.
 clip("hutdoor_6546", 13, (240, 320), [hit(), place("direction2", "arrowdirectionthanks07_6548", (85, 110), frames=13)],
@@ -84,7 +84,7 @@ def dials(symbols, positions, press, at, step):
 
 for symbol in ["squaregreenspace_6629", "squarecratespaceturkey_6652"]:
     clip(symbol, 8, (160, 70), [place("button", "checklook_s39", (0, 0, 40, 40), frames=(1, 8)), hit()], box=ALL,
-         caption="check")
+         caption="check", states={2: "pressed", (3, 8): "wrong code"})
 clip("puzzleontree_6624", 1, (960, 540), [
     dials(["turkeybuttonall01_6632", "turkeybuttonall02_6643", "turkeybuttonall03_6644", "turkeybuttonall04_6645",
            "turkeybuttonall05_6646", "turkeybuttonall06_6647", "turkeybuttonall07_6648", "turkeybuttonall08_6649",

@@ -23,10 +23,12 @@ inventory("inventorycopy41_6797", objects("inventoryobjects40_s40", {
     "objectlightbulb": icon("objectlightbulb2_6805", caption="light bulb"),
 }, counter("objectminimonkeycopy41_437"), slot=narrow_slots))
 
-arrows({"arrowdirectionlight01_6715": "go this way", "arrowdirectionlight02c_6718": "go this way",
-        "arrowdirectionlight03_6717": "go this way", "arrowdirectionlight04f_6731": "go this way",
-        "arrowdirectionlight05_6730": "go this way", "arrowdirectionlight02b_6703": "row across",
-        "arrowdirectionlight03b_6721": "into the lighthouse", "arrowdirectionlight06_6732": "up the stairs"})
+arrows({"arrowdirectionlight01_6715": "to the boat", "arrowdirectionlight02c_6718": "to the kid",
+        "arrowdirectionlight03_6717": "to the lighthouse door",
+        "arrowdirectionlight04f_6731": "down to the lighthouse man",
+        "arrowdirectionlight05_6730": "to the wall door", "arrowdirectionlight02b_6703": "row across to the kid",
+        "arrowdirectionlight03b_6721": "into the lighthouse",
+        "arrowdirectionlight06_6732": "up the stairs to the lamp"})
 
 pickups({"oarpickup_6692": "oar", "musselpickup_6750": "mussel", "keygpickup_6747": "chest key",
          "lightbulbpickup_6725": "light bulb", "telescopepickup_6729": "telescope", "shellpickup_6669": "shell",
@@ -39,9 +41,10 @@ NESTED_SHELL = "shellpickup2_6688"
 clip("sandhole_6707", 45, (220, 140), [hit(), place("key", "keypickup2copy_5950", (20, 70), frames=45),
                                        place("shell1", NESTED_SHELL, (90, 70), frames=45),
                                        place("shell2", NESTED_SHELL, (150, 70), frames=45)],
-     labels={"unlock": 10}, box=ALL, caption="sand hole", states={1: "filled", 45: "dug out"})
+     labels={"unlock": 10}, box=ALL, caption="sand hole",
+     states={1: "filled", 45: "dug out", (2, 8): "nothing happens"})
 clip("chesrscene_6722", 21, (200, 140), [hit(), place("lightbulb", "lightbulbpickup_6725", (70, 60), frames=21)],
-     labels={"unlock": 10}, box=ALL, caption="chest", states={1: "locked", 21: "open"})
+     labels={"unlock": 10}, box=ALL, caption="chest", states={1: "locked", 21: "open", (2, 8): "won't open"})
 # The boat: unlocked on frame 19, a further click pushes it into the water, and afloat it shows its way
 # across. Its hit area ends on the unlocked frame, so the boat afloat takes no more clicks.
 clip("boatall2water_6706", 15, (300, 200))
@@ -51,15 +54,15 @@ clip("boatallscene_6694", 21, (300, 200), [hit(frames=(1, 19)),
      labels={"unlock": 10, "stop": 21}, box=ALL, caption="boat",
      states={1: "locked", 19: "unlocked", 20: "pushed", 21: "afloat"})
 clip("lightg_6733", 13, (200, 240), [hit()], labels={"unlock": 13}, box=ALL, caption="lamp",
-     states={1: "dark", 13: "lit"})
+     states={1: "dark", 13: "lit", (2, 9): "nothing happens"})
 
 # The characters: the seagull refuses with its scream; the kid and the lighthouse man wait again.
 clip("seagullallscream_6791", 28, (180, 160))
 clip("seagullscsne_6783", 56, (180, 160), [place(None, "seagullallscream_6791", (0, 0, 180, 160), frames=2), hit(),
-                                           place("shell1", NESTED_SHELL, (10, 100), frames=56),
-                                           place("shell2", NESTED_SHELL, (70, 100), frames=56),
-                                           place("shell3", NESTED_SHELL, (130, 100), frames=56)],
-     box=ALL, caption="seagull", states={1: "hungry", 56: "fed"})
+                                           place("shell1", NESTED_SHELL, (10, 60), frames=56),
+                                           place("shell2", NESTED_SHELL, (70, 60), frames=56),
+                                           place("shell3", NESTED_SHELL, (130, 60), frames=56)],
+     box=ALL, caption="seagull", states={1: "hungry", 56: "fed", 2: "says no"})
 clip("kidallscene_6736", 44, (140, 240), [hit(), place("chestkey", "keygpickup_6747", (40, 170), frames=44)],
      box=ALL, caption="kid", states={1: "wants twenty shells", 44: "paid"})
 # The lighthouse man stands in front of the stairs; sent off, he steps aside.
@@ -84,7 +87,7 @@ for name, symbols in [("circle", CIRCLES), ("peace dial", PEACE)]:
         clip(symbol, 4, (110, 110), [hit(frames=(1, 4))], box=ALL, caption="%s %d" % (name, k),
              states={f: str(f) for f in range(1, 5)})
 for symbol in ["squaredoor_6816", "squaredoorwall2_6829"]:
-    clip(symbol, 8, (160, 70), [hit()], box=ALL, caption="check")
+    clip(symbol, 8, (160, 70), [hit()], box=ALL, caption="check", states={2: "pressed", (3, 8): "wrong code"})
 clip("puzzleondoor_6811", 1, (960, 540), [
     [place("circle%d" % k, symbol, (60 + 170 * (k - 1), 170)) for k, symbol in enumerate(CIRCLES, 1)],
     place("check", "squaredoor_6816", (400, 380)),

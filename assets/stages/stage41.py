@@ -20,10 +20,12 @@ inventory("inventorycopy42_7004", objects("inventoryobjects41_s41", {
 
 for symbol, caption in [("stickpickup_6986", "stick"), ("woodpickup_6984", "wood")]:
     pickup(symbol, caption=caption)
-for symbol in ["arrowdirectionwater1_6851", "arrowdirectionwater1b_6853", "arrowdirectionwater2_6848",
-               "arrowdirectionwater2b_6899", "arrowdirectionwater4_6852", "arrowdirectionwater3_6937",
-               "arrowdirectionwater3b_6981", "arrowdirectionwater5_6928"]:
-    arrow(symbol, caption="go this way")
+arrows({
+    "arrowdirectionwater1_6851": "to the tribe member", "arrowdirectionwater1b_6853": "back to the tribe member",
+    "arrowdirectionwater2_6848": "to the pirate", "arrowdirectionwater2b_6899": "back to the pirate",
+    "arrowdirectionwater4_6852": "to the gate", "arrowdirectionwater3_6937": "back to the tomb door",
+    "arrowdirectionwater3b_6981": "to the tomb door", "arrowdirectionwater5_6928": "into the tomb"
+})
 MONKEY = "tinymonkeyallscene2copy4_1996"
 NESTED_MONKEY = "tinymonkeyallscene_2copy12_2042"
 
@@ -43,7 +45,7 @@ clip("chest_6982", 27, (200, 140),
       place("tinymonkey", NESTED_MONKEY, (150, 10), frames=27)],
      labels={"unlock": 12}, box=ALL, caption="chest", states={1: "locked", 27: "open"})
 clip("fire_6929", 36, (160, 160), [hit()], labels={"unlock": 15}, box=ALL, caption="fire",
-     states={1: "burning", 36: "burnt the wood"})
+     states={1: "burning", 36: "burnt the wood", (2, 10): "nothing happens"})
 clip("pirateallscene_6876", 3, (200, 280),
      [hit(), place("sword", "swordpickup_4732", (40, 200), frames=3),
       place("tinymonkey", NESTED_MONKEY, (140, 20), frames=3)],
@@ -51,7 +53,7 @@ clip("pirateallscene_6876", 3, (200, 280),
 
 # Water 3: the gate to the tomb, opened with the stick.
 clip("gate_6978", 25, (220, 320), [hit(), place("direction2", "arrowdirectionwater3b_6981", (75, 120), frames=25)],
-     labels={"unlock": 25}, box=ALL, caption="gate", states={1: "shut", 25: "open"})
+     labels={"unlock": 25}, box=ALL, caption="gate", states={1: "shut", 25: "open", (2, 19): "won't open"})
 
 # Water 4: the tomb door, overgrown until the sword cuts it free; its click then opens the circle lock.
 # On its overgrown frame the overgrowth takes the click and plays the door on into its sword test; it
@@ -61,7 +63,7 @@ clip("doorintomb_6900", 47, (220, 320),
      [place("overgrowth", "overgrowth_s41", (0, 0, 220, 320), frames=1), hit(frames=25),
       place("direction2", "arrowdirectionwater5_6928", (75, 120), frames=47)],
      labels={"start": 10, "unlock": 34}, box=ALL, caption="tomb door",
-     states={25: "cut free", 47: "open"})
+     states={25: "cut free", 47: "open", (2, 8): "won't open"})
 
 # Water 5 (dark) and water 6 (lit): the fire light; the statue door with the mask.
 clip("firelightall_6944", 1, (160, 160), [hit()], box=ALL, caption="fire light")
@@ -75,8 +77,8 @@ circles = ["circle01press_7041", "circle02press_7044", "circle03press_7045", "ci
            "circle05press_7047", "circle06press_7048"]
 for symbol in circles:
     clip(symbol, 4, (110, 110), [hit(frames=(1, 4))], box=ALL, caption="lock circle", states=CIRCLE)
-clip("squarewaterdoor_7038", 5, (160, 70), [place("playnowbutton", "viewcheck_s25", (0, 0, 160, 70), frames=(1, 5))],
-     box=ALL)
+clip("squarewaterdoor_7038", 5, (160, 70), [hit(frames=(1, 5))], box=ALL, caption="check",
+     states={2: "pressed", (3, 5): "wrong code"})
 clip("puzzleondoorwater_7033", 1, (960, 540), [
     [place("circle%d" % (k + 1), symbol, (120 + 125 * k, 160)) for k, symbol in enumerate(circles)],
     place("check", "squarewaterdoor_7038", (400, 380)),
@@ -86,8 +88,8 @@ clip("puzzleondoorwater_7033", 1, (960, 540), [
 idols = ["idolbutton01_7051", "idolbutton02_7054", "idolbutton03_7055", "idolbutton04_7056"]
 for symbol in idols:
     clip(symbol, 6, (120, 160), [hit(frames=(1, 6))], box=ALL, caption="idol", states=IDOL)
-clip("squarewaterdooridol_7050", 5, (160, 70),
-     [place("playnowbutton", "viewcheck_s25", (0, 0, 160, 70), frames=(1, 5))], box=ALL)
+clip("squarewaterdooridol_7050", 5, (160, 70), [hit(frames=(1, 5))], box=ALL, caption="check",
+     states={2: "pressed", (3, 5): "wrong code"})
 clip("puzzleondoorwateridol_7049", 1, (960, 540), [
     [place("idol%d" % (k + 1), symbol, (180 + 160 * k, 140)) for k, symbol in enumerate(idols)],
     place("check", "squarewaterdooridol_7050", (400, 380)),

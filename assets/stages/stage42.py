@@ -29,10 +29,12 @@ for symbol, caption in [("skatespickup_7089", "skates"), ("scarfpickup_7171", "s
                         ("starpickup_7223", "star"), ("lightpickup_7070", "light"),
                         ("snowflakepickup_7064", "snowflake")]:
     pickup(symbol, caption=caption)
-for symbol in ["arrowdirectionsanta1_7077", "arrowdirectionsanta3_7072", "arrowdirectionsanta4b_7170",
-               "arrowdirectionsanta5_7092", "arrowdirectionsanta4bb_7086", "arrowdirectionsanta6_7124",
-               "arrowdirectionsanta7_7158", "arrowdirectionsanta9_7215"]:
-    arrow(symbol, caption="go this way")
+arrows({
+    "arrowdirectionsanta1_7077": "to the skater kid", "arrowdirectionsanta3_7072": "to the man with the scarf",
+    "arrowdirectionsanta4b_7170": "to the ice box", "arrowdirectionsanta5_7092": "to the devil",
+    "arrowdirectionsanta4bb_7086": "to the ice castle door", "arrowdirectionsanta6_7124": "to the devil door",
+    "arrowdirectionsanta7_7158": "to the ice queen", "arrowdirectionsanta9_7215": "to the Christmas tree"
+})
 for symbol in ["tinymonkeyallscene2copy18_7241", "tinymonkeyallscene7copy2_7258", "tinymonkeyallscene_2bb_7137",
                "tinymonkeyallscene_2bcopy5_7141", "tinymonkeyallscene_2copy39_7104"]:
     tiny_monkey(symbol)
@@ -79,8 +81,8 @@ clip("snowmove_7067", 11, (220, 140),
 clip("bdudeall2show_7102", 38, (180, 260))
 clip("bdudeallscene_7094", 51, (180, 260),
      [place(None, "bdudeall2show_7102", frames=2), hit(),
-      place("light1", LIGHT, (20, 200), frames=51), place("light2", LIGHT, (70, 200), frames=51),
-      place("light3", LIGHT, (120, 200), frames=51)],
+      place("light1", LIGHT, (20, 160), frames=51), place("light2", LIGHT, (70, 160), frames=51),
+      place("light3", LIGHT, (120, 160), frames=51)],
      box=ALL, caption="man who wants a scarf", states={1: "waiting", 2: "no scarf", 51: "warm"})
 clip("treemove3_7074", 14, (220, 180),
      [hit(), place("light1", LIGHT, (20, 120), frames=14), place("light2", LIGHT, (80, 120), frames=14),
@@ -89,9 +91,9 @@ clip("treemove3_7074", 14, (220, 180),
 
 # Santa 4: the devil and the yak.
 character("devilallscene_7172", 62, "devil", "happy",
-          [("light1", LIGHT, (20, 200)), ("light2", LIGHT, (70, 200)), ("light3", LIGHT, (120, 200))])
+          [("light1", LIGHT, (20, 160)), ("light2", LIGHT, (70, 160)), ("light3", LIGHT, (120, 160))])
 character("yakscene_7185", 3, "yak", "fed",
-          [("light1", LIGHT, (20, 200)), ("light2", LIGHT, (70, 200)), ("light3", LIGHT, (120, 200))])
+          [("light1", LIGHT, (20, 160)), ("light2", LIGHT, (70, 160)), ("light3", LIGHT, (120, 160))])
 
 # Santa 4b: the ice castle door and its six symbol buttons.
 for symbol in ["buttoncode_7164", "buttoncode2_7162", "buttoncode3_7159", "buttoncode4_7161", "buttoncode5_7163",
@@ -99,7 +101,7 @@ for symbol in ["buttoncode_7164", "buttoncode2_7162", "buttoncode3_7159", "butto
     clip(symbol, 4, (90, 90), [place("buttong", "buttg_1702", (0, 0, 90, 90), frames=(1, 4)), hit(frames=(1, 4))],
          box=ALL, caption="symbol button", states=SYMBOL)
 clip("icedoorcastle_7166", 30, (220, 320), [hit(), place("direction2", "arrowdirectionsanta7_7158", (75, 120), frames=30)],
-     labels={"unlock": 13}, box=ALL, caption="ice castle door", states={1: "locked", 30: "open"})
+     labels={"unlock": 13}, box=ALL, caption="ice castle door", states={1: "locked", 30: "open", (2, 11): "won't open"})
 
 # Santa 5: the devil door to santa 3, the side door over the key.
 opener("helldoor_7138", 26, "devil door", [("direction2", "arrowdirectionsanta4b_7170", (70, 120))], {"unlock": 10})
@@ -114,14 +116,14 @@ opener("boxice_7087", 27, "ice box",
 # The chain lies under the cage's tap area, which says whether the cage is down or up.
 clip("chain_s42", 20, (40, 200), box=ALL, caption="chain")
 clip("cageall_7125", 70, (200, 300),
-     [place("chain", "chain_s42", (80, 0, 40, 100), frames=(1, 70)), hit(),
+     [place("chain", "chain_s42", (150, 0, 40, 100), frames=(1, 70)), hit(),
       place("light1", LIGHT, (30, 220), frames=70), place("light2", LIGHT, (110, 220), frames=70)],
      labels={"up": 13}, box=ALL, caption="cage", states={1: "down", 70: "up"})
 
 # Santa 6: the ice queen, the chest with the star.
-character("icequeenscene_7197", 62, "ice queen", "happy", [("light1", LIGHT, (20, 200)), ("light2", LIGHT, (70, 200))])
+character("icequeenscene_7197", 62, "ice queen", "happy", [("light1", LIGHT, (20, 160)), ("light2", LIGHT, (70, 160))])
 clip("chesrscene_7220", 21, (200, 140), [hit(), place("star", "starpickup_7223", (70, 40), frames=21)],
-     labels={"unlock": 10}, box=ALL, caption="chest", states={1: "locked", 21: "open"})
+     labels={"unlock": 10}, box=ALL, caption="chest", states={1: "locked", 21: "open", (2, 8): "won't open"})
 
 # Santa 7: the tree decorator, the tree and its lights.
 character("russianall_7224", 62, "tree decorator", "happy")
@@ -141,20 +143,21 @@ cliffs = ["circle01press_7369", "circle02press_7371", "circle03press_7372"]
 for symbol in cliffs:
     clip(symbol, 6, (120, 120), [hit(frames=(1, 6))], box=ALL, caption="cliff circle", states=CLIFF)
 for symbol in ["squaresantatick_7345", "squaresantatickgrey_7355", "squaresantatickgrey2_7367"]:
-    clip(symbol, 5, (160, 70), [place("playnowbutton", "viewcheck_s25", (0, 0, 160, 70), frames=(1, 5))], box=ALL)
+    clip(symbol, 5, (160, 70), [hit(frames=(1, 5))], box=ALL, caption="check",
+         states={2: "pressed", (3, 5): "wrong code"})
 clip("crossart_s42", 1, (80, 80), box=ALL)
 clip("puzzlesanta1_7340", 1, (960, 540), [
     [place("santa%d" % (k + 1), symbol, (180 + 160 * k, 160)) for k, symbol in enumerate(santas)],
     place("check", "squaresantatick_7345", (400, 380)),
-    place("crossbutton", "crossart_s42", (860, 20, 80, 80)),
-    place("playnowbutton", "viewclose_s25", (860, 20, 80, 80))], box=ALL, caption="ice box lock")
+    place("crossbutton", "crossart_s42", (860, 50, 80, 80)),
+    place("playnowbutton", "viewclose_s25", (860, 50, 80, 80))], box=ALL, caption="ice box lock")
 clip("puzzlesanta2_7354", 2, (960, 540), [
     [place("devil%d" % (k + 1), symbol, (240 + 180 * k, 160), frames=1) for k, symbol in enumerate(devils)],
     place("check", "squaresantatickgrey_7355", (400, 380), frames=1),
     [place("cliff%d" % (k + 1), symbol, (240 + 180 * k, 160), frames=2) for k, symbol in enumerate(cliffs)],
     place("check", "squaresantatickgrey2_7367", (400, 380), frames=2),
-    place("crossbutton", "crossart_s42", (860, 20, 80, 80), frames=(1, 2)),
-    place("playnowbutton", "viewclose_s25", (860, 20, 80, 80), frames=(1, 2))], box=ALL, caption="circle lock")
+    place("crossbutton", "crossart_s42", (860, 50, 80, 80), frames=(1, 2)),
+    place("playnowbutton", "viewclose_s25", (860, 50, 80, 80), frames=(1, 2))], box=ALL, caption="circle lock")
 
 rooms("scene42holder_s42", 8, [
     # Santa 1 (frame 2): the first room.

@@ -28,9 +28,11 @@ inventory("inventorycopy44_7578", objects("inventoryobjects43_s43", {
 pickups({"keypickup2copy2_7538": "second key", "matchpickup_7536": "match", "hatpickupcopy_7572": "hat",
          "gearpickup_7465": "gear", "chocolatepickup_7488": "chocolate", "cookiecutterpickup_7492": "cookie cutter",
          "candycanepickup1__7495": "candy cane", "candycanepickup2__7412": "candy cane"})
-arrows({symbol: "go this way" for symbol in [
-    "arrowdirectionsanta1copy_7414", "arrowdirectionsanta3copy_7407", "arrowdirectionsanta6copy_7419",
-    "arrowdirectionsanta8copy_7420", "arrowdirectionsanta2_7404", "arrowdirectionsanta4_7418"]})
+arrows({
+    "arrowdirectionsanta1copy_7414": "to the balloon elf", "arrowdirectionsanta3copy_7407": "to the gearbox",
+    "arrowdirectionsanta6copy_7419": "to the stove", "arrowdirectionsanta8copy_7420": "to the back wall",
+    "arrowdirectionsanta2_7404": "behind Santa's door", "arrowdirectionsanta4_7418": "behind door 2"
+})
 KEY = "keypickup5copy3_6945"        # a key pickup lying in a room
 LEVER = "leverpickupcopy_2944"      # a lever pickup one level inside a room object
 MONKEY = "tinymonkeyallscene2copy4_1996"
@@ -59,11 +61,11 @@ clip("tallelfall_7499", 21, (200, 300),
      states={1: "waiting", 2: "wants a light", 21: "stepped aside"})
 clip("girlelfall_7511", 40, (180, 300),
      [place(None, "girlelfshow_s43", (0, 0, 180, 300), frames=2), hit(),
-      place("cane1", NESTED_CANE, (10, 240), frames=40), place("cane2", NESTED_CANE, (100, 240), frames=40)],
+      place("cane1", NESTED_CANE, (10, 200), frames=40), place("cane2", NESTED_CANE, (100, 200), frames=40)],
      box=ALL, caption="girl elf", states={1: "waiting", 2: "wants a hat", 40: "happy"})
 clip("fatelfall_7523", 64, (200, 320),
      [place(None, "elfallshow_7531", (0, 0, 200, 320), frames=2), hit(),
-      place("lever", LEVER, (70, 250), frames=64)],
+      place("lever", LEVER, (70, 200), frames=64)],
      box=ALL, caption="stout elf", states={1: "waiting", 2: "wants a sweet", 64: "happy"})
 
 # The doors, the chair and the carpet.
@@ -74,8 +76,8 @@ clip("door2all_7415", 23, (200, 340),
      [hit(), place("direction2", "arrowdirectionsanta4_7418", (65, 120), frames=23)],
      labels={"unlock": 11}, box=ALL, caption="door 2", states={1: "locked", 23: "open"})
 clip("chairall_7496", 21, (160, 160),
-     [hit(), place("cane1", NESTED_CANE, (10, 100), frames=21), place("cane2", NESTED_CANE, (90, 100), frames=21),
-      place("tinymonkey", NESTED_MONKEY, (55, 10), frames=21)],
+     [hit(), place("cane1", NESTED_CANE, (10, 82), frames=21), place("cane2", NESTED_CANE, (90, 82), frames=21),
+      place("tinymonkey", NESTED_MONKEY, (55, 30), frames=21)],
      labels={"unlock": 10}, box=ALL, caption="chair", states={1: "whole", 21: "cut open"})
 clip("carpetmove_7476", 16, (260, 130),
      [hit(), place("cane", NESTED_CANE, (20, 70), frames=16), place("tinymonkey", NESTED_MONKEY, (200, 70), frames=16)],
@@ -94,12 +96,13 @@ clip("stove_s43", 20, (160, 200), box=ALL, caption="stove", states={1: "cold", 2
 
 # The gear and lever machine: the gearbox's socket takes the gear; its lever slot takes the lever, whose
 # mounted lever, pulled with the gear in, starts the train.
-clip("leverplay_7423", 14, (60, 120), [hit()], box=ALL, caption="lever", states={1: "up", 8: "pulled"})
+clip("leverplay_7423", 14, (60, 120), [hit()], box=ALL, caption="lever",
+     states={1: "up", 8: "pulled", (2, 7): "pulled", (9, 13): "springs back"})
 clip("leverallcopy2_7422", 18, (110, 160), [hit(), place("pull", "leverplay_7423", (25, 20), frames=18)],
      labels={"unlock": 18}, box=ALL, caption="lever slot", states={1: "empty", 18: "lever fitted"})
 clip("gearbox_7421", 2, (280, 200),
      [hit((0, 0, 140, 200)), place("leverslot", "leverallcopy2_7422", (160, 20), frames=(1, 2))],
-     box=ALL, caption="gearbox", states={1: "no gear", 2: "gear in"})
+     box=ALL, shapes=[((1, 2), (0, 0, 140, 200))], caption="gearbox", states={1: "no gear", 2: "gear in"})
 # Says what the lever needs before it starts the train.
 clip("gearclue_s43", 1, (260, 50), box=ALL, caption="the lever starts the train with the gear in")
 clip("trainallcopy_7428", 177, (340, 140), labels={"loop": 100}, box=ALL, caption="train",
@@ -122,7 +125,8 @@ balls = ["ballcolor_7615", "ballcolor2_7618", "ballcolor3_7619", "ballcolor4_762
          "ballcolor6_7622"]
 for symbol in balls:
     clip(symbol, 4, (100, 100), [hit(frames=(1, 4))], box=ALL, caption="ball", states=COLOURS)
-clip("squaresantatickred_7612", 8, (160, 70), [hit()], box=ALL, caption="check")
+clip("squaresantatickred_7612", 8, (160, 70), [hit()], box=ALL, caption="check",
+     states={2: "pressed", (3, 8): "wrong code"})
 clip("puzzlesanta6_7607", 1, (960, 540), [
     [place("ball%d" % (k + 1), symbol, (130 + 120 * k, 170)) for k, symbol in enumerate(balls)],
     place("check", "squaresantatickred_7612", (400, 360)),

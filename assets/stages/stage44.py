@@ -23,9 +23,11 @@ inventory("inventorycopy45_7784", objects("inventoryobjects44_s44", {
 pickups({"plungerpickup_7715": "plunger", "wrenchpickup_7671": "wrench", "remotepickup_7710": "remote",
          "cordpickup_7762": "cord", "gingerbreadmanpickup_7746": "gingerbread man",
          "gingerbreadmanpickup2_7639": "gingerbread man"})
-arrows({symbol: "go this way" for symbol in [
-    "arrowdirectionxmas1_7702", "arrowdirectionxmas2_7707", "arrowdirectionxmas3_7706", "arrowdirectionxmas4_7717",
-    "arrowdirectionsanta2copy_7646"]})
+arrows({
+    "arrowdirectionxmas1_7702": "out into the snow", "arrowdirectionxmas2_7707": "to the hall",
+    "arrowdirectionxmas3_7706": "to the living room", "arrowdirectionxmas4_7717": "to the kitchen",
+    "arrowdirectionsanta2copy_7646": "back to the hall"
+})
 KEY = "keypickup2copy_5950"        # a key pickup one level inside a room object
 KNOB = "knobpickup_4440"           # a knob pickup one level inside a room object
 MONKEY = "tinymonkeyallscene2copy4_1996"
@@ -44,7 +46,7 @@ clip("letterbo_7649", 10, (160, 160),
      [hit(), place("key", KEY, (20, 90), frames=10), place("tinymonkey", NESTED_MONKEY, (100, 20), frames=10)],
      box=ALL, caption="letterbox", states={1: "shut", 10: "open"})
 clip("bushallg_7636", 17, (200, 200),
-     [hit(), place("knob", KNOB, (20, 140), frames=17), place("tinymonkey", NESTED_MONKEY, (130, 20), frames=17)],
+     [hit(), place("knob", KNOB, (20, 110), frames=17), place("tinymonkey", NESTED_MONKEY, (130, 20), frames=17)],
      labels={"open": 7}, box=ALL, caption="bush", states={1: "tangled", 17: "parted"})
 clip("bdudeallshow_7665", 36, (160, 300))
 clip("bdudeall_7655", 3, (160, 300), [place(None, "bdudeallshow_7665", (0, 0, 160, 300), frames=2), hit()],
@@ -60,7 +62,7 @@ clip("cabinetcopy_7669", 10, (200, 240),
 # The living room: the box with its dials, over the remote; the man in the armchair and the TV that shows
 # the keypad's code again; the girl; the closet over the box's code.
 clip("boxall_7708", 10, (160, 120),
-     [hit(), place("remote", "remotepickup_7710", (20, 60), frames=10),
+     [hit(), place("remote", "remotepickup_7710", (20, 40), frames=10),
       place("tinymonkey", NESTED_MONKEY, (100, 10), frames=10)],
      box=ALL, caption="box", states={1: "locked", 10: "open"})
 clip("dudesitinchairshow_7680", 22, (200, 280))
@@ -91,7 +93,7 @@ clip("momallscene_7723", 24, (180, 320),
 # The drain waits on frame 1 for a first tap on its turn control, which drops it in; from "start" it
 # takes the plunger. Its box runs below the turn control, so its state shows beneath it.
 clip("floorthing_7739", 48, (160, 120),
-     [place("turn", "Symbol20_4339", (0, 0, 160, 90), frames=1), hit(frames=15),
+     [place("turn", "Symbol20_4339", (0, 24, 160, 70), frames=1), hit(frames=15),
       place("man", NESTED_MAN, (10, 20), frames=48), place("tinymonkey", NESTED_MONKEY, (90, 20), frames=48)],
      labels={"start": 15, "unlock": 25}, box=ALL, caption="drain",
      states={1: "blocked", 15: "dropped in", 48: "unblocked"})
@@ -104,7 +106,7 @@ clip("doorway_s44", 1, (100, 300), [place("direction", "arrowdirectionsanta2copy
 clip("squarebuttonlarge_7827", 1, (200, 200), [hit()], box=ALL, caption="square", states={1: "yellow"})
 clip("squarebuttonmid_7823", 1, (140, 140), [hit()], box=ALL, caption="square", states={1: "yellow"})
 clip("squarebuttonsmall_7825", 1, (90, 90), [hit()], box=ALL, caption="square", states={1: "yellow"})
-clip("square01_7820", 8, (120, 120), [hit()], box=ALL, caption="square", states={1: "blue"})
+clip("square01_7820", 8, (120, 120), [hit()], box=ALL, caption="square", states={1: "blue", (2, 8): "wrong"})
 clip("starscopy5_7829", 17, (300, 80), box=ALL, caption="wrong")
 PRESSES = {1: "no press", 2: "1 press", 3: "2 presses", 4: "3 presses", 5: "4 presses", 6: "5 presses",
            10: "failed", 23: "solved"}
@@ -117,7 +119,7 @@ clip("squarespuzzle_7819", 36, (900, 420), [
     place("small", "squarebuttonsmall_7825", (500, 155), frames=(1, 36)),
     place("wrong1", "square01_7820", (640, 60), frames=(1, 36)),
     place("wrong2", "square01_7820", (640, 240), frames=(1, 36)),
-    place(None, "starscopy5_7829", (300, 10), frames=(10, 16))],
+    place(None, "starscopy5_7829", (300, 22), frames=(10, 16))],
     labels={"error": 10, "done": 23}, box=ALL, caption="squares", states=PRESSES)
 clip("puzzlexmaspuzzle1_7814", 1, (960, 540), [
     place(None, "squarespuzzle_7819", (20, 60)),

@@ -59,6 +59,11 @@ Behaviour& Behaviour::declares(CodeTest t) {
     return *this;
 }
 
+Behaviour& Behaviour::declares(RoomExit e) {
+    exit = std::move(e);
+    return *this;
+}
+
 Behaviour& Behaviour::declares(ItemShown i) {
     items.push_back(std::move(i));
     return *this;
@@ -76,6 +81,7 @@ Behaviour& Behaviour::merge(const Behaviour& other) {
     for (const auto& r : other.roles) role(r);
     for (const auto& r : other.reaches) reach(r.steps, r.role);
     if (!selection) selection = other.selection;
+    if (!exit) exit = other.exit;
     marks.insert(marks.end(), other.marks.begin(), other.marks.end());
     codeTests.insert(codeTests.end(), other.codeTests.begin(), other.codeTests.end());
     items.insert(items.end(), other.items.begin(), other.items.end());

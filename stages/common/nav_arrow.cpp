@@ -18,6 +18,7 @@ rt::Behaviour navArrow(const StageConventions& s, const NavArrow& params) {
     const Shared<NavArrow> p = share(params);
     rt::Behaviour b;
     reachesContainer(b, p->toContainer);
+    b.declares(rt::RoomExit{.steps = p->toContainer, .frame = p->target, .label = p->targetLabel});
     return b.frame(1, [p, guard = p->guard.value_or(s.guard)](rt::Clip& c) {
         c.stop();
         if (p->soundOnShow && !p->stepSound.empty()) c.playSound(p->stepSound);

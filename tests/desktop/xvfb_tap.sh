@@ -6,7 +6,8 @@
 # stage 1 are those the runner aims at (its --trace). Also: without a display the window fails at once
 # in one line; without a graphics card it draws with the software renderer; a screen left alone (the
 # title, the monkey choice, the hat choice, the stage select, stage 1's first room) costs next to no
-# processor time; a quit event ends the process with status 0.
+# processor time; resting the mouse pointer on a box too small for its words shows them in full beside
+# it; a quit event ends the process with status 0.
 # It waits on what the window says it has done (its test log, app/desktop/test_log.h), never for a
 # while: a tap handled, N ticks run, a frame presented with the runner's picture.
 # Usage: xvfb_tap.sh PATH/TO/monkeystages  (exit status 77: skipped, no virtual display here)
@@ -71,7 +72,17 @@ awk '/^(#|$)/ { next }
      /^(expect|mark)/ { next }
      { print }
      END { print "# capture finale" }' "$HERE/../walkthroughs/stage01.mks" >"$WORK/stage1.part"
-cat "$WORK/choice.mks" "$WORK/stage1.part" >"$WORK/stage1.mks"
+# Then back to the stage select by the overlay's button, and into stage 44, where the pointer comes to
+# rest on a gingerbread man too small for his words ("# rest": the next `move` aims at him).
+cat "$WORK/choice.mks" "$WORK/stage1.part" - >"$WORK/stage1.mks" <<'MKS'
+tap 480 455
+tick 10
+expect label root menu
+click menubuttons.buttons.button044
+tick 30
+expect label root scene44
+move scene.scene1.man1
+MKS
 for step in lock stageheld finale; do
     sed "/^# capture $step\$/q" "$WORK/stage1.mks" >"$WORK/$step.mks"
 done
@@ -109,8 +120,12 @@ for line in open(trace):
             continue
         if cmd == "tick":
             print("wait", arg or "1")
+        elif cmd == "tap":
+            print("click", arg)
         elif cmd in ("click", "press", "release"):
             pending = cmd
+        elif cmd == "move":
+            pending = "rest"
         continue
     m = re.match(r"  at (\S+) (\S+)$", line)
     if m and pending:
@@ -248,6 +263,48 @@ same() {
     done
     fail "the window does not show the runner's $1 screen"
 }
+# The pointer resting on the box at the logical point ($1, $2), whose words do not fit in it: beside it
+# a note (its light ground, dark words, wider than the box) shows them in full, and nothing of it shows
+# with the pointer off the window. Captured at the logical size, like the screens.
+reveal() {
+    local try
+    xdo mousemove 1590 1190
+    resize 960 640
+    xwd -silent -id "$WID" -out "$WORK/away.xwd" || fail "cannot capture the window"
+    catchUp
+    point "$1" "$2"
+    for try in 1 2 3; do
+        seek "^frame 960 640 " 10 || [ "$try" -gt 1 ] || fail "the window did not redraw with the pointer on the box"
+        xwd -silent -id "$WID" -out "$WORK/resting.xwd" || fail "cannot capture the window"
+        python3 - "$HERE" "$WORK" "$1" "$2" <<'PY' && return 0
+import sys
+sys.path.insert(0, sys.argv[1])
+from screen_diff import read
+work, rx, ry = sys.argv[2], float(sys.argv[3]), float(sys.argv[4])
+NOTE = (255, 250, 215)
+def note_in(path):
+    w, h, at = read(path)
+    xs, ink = [], 0
+    for y in range(max(0, int(ry) - 60), min(h, int(ry) + 60)):
+        for x in range(int(rx) + 30, min(w, int(rx) + 330)):
+            c = at(x, y)
+            if all(abs(p - q) <= 8 for p, q in zip(c, NOTE)):
+                xs.append(x)
+            elif sum(c) < 120:
+                ink += 1
+    return (max(xs) - min(xs) + 1 if xs else 0), len(xs), ink
+width, area, _ = note_in(work + "/away.xwd")
+if area:
+    sys.exit("a note shows with the pointer off the window")
+width, area, ink = note_in(work + "/resting.xwd")
+print("resting on the box: a note %d pixels wide, %d of its ground, %d of ink beside it" % (width, area, ink))
+# The box is 60 wide; its words in full are wider than that.
+sys.exit(0 if width > 80 and area > 500 and ink > 40 else 1)
+PY
+        sleep 0.5
+    done
+    fail "resting the pointer on a box that shows an ellipsis did not show its words beside it"
+}
 changed() {
     local d
     d=$(python3 "$HERE/screen_diff.py" "$WORK/$1.xwd" "$WORK/$2.xwd") || fail "cannot compare $1 and $2"
@@ -294,11 +351,13 @@ while read -r what rest; do
         release) button up "$1" "$2" ;;
         capture) capture "$1" ;;
         idle) idle "$rest" ;;
+        rest) reveal "$1" "$2" ;;
     esac
 done <"$WORK/actions"
 changed choice lock
 changed lock stageheld
 changed stageheld finale
+grep -q '^rest ' "$WORK/actions" || fail "no box to rest the pointer on in stage 44"
 
 # A quit event (SDL turns SIGTERM into one, as it does a closed window) ends the game with status 0.
 kill -TERM "$GAME_PID"

@@ -1,8 +1,10 @@
 // One play of a script in strict mode, and the table checks read from that play: after every line that
 // changes the screen, whatever the player can tap says what it is in full and every state on screen
 // shows on a box (look_reader.h), a tap lands on the box on top and whatever has taken an item shows it
-// (look_ontop.h); for a stage's walkthrough, every lock's code is on a clue in sight before the player
-// sets it (lock_clues.h).
+// (look_ontop.h), every word is whole and in sight and every exit says where it leads (look_words.h); a
+// thing that refuses a tap says so on every frame of its refusal, and once the stage-complete overlay
+// shows, no tap reaches the stage beneath it (look_plays.h); for a stage's walkthrough, every lock's
+// code is on a clue in sight before the player sets it (lock_clues.h).
 //
 //   play_tables SCRIPT --data DIR [--stage N]
 //
@@ -18,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_units.h"
@@ -25,7 +28,9 @@
 #include "built_stages.h"
 #include "lock_clues.h"
 #include "lock_ways.h"
+#include "look_plays.h"
 #include "look_reader.h"
+#include "look_words.h"
 #include "platform/headless.h"
 
 namespace {
@@ -142,12 +147,27 @@ int main(int argc, char** argv) {
     app::RunnerOptions opt;
     opt.strict = true;
     opt.dataDir = data;
+    look_plays::RefusalWatch refusals(text.str());
+    look_words::ExitBook exits;
+    bool overlaid = false;  // the stage-complete overlay is tried once each time it shows
     opt.afterEach = [&](rt::Runtime& runtime, int line) {
+        const std::string where = name + ":" + std::to_string(line);
+        const auto fault = [&](const std::string& f) { found.add(f, where); };
+        refusals.afterLine(runtime, line, fault);
+        const rt::Clip* overlay = runtime.started() ? runtime.root().find("celebrations") : nullptr;
+        if (overlay && overlay->frame() == 2 && !std::exchange(overlaid, true))
+            look_plays::checkOverlayCovers(runtime, fault);
+        if (!overlay || overlay->frame() != 2) overlaid = false;
         if (ways) lock_ways::follow(reader, runtime, stage->container, locks->locks(), stageWays);
         if (line >= static_cast<int>(acts.size()) || !acts[static_cast<size_t>(line)]) return;
         found.takes.sawLine(runtime, lines[static_cast<size_t>(line)]);
-        look_reader::checkScreen(reader, runtime, name + ":" + std::to_string(line), found);
+        look_reader::checkScreen(reader, runtime, where, found);
+        look_words::checkExits(reader.look().boxes(), runtime, registry, fault);
+        exits.read(reader.look().boxes(), runtime, registry);
         if (locks && !locks->idle()) locks->observe(runtime, reader.draw(runtime), line);
+    };
+    opt.afterTick = [&](rt::Runtime& runtime) {
+        refusals.afterTick(runtime, [&](const std::string& f) { found.add(f, name); });
     };
     app::Screenshooter atTheEnd;
     if (ways) {
@@ -161,6 +181,7 @@ int main(int argc, char** argv) {
     const int status = app::runScript(assets, registry, text.str(), name, opt, std::cout, std::cerr, atTheEnd);
     if (status != 0) return status;
 
+    exits.check([&](const std::string& f) { found.add(f, name); });
     std::vector<std::string> faults = found.list();
     if (found.tappable == 0) faults.push_back(name + ": nothing on any screen could be tapped");
     if (locks)

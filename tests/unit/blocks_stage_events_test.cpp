@@ -23,7 +23,7 @@
 namespace {
 
 using built_stages::Stage;
-using game_test::armed;
+using testing_game::armed;
 using testing_game::pathBelow;
 
 // The clip at `path` below `c`: instance names, or "@symbol" for a child without one; "" is `c`.
@@ -66,7 +66,7 @@ protected:
         ASSERT_NE(container, nullptr);
     }
     nlohmann::json data;
-    game_test::WholeGame g;
+    testing_game::WholeGame g;
     rt::Clip* container = nullptr;
 };
 

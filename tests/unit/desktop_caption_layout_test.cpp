@@ -2,6 +2,7 @@
 // and a line is its size plus two high.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,17 @@ std::string joined(const std::vector<std::string>& lines, const char* gap) {
     return s;
 }
 
-TEST(CaptionLayout, WrapsAtSpacesShrinksAndBreaksAWordOnlyWhenNothingElseFits) {
+// Whether `lines` hold the words of `text` whole: all of them, or the first ones with "…" after the last.
+bool inWholeWords(const std::vector<std::string>& lines, const std::string& text) {
+    std::string shown = joined(lines, " ");
+    if (shown == text || shown.empty()) return true;
+    const std::string more = "\xE2\x80\xA6";
+    if (!shown.ends_with(more)) return false;
+    shown.erase(shown.size() - more.size());
+    return shown.empty() || text.starts_with(shown + " ");
+}
+
+TEST(CaptionLayout, WrapsAtSpacesShrinksAndCutsShortBetweenWordsWithAnEllipsis) {
     const HalfWidth m;
     struct Case {
         const char* text;
@@ -40,19 +51,23 @@ TEST(CaptionLayout, WrapsAtSpacesShrinksAndBreaksAWordOnlyWhenNothingElseFits) {
         {"round door key", 70, 40, 13, {"round door", "key"}, true},
         // Two lines do not fit the height: smaller, on one line.
         {"round door key", 70, 16, 10, {"round door key"}, true},
-        // A word wider than the box at every size: broken inside itself, at the largest size.
-        {"objectfloorkey", 40, 80, 13, {"object", "floork", "ey"}, true},
-        // Whole words at a smaller size come before a broken word at a larger one.
+        // Whole words at a smaller size.
         {"a lever socket", 40, 40, 11, {"a lever", "socket"}, true},
-        // Nothing fits: laid out at the smallest size, but not cut.
-        {"the leave stage question", 30, 10, 9, {"the", "leave", "stage", "questi", "on"}, false},
+        // Nothing fits whole: the words that fit at the smallest size, the last ending in "…".
+        {"the leave stage question", 40, 24, 9, {"the", "leave\xE2\x80\xA6"}, false},
+        // A word wider than the box at every size is never broken: a lone "…".
+        {"objectfloorkey", 40, 80, 9, {"\xE2\x80\xA6"}, false},
+        // Not even "…" fits.
+        {"lever", 2, 2, 9, {}, false},
     };
     for (const Case& c : cases) {
         app::TextBlock b = app::fitText(c.text, c.w, c.h, m);
         EXPECT_EQ(b.size, c.size) << c.text;
         EXPECT_EQ(b.lines, c.lines) << c.text;
         EXPECT_EQ(b.fits, c.fits) << c.text;
+        EXPECT_TRUE(inWholeWords(b.lines, c.text)) << c.text;
         for (const auto& line : b.lines) EXPECT_LE(m.width(line, b.size), c.w) << c.text;
+        EXPECT_LE(b.height, c.h) << c.text;
         EXPECT_DOUBLE_EQ(b.height, static_cast<double>(b.lines.size()) * (b.size + 2));
     }
 }
@@ -78,30 +93,47 @@ TEST(CaptionLayout, NoCharacterIsLostAndNoneIsSplit) {
     EXPECT_TRUE(app::wrapText("objectfloorkey", 40, 13, m, false).empty()) << "a word that must not be broken";
 }
 
-TEST(CaptionLayout, TheBadgeHasTheFirstClaimAndACaptionThatDoesNotFitLeavesAMark) {
+TEST(CaptionLayout, TheBadgeHasTheFirstClaimAndWhatDoesNotFitLeavesAMark) {
     const HalfWidth m;
+    const std::string more = "\xE2\x80\xA6";
     struct Case {
         const char* caption;
         const char* badge;
         double w, h;
-        bool captionShown, badgeShown;
-        std::vector<std::string> inBox;  // caption lines drawn in the box
+        bool captionShown, badgeShown, oneLine;
+        std::vector<std::string> inBox, badgeLines;  // the caption's lines and the badge's drawn in the box
     };
     const Case cases[] = {
-        {"stage 12", "finished", 60, 40, true, true, {"stage 12"}},
-        {"stage 12", "", 60, 40, true, true, {"stage 12"}},
-        {"the big red safe of stage twelve", "locked", 40, 30, false, true, {"\xE2\x80\xA6"}},
-        {"safe", "locked, and rattling now", 20, 12, true, false, {"safe"}},
-        {"lever", "", 2, 2, false, true, {}},
+        {"stage 12", "finished", 60, 40, true, true, false, {"stage 12"}, {"finished"}},
+        {"stage 12", "", 60, 40, true, true, false, {"stage 12"}, {}},
+        // The caption cut short below the whole badge.
+        {"the big red safe of stage twelve", "locked", 40, 30, false, true, false, {"the big" + more}, {"locked"}},
+        // The badge made smaller, so that the caption fits whole above it.
+        {"gem", "1 of 12, held", 44, 44, true, true, false, {"gem"}, {"1 of 12,", "held"}},
+        // A thin strip: its name and its state side by side.
+        {"hill door", "open", 120, 16, true, true, true, {"hill door"}, {"open"}},
+        // A wide, low panel keeps its state beside its name.
+        {"inventory", "open", 400, 60, true, true, true, {"inventory"}, {"open"}},
+        // The whole badge leaves no room for the caption: its "…" goes on the badge's last line.
+        {"shells", "15 shells, held", 44, 44, false, true, false, {}, {"15", "shells,", "held " + more}},
+        // Neither fits: the badge cut short, no room for the caption.
+        {"safe", "locked, and rattling now", 20, 12, false, false, false, {}, {more}},
+        {"lever", "", 2, 2, false, true, false, {}, {}},
     };
     for (const Case& c : cases) {
         app::BoxText t = app::planBoxText(c.caption, c.badge, c.w, c.h, m);
         EXPECT_EQ(t.captionShown, c.captionShown) << c.caption;
         EXPECT_EQ(t.badgeShown, c.badgeShown) << c.caption;
+        EXPECT_EQ(t.oneLine, c.oneLine) << c.caption;
         EXPECT_EQ(t.complete(), c.captionShown && c.badgeShown);
         EXPECT_EQ(t.caption.lines, c.inBox) << c.caption;
-        double used = (t.caption.fits ? t.caption.height : 0) + (t.badgeShown && *c.badge ? t.badge.height + 1 : 0);
+        EXPECT_EQ(t.badge.lines, c.badgeLines) << c.caption;
+        const double used = t.oneLine ? std::max(t.caption.height, t.badge.height)
+                                      : t.caption.height + (t.badge.lines.empty() ? 0 : t.badge.height + 1);
         EXPECT_LE(used, c.h) << c.caption;
+        if (t.oneLine) {
+            EXPECT_LE(t.caption.width + app::kOneLineGap + t.badge.width + 2 * app::kBadgePad, c.w);
+        }
     }
 }
 

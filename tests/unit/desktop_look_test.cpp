@@ -237,6 +237,27 @@ TEST(LookScreen, TheHeldItemIsMarkedForAsLongAsItsFlagIsTrueAndThePointerCarries
     EXPECT_FALSE(g.shot().carried) << "no pointer, nothing carried";
 }
 
+TEST(LookScreen, TheNoteThePointerCarriesLeavesTheWordHeldInSight) {
+    Fixture g;
+    g.root().set("keyup", true);
+    const rt::Clip& hit = g.at("objects.objectkey.playnowbutton");
+    auto apart = [](const rt::Rect& a, const rt::Rect& b) {
+        return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+    };
+    // Over the held icon, above it and beside it, where the note's first place, below and right of the
+    // pointer, would lie over the word; and far from it, at the screen's corner.
+    for (const auto& [x, y] : {std::pair{20.0, 540.0}, {40.0, 520.0}, {15.0, 500.0}, {60.0, 575.0}, {950.0, 630.0}}) {
+        app::Shot s = g.shot({.pointer = {.inside = true, .x = x, .y = y, .carries = true}});
+        const app::DrawnBox* box = s.boxOf(hit);
+        ASSERT_TRUE(box && box->badgeAt && s.carried) << x << "," << y;
+        EXPECT_TRUE(apart(*s.carried, *box->badgeAt)) << "the note covers \"held\" with the pointer at " << x << "," << y;
+        EXPECT_GE(s.carried->x, 0);
+        EXPECT_GE(s.carried->y, 0);
+        EXPECT_LE(s.carried->x + s.carried->w, 960);
+        EXPECT_LE(s.carried->y + s.carried->h, 640);
+    }
+}
+
 app::PointerView mouseAt(double x, double y) { return {.inside = true, .x = x, .y = y, .reveal = true, .carries = true}; }
 
 TEST(LookScreen, TheWindowPresentsWhatAPlayerWouldSeeChangeAndNothingElse) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using game_test::WholeGame;
+using testing_game::WholeGame;
 
 constexpr const char* kHat = "mastermonkey.hatlayer.head.brow.hatpin.hat";
 

@@ -17,7 +17,7 @@
 #include "app/game_units.h"
 #include "test_game.h"
 
-namespace game_test {
+namespace testing_game {
 
 // The game's assets and its bindings with the built-in addresses, made once in a test process: every game
 // a test launches shares them, as the runs of one script do (stage files are read the first time one is
@@ -115,4 +115,4 @@ struct WholeGame {
     std::unique_ptr<rt::Runtime> runtime;
 };
 
-}  // namespace game_test
+}  // namespace testing_game

@@ -20,6 +20,7 @@
 #include "keypad_look.h"
 #include "look_ontop.h"
 #include "look_probe.h"
+#include "look_words.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
 
@@ -151,6 +152,7 @@ inline void checkScreen(Reader& reader, rt::Runtime& runtime, const std::string&
     look_ontop::tapsLandOnTop(boxes, runtime, report);
     look_ontop::coloursAgreeWithNames(boxes, report);
     out.takes.afterLine(runtime, boxes, report);
+    look_words::checkWords(boxes, runtime, report);
     std::vector<const rt::Clip*> stated;  // clips whose state some box shows where it can be seen
     for (size_t i = 0; i < boxes.size(); ++i) {
         const app::DrawnBox& b = boxes[i];

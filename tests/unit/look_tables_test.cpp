@@ -3,7 +3,9 @@
 // inside its box or beside it while the pointer rests there, and every state of a clip on screen shows
 // on a box, unlike its other states; a tap at the middle of any box lands on the box drawn on top there,
 // no box's fill contradicts a colour its name holds, and every pickup of a stage looks like its icon
-// (look_ontop.h). The look is the window's, at the logical size, with the real font (look_reader.h).
+// (look_ontop.h); every caption and state is in whole words and in sight, and the ways out of a room
+// say where they lead, each in words of its own (look_words.h). The look is the window's, at the logical
+// size, with the real font (look_reader.h).
 // The same checks follow every step of the game's scripts and walkthroughs, in the one play of each
 // (tests/plays/play_tables.cpp), where also whatever has taken an item shows it in its state.
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include "built_stages.h"
 #include "count_words.h"
 #include "look_reader.h"
+#include "look_words.h"
 
 namespace {
 
@@ -32,6 +35,14 @@ struct Looking {
     rt::Registry registry;
     look_reader::Reader reader;
     look_reader::Findings found;
+    // The screen as a player meets it, and the ways out of its room.
+    look_words::ExitBook exits;
+    void check(rt::Runtime& runtime, const std::string& where) {
+        look_reader::checkScreen(reader, runtime, where, found);
+        look_words::checkExits(reader.look().boxes(), runtime, registry,
+                               [&](const std::string& fault) { found.add(fault, where); });
+        exits.read(reader.look().boxes(), runtime, registry);
+    }
 };
 
 class LookOfRooms : public testing::TestWithParam<built_stages::Stage> {};
@@ -46,7 +57,7 @@ void showIcons(rt::Clip& container) {
 TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     const built_stages::Stage& stage = GetParam();
     Looking look;
-    auto& [assets, registry, reader, found] = look;
+    auto& [assets, registry, reader, found, exits] = look;
     ASSERT_TRUE(reader.ready()) << SDL_GetError();
     char button[32];
     std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", stage.number);
@@ -62,13 +73,13 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
         for (int f = 1; f <= container->totalFrames(); ++f) {
             container->gotoAndStop(f);
             const std::string room = stage.name() + " frame " + std::to_string(f);
-            look_reader::checkScreen(reader, runtime, room, found);
+            look.check(runtime, room);
             rt::Clip* inventory = container->find("inventoryg");
             if (!inventory) continue;
             for (int open = 2; open <= inventory->totalFrames(); ++open) {
                 inventory->gotoAndStop(open);
                 showIcons(*container);
-                look_reader::checkScreen(reader, runtime, room + ", inventory frame " + std::to_string(open), found);
+                look.check(runtime, room + ", inventory frame " + std::to_string(open));
             }
             inventory->gotoAndStop(1);
         }
@@ -77,6 +88,7 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     });
     ASSERT_EQ(status, 0) << err.str() << out.str();
     ASSERT_TRUE(checked);
+    exits.check([&](const std::string& fault) { found.add(fault, stage.name()); });
     look_ontop::pickupsLookLikeTheirIcons(assets, registry, stage.container,
                                           [&](const std::string& fault) { found.add(fault, stage.name()); });
     for (const std::string& fault : count_words::wantedCountsUnsaid(assets, stage)) found.add(fault, stage.name());

@@ -11,7 +11,7 @@ namespace {
 
 using Entry = rt::ServiceLog::Entry;
 
-using game_test::WholeGame;
+using testing_game::WholeGame;
 
 // The walkthrough site the tests' settings file names.
 constexpr const char* kHintSite = R"({"site": "https://hints.example/walk"})";

@@ -10,7 +10,7 @@
 namespace {
 
 using Entry = rt::ServiceLog::Entry;
-using game_test::WholeGame;
+using testing_game::WholeGame;
 
 // The 21 sound members start-up creates, with the sound behind each.
 const std::pair<const char*, const char*> kTrackMembers[] = {

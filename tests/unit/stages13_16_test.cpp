@@ -25,7 +25,7 @@ const StageOf kStages[] = {
 
 // The stage entered from GameRoot and played into its first room.
 struct Stage {
-    game_test::WholeGame g;
+    testing_game::WholeGame g;
     rt::Clip* container = nullptr;
     explicit Stage(const StageOf& s) {
         g.launch();

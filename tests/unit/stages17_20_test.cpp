@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Stage : game_test::WholeGame {
+struct Stage : testing_game::WholeGame {
     rt::Clip* ctr = nullptr;
     Stage(const std::string& label, const std::string& container) {
         launch();

@@ -12,9 +12,9 @@
 
 namespace {
 
-using game_test::armed;
-using game_test::pathBelow;
-using Stage = game_test::WholeStage;
+using testing_game::armed;
+using testing_game::pathBelow;
+using Stage = testing_game::WholeStage;
 
 // A clip sent to one of its later frames: the hit areas it carries there (each acting on a release), and
 // whether its own `playnowbutton` is gone, so that a tap there neither plays it on nor spends an item.

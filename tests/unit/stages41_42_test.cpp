@@ -14,10 +14,10 @@
 
 namespace {
 
-using game_test::armed;
+using testing_game::armed;
 using testing_game::pathBelow;
 
-using Stage = game_test::WholeStage;
+using Stage = testing_game::WholeStage;
 
 // The frame of every clip below the container, by path.
 void frames(const rt::Clip& c, const rt::Clip& container, std::map<std::string, int>& out) {

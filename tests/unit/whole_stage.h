@@ -11,7 +11,7 @@
 #include "platform/clip.h"
 #include "stage_paths.h"
 
-namespace game_test {
+namespace testing_game {
 
 struct WholeStage : WholeGame {
     rt::Clip* ctr = nullptr;  // the scene container, found by its class
@@ -55,4 +55,4 @@ inline void expectArmedEvents(const rt::Clip& container, const std::set<std::str
     }
 }
 
-}  // namespace game_test
+}  // namespace testing_game

@@ -50,6 +50,14 @@ struct CodeTest {
     std::vector<std::string> wantTrue, wantFalse;
 };
 
+// A click sends the clip `steps` parent steps up to room frame `frame`, or to the frame labelled `label`:
+// the class is a way from one room to another.
+struct RoomExit {
+    int steps = 1;
+    int frame = 0;
+    std::string label;
+};
+
 // On entering `frame` the class shows `icon`, an instance of the stage inventory's objects: the item
 // the class is, picked up.
 struct ItemShown {
@@ -73,6 +81,7 @@ struct Behaviour {
     std::optional<Selection> selection;                     // when the player counts it as selected
     std::vector<MemberMark> marks;                          // what its frames set (declared, not run)
     std::vector<CodeTest> codeTests;                        // the codes its frames test (declared, not run)
+    std::optional<RoomExit> exit;                           // the room it leads to (declared, not run)
     std::vector<ItemShown> items;                           // the icons its frames show (declared, not run)
     std::vector<PressCode> pressCodes;                      // the codes of presses it judges (declared, not run)
 
@@ -85,10 +94,11 @@ struct Behaviour {
     Behaviour& selectedWhile(Selection s);
     Behaviour& declares(MemberMark m);
     Behaviour& declares(CodeTest t);
+    Behaviour& declares(RoomExit e);
     Behaviour& declares(ItemShown i);
     Behaviour& declares(PressCode c);
     // Appends the other behaviour's frames, methods, roles, reaches and declarations; a frame set in both
-    // runs both, this one first. The other's selection serves where this one has none.
+    // runs both, this one first. The other's selection and exit serve where this one has none.
     Behaviour& merge(const Behaviour& other);
 };
 

@@ -44,12 +44,26 @@ def narrow_slots(i):
     return (62 * i, 16, 58, 58)
 
 
+def fitted_slots(count, room):
+    """`count` square slots side by side in `room` pixels, as large as the style's icons allow."""
+    pitch = room // count
+    side = min(58, pitch - 4)
+    return lambda i: (pitch * i, 16, side, side)
+
+
 def objects(symbol, icons, counter_cls, *, slot=None):
     """The inventory's objects holder: the icons in their slots ({instance: class} in order), then the counter.
-    `slot(i)` places slot i where the style's slots would not hold them all beside the big monkey."""
+    `slot(i)` places slot i where the style's slots would not hold them all beside the big monkey. Slots
+    that would still run under the big monkey, whose box covers the inventory's right-hand end, are
+    narrowed until they stop short of it."""
     st = style().objects
     slot = slot or st["slot"]
-    children = [place(name, cls, slot(i)) for i, (name, cls) in enumerate(dict(icons).items())]
+    icons = dict(icons)
+    count = len(icons) + (0 if st["counter"] else 1)
+    last = slot(count - 1)  # the counter's, or the last icon's where the style gives the counter a place
+    if last[0] + (last[2] if len(last) > 2 else style().counter["size"][0]) > st["room"]:
+        slot = fitted_slots(count, st["room"])
+    children = [place(name, cls, slot(i)) for i, (name, cls) in enumerate(icons.items())]
     at = st["counter"] or slot(len(children))
     children.append(place("objectminimonkey", counter_cls, at))
     return clip(symbol, 1, st["size"], children)
@@ -160,12 +174,12 @@ def stage_entry(cls, name="scene"):
     extend("GameRoot", [place(name, cls, (0, 0, SCREEN[0], SCREEN[1]), frames="scene%02d" % n, depth=100)])
 
 
-def closeup(symbol, size, children, *, close=None, frames=1, labels=None, caption=None):
+def closeup(symbol, size, children, *, close=None, frames=1, labels=None, caption=None, states=None):
     """A close-up view or panel: its box on every frame, its pieces, and a close hit area at `close`."""
     kids = list(flatten(children))
     if close:
         kids.append(place("playnowbutton", CLOSE_CLASS, close))
-    return clip(symbol, frames, size, kids, box=ALL, labels=labels, caption=caption)
+    return clip(symbol, frames, size, kids, box=ALL, labels=labels, caption=caption, states=states)
 
 
 # ---- Clues ----
