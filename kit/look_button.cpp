@@ -15,7 +15,10 @@ rt::Behaviour lookButton(LookButton settings) {
             look.on(rt::Pointer::Over, "manageMouseOver", [](rt::Clip& l) { l.gotoAndStop(2); });
             look.on(rt::Pointer::Out, "manageMouseOut", [](rt::Clip& l) { l.gotoAndStop(1); });
         }
-        look.on(spec->trigger, spec->handler, [spec](rt::Clip& l) {
+        // The frame script, kept by the class's bindings in the runtime, holds the settings for as long
+        // as any button of the class exists: the handler needs only their address, which a handler
+        // keeps without an allocation of its own.
+        look.on(spec->trigger, spec->handler, [spec = spec.get()](rt::Clip& l) {
             rt::Clip& button = l.up(1);
             if (spec->pressed == LookButton::Pressed::Before) l.gotoAndStop(3);
             if (spec->action) spec->action(button);

@@ -23,7 +23,8 @@ struct StageNames {
     std::string completionHandle, completionField, monkeyHandle, monkeyField, button, circle;
 };
 
-const StageNames& namesOf(int n) {
+// Stage N's at [N - 1].
+const std::vector<StageNames>& stageNames() {
     static const std::vector<StageNames> table = [] {
         std::vector<StageNames> t;
         for (int s = 1; s <= kStages; ++s)
@@ -31,7 +32,7 @@ const StageNames& namesOf(int n) {
                          circlePath(s)});
         return t;
     }();
-    return table[static_cast<size_t>(n - 1)];
+    return table;
 }
 
 void menuArrival(rt::Clip& c) {
@@ -43,9 +44,9 @@ void menuArrival(rt::Clip& c) {
     c.at("backg").play();
     c.at("celebrations").gotoAndStop(1);
 
+    const std::vector<StageNames>& stages = stageNames();
     bool allFinished = true;
-    for (int n = 1; n <= kStages; ++n) {
-        const StageNames& names = namesOf(n);
+    for (const StageNames& names : stages) {
         if (!fieldSet(c, names.completionHandle, names.completionField)) {
             allFinished = false;
             continue;
@@ -55,8 +56,7 @@ void menuArrival(rt::Clip& c) {
     }
     if (allFinished) c.at("completionscreen").gotoAndStop(2);
 
-    for (int n = 1; n <= kStages; ++n) {
-        const StageNames& names = namesOf(n);
+    for (const StageNames& names : stages) {
         if (!fieldSet(c, names.monkeyHandle, names.monkeyField)) continue;
         c.at(names.circle).gotoAndStop(2);
         c.set(names.monkeyField, true);

@@ -24,10 +24,30 @@ Clip::Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* p
       placement_(placement),
       bound_(rt.boundClass(cls)),
       parent_(parent),
+      children_(ChildSlots<std::unique_ptr<Clip>>(rt)),
       inTree_(parent ? parent->inTree_ : true),
       serial_(rt.nextSerial()) {}
 
-Clip::~Clip() = default;
+Clip::~Clip() {
+    for (Handler* h = handlers_.head; h;) {
+        Handler* next = h->next;
+        h->~Handler();
+        rt_.handlerBlocks().give(h);
+        h = next;
+    }
+}
+
+void* takeSlots(Runtime& rt, std::size_t bytes) {
+    if (ClipBlocks* b = rt.slotBlocks(bytes)) return b->take();
+    return ::operator new(bytes);
+}
+
+void giveSlots(Runtime& rt, void* p, std::size_t bytes) noexcept {
+    if (ClipBlocks* b = rt.slotBlocks(bytes))
+        b->give(p);
+    else
+        ::operator delete(p);
+}
 
 namespace {
 // Before each clip's memory: where the memory came from (null: the heap).
@@ -36,10 +56,11 @@ struct alignas(std::max_align_t) Head {
 };
 }  // namespace
 
+std::size_t Clip::blockSize() { return sizeof(Head) + sizeof(Clip); }
+
 void* Clip::operator new(std::size_t size, Runtime& rt) {
-    if (!rt.blocks_) rt.blocks_ = std::make_unique<ClipBlocks>(sizeof(Head) + size);
-    if (sizeof(Head) + size > rt.blocks_->blockSize()) return operator new(size);
-    return new (rt.blocks_->take()) Head{rt.blocks_.get()} + 1;
+    if (sizeof(Head) + size > rt.blocks_.blockSize()) return operator new(size);
+    return new (rt.blocks_.take()) Head{&rt.blocks_} + 1;
 }
 
 void* Clip::operator new(std::size_t size) { return new (::operator new(sizeof(Head) + size)) Head{nullptr} + 1; }
@@ -54,11 +75,6 @@ void Clip::operator delete(void* p) noexcept {
 }
 
 void Clip::operator delete(void* p, Runtime&) noexcept { operator delete(p); }
-
-const std::string& Clip::name() const {
-    static const std::string none;
-    return placement_ ? placement_->name : none;
-}
 
 std::string Clip::describe() const {
     std::string s = cls_->symbol;
@@ -81,7 +97,7 @@ Clip& Clip::up(int steps) {
 
 Clip* Clip::child(std::string_view n) const {
     for (const auto& c : children_)
-        if (c->name() == n) return c.get();
+        if (sameName(c->name(), n)) return c.get();
     return nullptr;
 }
 
@@ -105,8 +121,7 @@ Clip& Clip::at(std::string_view path) {
 }
 
 const std::string& Clip::currentLabel() const {
-    static const std::string none;
-    if (frame_ < 1) return none;
+    if (frame_ < 1) return kNoText;
     return cls_->frameLabels[static_cast<size_t>(frame_ - 1)];
 }
 
@@ -119,7 +134,7 @@ int Clip::resolveLabel(const std::string& label) {
 void Clip::setPlaying(bool on) {
     if (playing_ == on) return;
     playing_ = on;
-    rt_.setPlaying(*this, on);
+    if (!stopsUnlisted(on)) rt_.setPlaying(*this, on);
 }
 
 void Clip::goTo(int f, bool play) {
@@ -190,12 +205,17 @@ void Clip::createChild(const Placement& p) {
     if (!cls) return;  // its stage file failed to load, outside any script: reported, left out
     std::unique_ptr<Clip> child(new (rt_) Clip(rt_, *cls, &p, this));
     Clip* raw = child.get();
-    auto pos = std::upper_bound(children_.begin(), children_.end(), p.depth,
-                                [](int depth, const auto& c) { return depth < c->placement_->depth; });
-    children_.insert(pos, std::move(child));
+    // Placements come in depth order, so a new child mostly goes last.
+    if (children_.empty() || children_.back()->placement_->depth <= p.depth) {
+        children_.push_back(std::move(child));
+    } else {
+        auto pos = std::upper_bound(children_.begin(), children_.end(), p.depth,
+                                    [](int depth, const auto& c) { return depth < c->placement_->depth; });
+        children_.insert(pos, std::move(child));
+    }
     // It plays from the start, but joins the playing clips only once built: most stop on their frame 1.
     raw->enterFrame(1);
-    rt_.setPlaying(*raw, raw->playing_);
+    if (raw->playing_) rt_.setPlaying(*raw, true);
 }
 
 void Clip::removeChild(size_t index) {
@@ -214,12 +234,18 @@ void Clip::detach() {
     for (auto& c : children_) c->detach();
 }
 
-Value Clip::get(const std::string& n) const {
-    auto it = members_.find(n);
-    return it == members_.end() ? Value{} : it->second;
+void Clip::set(std::string_view n, Value v) {
+    if (!members_) members_ = std::make_unique<Members>();
+    if (auto it = members_->find(n); it != members_->end())
+        it->second = std::move(v);
+    else
+        members_->emplace(std::string(n), std::move(v));
 }
 
-void Clip::set(const std::string& n, Value v) { members_[n] = std::move(v); }
+const Clip::Members& Clip::members() const {
+    static const Members none;
+    return members_ ? *members_ : none;
+}
 
 void Clip::call(const std::string& method) {
     if (bound_ && bound_->methods) {
@@ -240,13 +266,18 @@ void Clip::setVisible(bool v) {
     visible_ = v;
 }
 
-void Clip::setPointerEnabled(bool on) { pointerEnabled_ = on; }
+void Clip::setPointerEnabled(bool on) {
+    if (pointerEnabled_ != on) rt_.touch();  // what a point hits changes
+    pointerEnabled_ = on;
+}
 
-void Clip::on(Pointer event, const std::string& handler, Script fn) {
+void Clip::on(Pointer event, std::string_view handler, Script fn) {
     for (const auto& h : handlers_)
         if (h.event == event && h.name == handler) return;  // attached once, whatever the repeats
-    if (handlers_.empty()) handlers_.reserve(4);  // a hit area has a few: one allocation serves them
-    handlers_.push_back({event, handler, std::move(fn)});
+    Handler* h = new (rt_.handlerBlocks().take()) Handler{event, std::string(handler), std::move(fn)};
+    (handlers_.tail ? handlers_.tail->next : handlers_.head) = h;
+    handlers_.tail = h;
+    ++handlers_.count;
     rt_.touch();
 }
 

@@ -15,20 +15,10 @@ ClipBlocks::ClipBlocks(std::size_t blockSize) : size_((blockSize + kAlign - 1) /
 void* ClipBlocks::take() { return ::operator new(size_); }
 void ClipBlocks::give(void* block) noexcept { ::operator delete(block); }
 #else
-void* ClipBlocks::take() {
-    if (!free_) {
-        std::unique_ptr<std::byte[]> slab(new std::byte[size_ * kPerSlab]);  // left unset: each clip sets its own
-        for (std::size_t i = kPerSlab; i-- > 0;) give(slab.get() + i * size_);
-        slabs_.push_back(std::move(slab));
-    }
-    void* block = free_;
-    free_ = *static_cast<void**>(block);
-    return block;
-}
-
-void ClipBlocks::give(void* block) noexcept {
-    *static_cast<void**>(block) = free_;
-    free_ = block;
+void ClipBlocks::refill() {
+    std::unique_ptr<std::byte[]> slab(new std::byte[size_ * kPerSlab]);  // left unset: each clip sets its own
+    for (std::size_t i = kPerSlab; i-- > 0;) give(slab.get() + i * size_);
+    slabs_.push_back(std::move(slab));
 }
 #endif
 

@@ -106,9 +106,8 @@ Runtime::~Runtime() {
     retired_.clear();
 }
 
-const BoundClass* Runtime::boundClass(const ClassDef& def) const {
-    if (def.id >= 0) return static_cast<size_t>(def.id) < boundById_.size() ? boundById_[static_cast<size_t>(def.id)] : nullptr;
-    auto it = bound_.find(def.symbol);  // a class made by hand, without an id
+const BoundClass* Runtime::boundByHand(const ClassDef& def) const {
+    auto it = bound_.find(def.symbol);
     return it == bound_.end() ? nullptr : &it->second;
 }
 
@@ -274,8 +273,9 @@ void Runtime::playSound(const std::string& sound, int loops) {
 namespace {
 Clip* hitIn(Clip& c, const Transform& outer, double x, double y) {
     if (!c.visible() || !c.pointerEnabled()) return nullptr;
-    Transform t = outer.then(c.localTransform());
     const auto& kids = c.children();
+    if (kids.empty() && !c.shape()) return nullptr;  // nothing here to hit, so no need of its place
+    Transform t = outer.then(c.localTransform());
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
         if (Clip* hit = hitIn(**it, t, x, y)) return hit;
     if (const auto& s = c.shape(); s && t.apply(*s).contains(x, y)) return &c;
@@ -291,7 +291,11 @@ std::vector<Clip*> chainOf(Clip* c) {
 
 Clip* Runtime::hitTest(double x, double y) {
     if (!root_ || x < 0 || y < 0 || x >= assets_.screenWidth || y >= assets_.screenHeight) return nullptr;
-    return hitIn(*root_, {}, x, y);
+    // A tap tests one point up to three times; while nothing has changed, the answer stands.
+    if (lastHit_.version == version_ && lastHit_.x == x && lastHit_.y == y) return lastHit_.clip;
+    Clip* hit = hitIn(*root_, {}, x, y);
+    lastHit_ = {x, y, version_, hit};
+    return hit;
 }
 
 bool Runtime::handCursor() const {
@@ -309,12 +313,11 @@ void Runtime::dispatch(Pointer event, Clip* target) {
 void Runtime::runHandlers(Clip& c, Pointer event) {
     // Handlers attached while this runs wait for the next event; a clip that leaves the tree,
     // or whose ancestor does, hears nothing more.
-    size_t n = c.handlers().size();
-    for (size_t i = 0; i < n && c.inTree(); ++i) {
-        if (c.handlers()[i].event != event) continue;
-        Script fn = c.handlers()[i].fn;  // the list may grow while it runs
-        runScript(c, fn, "pointer handler");
-    }
+    // The handlers stay where they are until the clip goes, after the event, so each runs in place.
+    size_t n = c.handlers_.count;
+    const Clip::Handler* h = c.handlers_.head;
+    for (size_t i = 0; i < n && c.inTree(); ++i, h = h->next)
+        if (h->event == event) runScript(c, h->fn, "pointer handler");
 }
 
 void Runtime::updateHover(Clip* target) {

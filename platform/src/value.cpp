@@ -5,11 +5,6 @@
 
 namespace rt {
 
-const std::string& Value::string() const {
-    static const std::string empty;
-    return isString() ? std::get<std::string>(v_) : empty;
-}
-
 std::string Value::text() const {
     switch (v_.index()) {
         case 0: return "unset";

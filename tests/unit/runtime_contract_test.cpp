@@ -1,6 +1,8 @@
 // The runtime's contract: frame entry, play and stop, ticks, removal, members and pointer dispatch.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "test_game.h"
 
 using testing_game::TestGame;
@@ -253,17 +255,19 @@ TEST(Removal, AClipThatLeftTheTreeJoinsNoListOfHandlers) {
     EXPECT_EQ(ran, 0);
 }
 
-// A root of 24 frames whose 24 siblings appear one per frame in an order unrelated to their depths,
-// each holding one child: neither the order they were made in nor its reverse is the tree order.
+// A root of 150 frames whose 150 siblings appear one per frame in an order unrelated to their depths,
+// each holding one child: neither the order they were made in nor its reverse is the tree order. So
+// many that the root's list of children outgrows every size of block the runtime keeps for one.
 struct ManySiblings : TestGame {
-    static constexpr int kCount = 24;
-    static int depthOf(int i) { return (i * 7) % kCount; }  // a permutation of 0..23
+    static constexpr int kCount = 150;
+    static int depthOf(int i) { return (i * 7) % kCount; }  // a permutation of 0..149
     static std::string tree() {
         std::string kids;
         for (int i = 0; i < kCount; ++i)
             kids += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "class": "Sib", "frames": [)" +
-                    std::to_string(i + 1) + ", 24], \"depth\": " + std::to_string(depthOf(i)) + R"(, "rect": [0, 0, 10, 10]})";
-        return R"({"classes": {"GameRoot": {"frames": 24, "children": [)" + kids + R"(]},
+                    std::to_string(i + 1) + ", " + std::to_string(kCount) + "], \"depth\": " + std::to_string(depthOf(i)) +
+                    R"(, "rect": [0, 0, 10, 10]})";
+        return R"({"classes": {"GameRoot": {"frames": )" + std::to_string(kCount) + R"(, "children": [)" + kids + R"(]},
             "Sib": {"frames": 3, "children": [{"name": "c", "class": "Kid", "frames": [1, 3], "depth": 1, "rect": [0, 0, 5, 5]}]},
             "Kid": {"frames": 3}}})";
     }
@@ -463,6 +467,43 @@ TEST(Pointer, AStageReleaseHandlerIsOnePerOwnerAndName) {
     EXPECT_EQ(heard, 1) << "the root's handler of the name the kid also uses";
     g.runtime->pointerUp(600, 600);
     EXPECT_EQ(heard, 3) << "the root's and the new kid's";
+}
+
+TEST(Pointer, APointTestedAgainAfterAChangeHitsWhatLiesThereNow) {
+    struct Case {
+        const char* change;
+        std::function<void(PointerGame&, bool)> apply;  // true: make `high` untouchable, false: undo it
+    };
+    const Case cases[] = {
+        {"hidden", [](PointerGame& g, bool on) { g.at("high").setVisible(!on); }},
+        {"pointer off", [](PointerGame& g, bool on) { g.at("high").setPointerEnabled(!on); }},
+        {"pointer off inside", [](PointerGame& g, bool on) { g.at("high.hit").setPointerEnabled(!on); }},
+    };
+    for (const Case& c : cases) {
+        PointerGame g;
+        EXPECT_EQ(g.runtime->hitTest(150, 50), &g.at("high.hit")) << c.change;
+        c.apply(g, true);
+        EXPECT_EQ(g.runtime->hitTest(150, 50), &g.at("low")) << c.change;
+        c.apply(g, false);
+        EXPECT_EQ(g.runtime->hitTest(150, 50), &g.at("high.hit")) << c.change << ", undone";
+    }
+}
+
+TEST(Pointer, HandlersAttachedWhileTheEventRunsWaitForTheNextInTheOrderAttached) {
+    PointerGame g;
+    std::vector<std::string> ran;
+    rt::Clip& low = g.at("low");
+    low.on(rt::Pointer::Release, "first", [&](rt::Clip& c) {
+        ran.push_back("first");
+        for (const char* name : {"b1", "b2", "b3", "b4", "b5", "b6"})
+            c.on(rt::Pointer::Release, name, [&ran, name](rt::Clip&) { ran.push_back(name); });
+    });
+    g.runtime->pointerUp(50, 50);
+    EXPECT_EQ(ran, (Steps{"first"}));
+    ran.clear();
+    g.runtime->pointerUp(50, 50);
+    EXPECT_EQ(ran, (Steps{"first", "b1", "b2", "b3", "b4", "b5", "b6"}));
+    EXPECT_EQ(low.handlers().size(), 12u) << "the five recorders, then the seven";
 }
 
 TEST(Pointer, HandCursorFollowsWhatThePointerRestsOn) {

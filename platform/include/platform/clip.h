@@ -12,11 +12,15 @@
 
 #include "platform/assets.h"
 #include "platform/behaviour.h"
+#include "platform/name_hash.h"
 #include "platform/value.h"
 
 namespace rt {
 
 class Runtime;
+
+// What a member that was never set reads as.
+inline const Value kUnset;
 
 enum class Pointer { Press, Release, Click, Over, Out };
 const char* pointerName(Pointer e);
@@ -25,8 +29,30 @@ const char* pointerName(Pointer e);
 // script or handler ends silently (after a diagnostic), as the game expects.
 struct ScriptAbort {};
 
+// Memory for a clip's list of children, from blocks its runtime keeps by size (platform/clip_blocks.h):
+// most clips that have children are made and removed with their room, and this spares the heap a trip
+// for each.
+void* takeSlots(Runtime& rt, std::size_t bytes);
+void giveSlots(Runtime& rt, void* p, std::size_t bytes) noexcept;
+
+template <class T>
+struct ChildSlots {
+    using value_type = T;
+    Runtime* rt;
+    explicit ChildSlots(Runtime& r) : rt(&r) {}
+    template <class U>
+    ChildSlots(const ChildSlots<U>& o) : rt(o.rt) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(takeSlots(*rt, n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { giveSlots(*rt, p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const ChildSlots<U>& o) const {
+        return rt == o.rt;
+    }
+};
+
 class Clip {
 public:
+    using Children = std::vector<std::unique_ptr<Clip>, ChildSlots<std::unique_ptr<Clip>>>;
     Clip(Runtime& rt, const ClassDef& cls, const Placement* placement, Clip* parent);
     ~Clip();
     // `new (runtime) Clip(...)` takes a block of the runtime's clips (platform/clip_blocks.h); a plain
@@ -35,17 +61,18 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* p) noexcept;
     static void operator delete(void* p, Runtime& rt) noexcept;  // for a constructor that throws
+    static std::size_t blockSize();  // what one clip takes of its runtime's blocks
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
 
     // Identity and tree.
-    const std::string& name() const;  // instance name; "" for the root or an unnamed child
+    const std::string& name() const { return placement_ ? placement_->name : kNoText; }  // "" for the root
     const ClassDef& classDef() const { return *cls_; }
     const std::string& symbol() const { return cls_->symbol; }
     Runtime& runtime() const { return rt_; }
     Clip* parent() const { return parent_; }
     bool inTree() const { return inTree_; }
-    const std::vector<std::unique_ptr<Clip>>& children() const { return children_; }
+    const Children& children() const { return children_; }
     const Placement* placement() const { return placement_; }
 
     // `steps` parent steps up (1 = parent). Aborts the script if the chain is shorter.
@@ -70,12 +97,18 @@ public:
     void nextFrame();
     void prevFrame();
 
-    // Members.
-    Value get(const std::string& name) const;
-    void set(const std::string& name, Value v);
-    bool isTrue(const std::string& name) const { return get(name).isTrue(); }
-    bool isFalse(const std::string& name) const { return get(name).isFalse(); }
-    const std::unordered_map<std::string, Value>& members() const { return members_; }
+    // Members, found by name without making a string of it. A member read stays the clip's own: it
+    // changes with the next set of that name and lives as long as the clip.
+    using Members = NameMap<Value>;
+    const Value& get(std::string_view name) const {
+        if (!members_) return kUnset;
+        auto it = members_->find(name);
+        return it == members_->end() ? kUnset : it->second;
+    }
+    void set(std::string_view name, Value v);
+    bool isTrue(std::string_view name) const { return get(name).isTrue(); }
+    bool isFalse(std::string_view name) const { return get(name).isFalse(); }
+    const Members& members() const;
     // Runs a method of this clip's class. Aborts the script if the class has none of that name.
     void call(const std::string& method);
     // When the player counts as having selected this clip, if its class says (for the look).
@@ -92,8 +125,8 @@ public:
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool on) { handCursor_ = on; }
     // Attaches `fn` to `event` under `handler`; a second attach of the same name keeps one handler.
-    void on(Pointer event, const std::string& handler, Script fn);
-    bool hasHandlers() const { return !handlers_.empty(); }
+    void on(Pointer event, std::string_view handler, Script fn);
+    bool hasHandlers() const { return handlers_.head != nullptr; }
     bool listens(Pointer event) const;
     // Runs every frame of the application, before clips advance, while this clip exists.
     void onEveryFrame(const std::string& handler, Script fn);
@@ -111,8 +144,48 @@ public:
         Pointer event;
         std::string name;
         Script fn;
+        Handler* next = nullptr;
     };
-    const std::vector<Handler>& handlers() const { return handlers_; }
+    // A clip's handlers in the order they were attached. They take their memory from blocks of the
+    // runtime and never move, so one can run while more are attached.
+    class Handlers {
+    public:
+        class iterator {
+        public:
+            using value_type = Handler;
+            using difference_type = std::ptrdiff_t;
+            iterator() = default;
+            explicit iterator(const Handler* h) : h_(h) {}
+            const Handler& operator*() const { return *h_; }
+            const Handler* operator->() const { return h_; }
+            iterator& operator++() {
+                h_ = h_->next;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator was = *this;
+                h_ = h_->next;
+                return was;
+            }
+            bool operator==(const iterator&) const = default;
+
+        private:
+            const Handler* h_ = nullptr;
+        };
+        iterator begin() const { return iterator(head); }
+        iterator end() const { return iterator(); }
+        bool empty() const { return head == nullptr; }
+        size_t size() const { return count; }
+        const Handler& front() const { return *head; }
+
+    private:
+        friend class Clip;
+        friend class Runtime;
+        Handler* head = nullptr;
+        Handler* tail = nullptr;
+        size_t count = 0;
+    };
+    const Handlers& handlers() const { return handlers_; }
     std::string describe() const;  // symbol, instance name and frame, for messages
 
 private:
@@ -125,6 +198,8 @@ private:
     void goTo(int frame, bool play);
     int resolveLabel(const std::string& label);
     void setPlaying(bool on);
+    // Most clips stop on their first frame before they join the playing ones: no list to leave.
+    bool stopsUnlisted(bool on) const { return !on && playingSlot_ == kNotPlaying; }
     void removeChild(size_t index);
     void createChild(const Placement& p);
 
@@ -139,9 +214,9 @@ private:
     int playingWithin_ = 0;             // of those, how many are this clip or lie inside it
     bool inLists_ = false;              // it owns a per-frame or a stage release handler
     Clip* parent_;
-    std::vector<std::unique_ptr<Clip>> children_;  // by depth
-    std::unordered_map<std::string, Value> members_;
-    std::vector<Handler> handlers_;
+    Children children_;  // by depth
+    std::unique_ptr<Members> members_;  // made with the first member: most clips set none
+    Handlers handlers_;
     int frame_ = 0;
     bool playing_ = true;
     bool inTree_ = true;

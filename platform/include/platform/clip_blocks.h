@@ -15,10 +15,24 @@ public:
     ClipBlocks& operator=(const ClipBlocks&) = delete;
 
     std::size_t blockSize() const { return size_; }
+#if defined(__SANITIZE_ADDRESS__)
     void* take();
     void give(void* block) noexcept;
+#else
+    void* take() {
+        if (!free_) refill();
+        void* block = free_;
+        free_ = *static_cast<void**>(block);
+        return block;
+    }
+    void give(void* block) noexcept {
+        *static_cast<void**>(block) = free_;
+        free_ = block;
+    }
+#endif
 
 private:
+    void refill();  // a slab more, its blocks given to the free ones
     static constexpr std::size_t kPerSlab = 64;
     std::size_t size_;
     std::vector<std::unique_ptr<std::byte[]>> slabs_;

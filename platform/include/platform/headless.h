@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/name_hash.h"
 #include "platform/services.h"
 
 namespace rt {
@@ -108,7 +109,7 @@ private:
     std::filesystem::path dir_;
     ServiceLog* log_;
     std::set<std::string> failing_;  // the stores whose last save failed
-    std::unordered_map<std::string, std::unique_ptr<FileStore>> open_;  // found by name on every read
+    NameMap<std::unique_ptr<FileStore>> open_;  // found by name on every read
     std::unique_ptr<FolderHold> hold_;
     std::unique_ptr<Writer> writer_;  // last: it ends first, while the stores it writes for still exist
 };

@@ -70,14 +70,20 @@ public:
     void report(const std::string& what);
     bool tracing() const { return static_cast<bool>(diag_.trace); }
 
-    // Counts the changes that need a redraw (the window renders only when something changed).
+    // Counts the changes that need a redraw (the window renders only when something changed); these
+    // include every change to what a point hits.
     std::uint64_t version() const { return version_; }
     size_t playingCount() const { return playing_.size(); }
 
 private:
     // What clips ask of the runtime that owns them, and nothing else does.
     friend class Clip;
-    const BoundClass* boundClass(const ClassDef& def) const;
+    const BoundClass* boundClass(const ClassDef& def) const {
+        const auto id = static_cast<size_t>(def.id);
+        if (def.id >= 0) return id < boundById_.size() ? boundById_[id] : nullptr;
+        return boundByHand(def);
+    }
+    const BoundClass* boundByHand(const ClassDef& def) const;  // a class made by hand, without an id
     // The class of a child about to be created, its stage file read if need be. A file that fails to load
     // is reported and ends the running script (outside any script, the child is left out: null).
     const ClassDef* classFor(const std::string& symbol);
@@ -117,7 +123,24 @@ private:
     size_t readsBound_ = 0;  // the stage files read on demand whose classes are bound and checked
     Services services_;
     Diagnostics diag_;
-    std::unique_ptr<ClipBlocks> blocks_;  // before the clips: it outlives them
+    ClipBlocks blocks_{Clip::blockSize()};  // before the clips: it outlives them
+    std::unique_ptr<ClipBlocks> handlerBlocks_;  // the clips' pointer handlers, likewise
+    // The clips' lists of children, by size: 16, 32, ... 1024 bytes; a longer list takes the heap.
+    static constexpr std::size_t kSlotSizes = 7;
+    std::unique_ptr<ClipBlocks> slotBlocks_[kSlotSizes];
+    friend void* takeSlots(Runtime&, std::size_t);
+    friend void giveSlots(Runtime&, void*, std::size_t) noexcept;
+    ClipBlocks* slotBlocks(std::size_t bytes) {
+        std::size_t k = 0;
+        while (k < kSlotSizes && (std::size_t{16} << k) < bytes) ++k;
+        if (k == kSlotSizes) return nullptr;
+        if (!slotBlocks_[k]) slotBlocks_[k] = std::make_unique<ClipBlocks>(std::size_t{16} << k);
+        return slotBlocks_[k].get();
+    }
+    ClipBlocks& handlerBlocks() {
+        if (!handlerBlocks_) handlerBlocks_ = std::make_unique<ClipBlocks>(sizeof(Clip::Handler));
+        return *handlerBlocks_;
+    }
     std::unique_ptr<Clip> root_;
     // The clips that play, in no order; each knows its place here (Clip::playingSlot_), so joining and
     // leaving cost no search and no allocation.
@@ -132,6 +155,12 @@ private:
     std::vector<std::unique_ptr<Clip>> retired_;
     int eventDepth_ = 0;
     int handlerRuns_ = 0;  // handler lists running now: no sweep until they end
+    // The last point tested and what it hit, at the version it was tested on.
+    struct LastHit {
+        double x = -1, y = -1;
+        std::uint64_t version = static_cast<std::uint64_t>(-1);
+        Clip* clip = nullptr;
+    } lastHit_;
     Clip* hover_ = nullptr;
     Clip* pressed_ = nullptr;
     std::vector<Running> running_;

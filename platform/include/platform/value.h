@@ -5,6 +5,10 @@
 
 namespace rt {
 
+// No text: that of a member that holds none, the name of a clip without one, the label of a frame
+// without one.
+inline const std::string kNoText;
+
 class Value {
 public:
     Value() = default;
@@ -24,7 +28,7 @@ public:
     bool isFalse() const { return isBool() && !std::get<bool>(v_); }
 
     double number() const { return isNumber() ? std::get<double>(v_) : 0.0; }
-    const std::string& string() const;
+    const std::string& string() const { return isString() ? std::get<std::string>(v_) : kNoText; }
 
     // Text as the script runner and the trace show it: unset, true, false, 12, word.
     std::string text() const;
