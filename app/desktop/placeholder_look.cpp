@@ -41,10 +41,6 @@ rt::Rect snapped(const rt::Rect& r) {
 
 bool overlaps(const rt::Rect& a, double w, double h) { return a.x < w && a.y < h && a.x + a.w > 0 && a.y + a.h > 0; }
 
-bool intersects(const rt::Rect& a, const rt::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // SDL's software renderer fills rows of 16 pixels or more with streaming stores, which are slow
 // where a row starts or ends inside a cache line. So each rectangle is filled as a middle that starts
 // and ends on a 16-pixel boundary and two narrow ends below that width. Other renderers only see a
@@ -323,7 +319,7 @@ rt::Rect PlaceholderLook::drawNote(const std::string& caption, const std::string
     rt::Rect at = onScreen(spots.front());
     for (const auto& spot : spots) {
         const rt::Rect r = onScreen(spot);
-        if (std::none_of(avoid.begin(), avoid.end(), [&](const rt::Rect& a) { return intersects(a, r); })) {
+        if (std::none_of(avoid.begin(), avoid.end(), [&](const rt::Rect& a) { return a.intersects(r); })) {
             at = r;
             break;
         }

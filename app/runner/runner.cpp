@@ -122,12 +122,6 @@ std::optional<rt::Rect> screenBounds(const rt::Clip& c) {
     return u;
 }
 
-bool inside(const rt::Clip* c, const rt::Clip* ancestor) {
-    for (; c; c = c->parent())
-        if (c == ancestor) return true;
-    return false;
-}
-
 struct Failure {
     int status;
     std::string message;
@@ -412,7 +406,7 @@ private:
             throw Failure{1, "'" + p + "' is off the screen (its centre is at " + std::to_string(int(x)) + "," +
                                  std::to_string(int(y)) + ")"};
         rt::Clip* top = s_.runtime().hitTest(x, y);
-        if (!inside(top, &c))
+        if (!rt::within(top, &c))
             throw Failure{1, "'" + p + "' is covered at its centre by " + (top ? top->describe() : std::string("nothing"))};
         return {x, y};
     }

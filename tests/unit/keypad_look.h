@@ -9,31 +9,17 @@
 
 #include "app/desktop/look_model.h"
 #include "app/desktop/placeholder_look.h"
+#include "on_screen.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
 
 namespace keypad_look {
-
-inline bool inside(const rt::Clip* c, const rt::Clip* ancestor) {
-    for (; c; c = c->parent())
-        if (c == ancestor) return true;
-    return false;
-}
-
-inline bool onScreen(const rt::Rect& r, const rt::Runtime& runtime) {
-    return r.w > 0 && r.h > 0 && r.x < runtime.assets().screenWidth && r.y < runtime.assets().screenHeight &&
-           r.x + r.w > 0 && r.y + r.h > 0;
-}
 
 inline bool isKeypad(const rt::Clip& c) {
     if (!c.child("numbers")) return false;
     for (int k = 1; k <= 9; ++k)
         if (!c.child("button0" + std::to_string(k))) return false;
     return true;
-}
-
-inline bool overlaps(const rt::Rect& a, const rt::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 // What a player tells two boxes apart by.
@@ -57,8 +43,8 @@ void checkKeypads(const std::vector<app::DrawnBox>& boxes, const rt::Runtime& ru
             // The key's own top box: what a player sees of it.
             const app::DrawnBox* seen = nullptr;
             for (const app::DrawnBox& b : boxes)
-                if (inside(b.clip, key)) seen = &b;
-            if (!seen || !onScreen(seen->rect, runtime)) {
+                if (rt::within(b.clip, key)) seen = &b;
+            if (!seen || !testing_game::onScreen(seen->rect, runtime)) {
                 out.add(what + " is not drawn", where);
                 continue;
             }
@@ -69,8 +55,8 @@ void checkKeypads(const std::vector<app::DrawnBox>& boxes, const rt::Runtime& ru
                 out.add(what + " looks unlike key 1", where);
             // Nothing drawn over the key tells it apart, unless it is the key's own.
             for (auto it = boxes.begin() + (seen - boxes.data()) + 1; it != boxes.end(); ++it)
-                if (!inside(it->clip, key) && inside(it->clip, pad) &&
-                    overlaps(it->rect, seen->rect) && !looksAlike(*it, *seen))
+                if (!rt::within(it->clip, key) && rt::within(it->clip, pad) &&
+                    it->rect.intersects(seen->rect) && !looksAlike(*it, *seen))
                     out.add(it->clip->describe() + " marks " + what, where);
         }
     }

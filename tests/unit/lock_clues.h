@@ -305,7 +305,7 @@ public:
         if (!container) return;
         for (size_t i = 0; i < boxes.size(); ++i) {
             const app::DrawnBox& b = boxes[i];
-            if (!look_reader::within(b.clip, container) || !b.text.captionShown ||
+            if (!rt::within(b.clip, container) || !b.text.captionShown ||
                 !look_reader::onScreen(b.rect, runtime) || !look_reader::visiblePoint(boxes, i, runtime))
                 continue;
             const std::vector<std::string> said = tokens(b.look.caption);

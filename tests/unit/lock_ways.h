@@ -24,6 +24,7 @@
 #include "platform/clip.h"
 #include "platform/runtime.h"
 #include "stage_paths.h"
+#include "stage_entry.h"
 
 namespace lock_ways {
 
@@ -66,7 +67,7 @@ inline void see(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& con
     const std::vector<app::DrawnBox> boxes = reader.draw(runtime);
     for (size_t i = 0; i < boxes.size(); ++i) {
         const app::DrawnBox& b = boxes[i];
-        if (!look_reader::within(b.clip, &container) || !b.text.captionShown || !look_reader::onScreen(b.rect, runtime) ||
+        if (!rt::within(b.clip, &container) || !b.text.captionShown || !look_reader::onScreen(b.rect, runtime) ||
             !look_reader::visiblePoint(boxes, i, runtime, &container))
             continue;
         const auto said = lock_clues::tokens(b.look.caption);
@@ -91,8 +92,8 @@ inline void probe(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& c
         const std::vector<app::DrawnBox> boxes = reader.draw(runtime);
         for (size_t i = 0; i < boxes.size(); ++i) {
             const rt::Clip& c = *boxes[i].clip;
-            if (!app::isHitArea(c) || !look_reader::within(&c, &container) || !look_reader::pointerReaches(c) ||
-                look_reader::within(&c, container.child("inventoryg")) || !look_reader::onScreen(boxes[i].rect, runtime) ||
+            if (!app::isHitArea(c) || !rt::within(&c, &container) || !look_reader::pointerReaches(c) ||
+                rt::within(&c, container.child("inventoryg")) || !look_reader::onScreen(boxes[i].rect, runtime) ||
                 !look_reader::visiblePoint(boxes, i, runtime, &container))
                 continue;
             taps.push_back(testing_game::pathBelow(c, container));
@@ -127,12 +128,8 @@ inline void probe(look_reader::Reader& reader, rt::Runtime& runtime, rt::Clip& c
 inline int probeFromTheStart(const rt::AssetLibrary& assets, const rt::Registry& registry, const lock_clues::Stage& stage,
                              const std::vector<lock_clues::Lock>& locks, look_reader::Reader& reader, Ways& ways,
                              std::ostream& err) {
-    char button[32];
-    std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", stage.number);
-    const std::string script = std::string("goto splash\ngoto menu\ntick\nclick ") + button + "\ntick 2\n";
-    app::RunnerOptions opt;
-    opt.strict = true;
-    opt.screenshot = "unused.png";
+    const std::string script = testing_game::enterStageScript(stage.number);
+    const app::RunnerOptions opt = testing_game::lookAtTheEnd();
     std::ostringstream out;
     return app::runScript(assets, registry, script, stage.name(), opt, out, err, [&](rt::Runtime& runtime, const std::string&) {
         rt::Clip* container = lock_clues::clipAt(runtime, "@" + stage.container);

@@ -26,12 +26,6 @@ namespace look_ontop {
 
 using Report = std::function<void(const std::string& fault)>;
 
-inline bool inside(const rt::Clip* c, const rt::Clip* ancestor) {
-    for (; c; c = c->parent())
-        if (c == ancestor) return true;
-    return false;
-}
-
 inline bool ignoresPointer(const rt::Clip& c) {
     for (const rt::Clip* p = &c; p; p = p->parent())
         if (!p->pointerEnabled()) return true;
@@ -64,7 +58,7 @@ inline void tapsLandOnTop(const std::vector<app::DrawnBox>& boxes, rt::Runtime& 
             if (above.rect.contains(x, y)) top = &above;
         if (!top || ignoresPointer(*top->clip)) continue;
         const rt::Clip* target = runtime.hitTest(x, y);
-        if (target && !inside(target, top->clip) && !seenThrough(*target))
+        if (target && !rt::within(target, top->clip) && !seenThrough(*target))
             report("a tap on " + named(*top) + " reaches " + target->describe() + " beneath it");
     }
 }

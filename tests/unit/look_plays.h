@@ -141,12 +141,6 @@ inline const rt::Clip* stageOf(rt::Runtime& runtime) {
     return nullptr;
 }
 
-inline bool within(const rt::Clip* c, const rt::Clip* ancestor) {
-    for (; c; c = c->parent())
-        if (c == ancestor) return true;
-    return false;
-}
-
 // While the stage-complete overlay shows over a stage: taps every `step` pixels over the screen, but
 // where they land on the overlay's button or on a button of GameRoot's own outside the stage (the HUD),
 // reach no clip of the stage, and all of them together change nothing outside the overlay.
@@ -159,7 +153,7 @@ inline void checkOverlayCovers(rt::Runtime& runtime, const Fault& fault, double 
     for (double y = step / 2; y < runtime.assets().screenHeight; y += step)
         for (double x = step / 2; x < runtime.assets().screenWidth; x += step) {
             const rt::Clip* hit = runtime.hitTest(x, y);
-            if (within(hit, stage)) {
+            if (rt::within(hit, stage)) {
                 if (reached++ == 0)
                     fault("over the stage-complete overlay, a tap at " + std::to_string(int(x)) + "," +
                           std::to_string(int(y)) + " reaches " + hit->describe());
@@ -167,7 +161,7 @@ inline void checkOverlayCovers(rt::Runtime& runtime, const Fault& fault, double 
             }
             bool button = false;
             for (const rt::Clip* p = hit; p && p != overlay; p = p->parent()) button = button || app::isHitArea(*p);
-            if (hit && (!within(hit, overlay) || button)) continue;  // the HUD, the overlay's button
+            if (hit && (!rt::within(hit, overlay) || button)) continue;  // the HUD, the overlay's button
             taps.emplace_back(x, y);
         }
     if (taps.empty()) return;

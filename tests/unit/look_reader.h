@@ -21,6 +21,7 @@
 #include "look_ontop.h"
 #include "look_probe.h"
 #include "look_words.h"
+#include "on_screen.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
 
@@ -67,16 +68,8 @@ struct Findings {
     }
 };
 
-inline bool pointerReaches(const rt::Clip& c) {
-    for (const rt::Clip* p = &c; p; p = p->parent())
-        if (!p->visible() || !p->pointerEnabled()) return false;
-    return true;
-}
-
-inline bool onScreen(const rt::Rect& r, const rt::Runtime& runtime) {
-    return r.x < runtime.assets().screenWidth && r.y < runtime.assets().screenHeight && r.x + r.w > 0 && r.y + r.h > 0 &&
-           r.w > 0 && r.h > 0;
-}
+using testing_game::onScreen;
+using testing_game::pointerReaches;
 
 // Whether anything `c` draws, itself or below it, lies on the screen; nothing if it draws nothing at all.
 inline std::optional<bool> drawnOnScreen(const rt::Clip& c, const rt::Transform& parent, const rt::Runtime& runtime) {
@@ -97,12 +90,6 @@ inline bool onScreen(const rt::Clip& c, const rt::Runtime& runtime) {
     return onScreen(c.screenTransform().apply(rt::Rect{0, 0, c.classDef().width, c.classDef().height}), runtime);
 }
 
-inline bool within(const rt::Clip* c, const rt::Clip* ancestor) {
-    for (; c; c = c->parent())
-        if (c == ancestor) return true;
-    return false;
-}
-
 // Whether `c`, or a clip holding it below `scope`, is playing through its frames.
 inline bool moving(const rt::Clip& c, const rt::Clip* scope) {
     for (const rt::Clip* p = &c; p && p != scope; p = p->parent())
@@ -117,8 +104,8 @@ inline bool coveredAt(const std::vector<app::DrawnBox>& boxes, size_t i, double 
                       bool tapAreasCover, bool movingCovers = true) {
     for (size_t j = i + 1; j < boxes.size(); ++j) {
         const rt::Clip& c = *boxes[j].clip;
-        if (!boxes[j].rect.contains(x, y) || (scope && !within(&c, scope))) continue;
-        if (within(&c, boxes[i].clip) && &app::subjectOf(c) == boxes[i].clip) continue;
+        if (!boxes[j].rect.contains(x, y) || (scope && !rt::within(&c, scope))) continue;
+        if (rt::within(&c, boxes[i].clip) && &app::subjectOf(c) == boxes[i].clip) continue;
         if (!tapAreasCover && app::isHitArea(c)) continue;
         if (!movingCovers && moving(c, scope)) continue;
         return true;

@@ -23,6 +23,7 @@
 #include "count_words.h"
 #include "look_reader.h"
 #include "look_words.h"
+#include "stage_entry.h"
 
 namespace {
 
@@ -59,12 +60,8 @@ TEST_P(LookOfRooms, EveryRoomAndViewSaysWhatCanBeTappedAndShowsEveryState) {
     Looking look;
     auto& [assets, registry, reader, found, exits] = look;
     ASSERT_TRUE(reader.ready()) << SDL_GetError();
-    char button[32];
-    std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", stage.number);
-    const std::string script = std::string("goto splash\ngoto menu\ntick\nclick ") + button + "\ntick 2\n";
-    app::RunnerOptions opt;
-    opt.strict = true;
-    opt.screenshot = "unused.png";
+    const std::string script = testing_game::enterStageScript(stage.number);
+    const app::RunnerOptions opt = testing_game::lookAtTheEnd();
     bool checked = false;
     std::ostringstream out, err;
     int status = app::runScript(assets, registry, script, stage.name(), opt, out, err, [&](rt::Runtime& runtime, const std::string&) {

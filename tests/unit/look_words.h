@@ -15,6 +15,7 @@
 #include "app/desktop/caption_layout.h"
 #include "app/desktop/look_model.h"
 #include "app/desktop/placeholder_look.h"
+#include "on_screen.h"
 #include "platform/behaviour.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
@@ -49,26 +50,9 @@ inline bool inWholeWords(const std::vector<std::string>& lines, const std::strin
 
 inline bool cutShort(const app::TextBlock& b) { return !b.lines.empty() && b.lines.back().ends_with(app::kMore); }
 
-inline bool inside(const rt::Clip* c, const rt::Clip* ancestor) {
-    for (; c; c = c->parent())
-        if (c == ancestor) return true;
-    return false;
-}
+using testing_game::onScreen;
 
-inline bool intersects(const rt::Rect& a, const rt::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-inline bool onScreen(const rt::Rect& r, const rt::Runtime& runtime) {
-    return r.w > 0 && r.h > 0 && intersects(r, {0, 0, runtime.assets().screenWidth, runtime.assets().screenHeight});
-}
-
-inline bool tappable(const rt::Clip& c) {
-    if (!app::isHitArea(c)) return false;
-    for (const rt::Clip* p = &c; p; p = p->parent())
-        if (!p->visible() || !p->pointerEnabled()) return false;
-    return true;
-}
+inline bool tappable(const rt::Clip& c) { return app::isHitArea(c) && testing_game::pointerReaches(c); }
 
 // What the player has opened over the screen that `c` lies in: the leave-stage question, the stage-
 // complete overlay, an open inventory, or a close-up view (a panel on a scene container with a close
@@ -127,8 +111,8 @@ inline const app::DrawnBox* coveringWords(const std::vector<app::DrawnBox>& boxe
         if (saidAgain) continue;
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const rt::Clip& c = *boxes[j].clip;
-            if (!intersects(boxes[j].rect, *words)) continue;
-            if (const rt::Clip* layer = openedLayer(c); layer && !inside(b.clip, layer)) continue;
+            if (!boxes[j].rect.intersects(*words)) continue;
+            if (const rt::Clip* layer = openedLayer(c); layer && !rt::within(b.clip, layer)) continue;
             return &boxes[j];
         }
     }

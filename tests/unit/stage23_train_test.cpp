@@ -10,6 +10,7 @@
 #include "app/runner/runner.h"
 #include "platform/clip.h"
 #include "platform/runtime.h"
+#include "stage_entry.h"
 
 namespace {
 
@@ -32,11 +33,9 @@ struct Game {
 // Enters stage 23, lets `wait` ticks pass, then gives the man his ticket as his success does.
 Boarding board(int wait) {
     static const Game game;
-    const std::string script = "goto splash\ngoto menu\ntick\nclick menubuttons.buttons.button023\ntick 2\n";
+    const std::string script = testing_game::enterStageScript(23);
     Boarding b;
-    app::RunnerOptions opt;
-    opt.strict = true;
-    opt.screenshot = "unused.png";
+    const app::RunnerOptions opt = testing_game::lookAtTheEnd();
     std::ostringstream out, err;
     auto play = [&](rt::Runtime& runtime, const std::string&) {
         rt::Clip* container = app::resolvePath(runtime, "@scene23_3711");

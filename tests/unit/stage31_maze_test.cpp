@@ -12,6 +12,7 @@
 #include "app/game_units.h"
 #include "app/runner/runner.h"
 #include "platform/clip.h"
+#include "stage_entry.h"
 
 namespace {
 
@@ -85,10 +86,8 @@ TEST(Stage31Maze, EveryRoomIsReachedWithItsGatesOpenAndEachKeyBeforeItsOwnGate) 
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
     rt::Registry registry;
     game::registerGame(registry);
-    const std::string script = "goto splash\ngoto menu\ntick\nclick menubuttons.buttons.button031\ntick 2\n";
-    app::RunnerOptions opt;
-    opt.strict = true;
-    opt.screenshot = "unused.png";
+    const std::string script = testing_game::enterStageScript(31);
+    const app::RunnerOptions opt = testing_game::lookAtTheEnd();
     std::ostringstream out, err;
     bool checked = false;
     int status = app::runScript(assets, registry, script, "maze", opt, out, err, [&](rt::Runtime& runtime, const std::string&) {

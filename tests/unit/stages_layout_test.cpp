@@ -13,6 +13,7 @@
 #include "platform/clip.h"
 #include "app/game_units.h"
 #include "built_stages.h"
+#include "stage_entry.h"
 
 namespace {
 
@@ -49,15 +50,11 @@ TEST_P(StagesLayout, NoHitAreaLiesUnderTheBigMonkey) {
     rt::AssetLibrary assets = rt::loadAssetDirectory(MS_ASSETS_DIR);
     rt::Registry registry;
     game::registerGame(registry);
-    char button[32];
-    std::snprintf(button, sizeof button, "menubuttons.buttons.button%03d", k.number);
-    const std::string script = std::string("goto splash\ngoto menu\ntick\nclick ") + button + "\ntick 2\n";
+    const std::string script = testing_game::enterStageScript(k.number);
 
     std::vector<std::string> found;
     bool checked = false;
-    app::RunnerOptions opt;
-    opt.strict = true;
-    opt.screenshot = "unused.png";
+    const app::RunnerOptions opt = testing_game::lookAtTheEnd();
     std::ostringstream out, err;
     int status = app::runScript(assets, registry, script, "layout", opt, out, err, [&](rt::Runtime& runtime, const std::string&) {
         rt::Clip* container = app::resolvePath(runtime, std::string("@") + k.container);

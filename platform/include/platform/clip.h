@@ -226,4 +226,11 @@ private:
     std::uint64_t serial_;
 };
 
+// Whether `c` is `ancestor` or lies below it (false for a null clip).
+inline bool within(const Clip* c, const Clip* ancestor) {
+    for (; c; c = c->parent())
+        if (c == ancestor) return true;
+    return false;
+}
+
 }  // namespace rt

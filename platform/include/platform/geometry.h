@@ -6,6 +6,7 @@ struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
     bool contains(double px, double py) const { return px >= x && py >= y && px < x + w && py < y + h; }
     bool empty() const { return w <= 0 || h <= 0; }
+    bool intersects(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
 // Translation and scale from a clip's own space to the screen.
